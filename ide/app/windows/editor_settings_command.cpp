@@ -390,7 +390,8 @@ int EditorSettingsHost::RunSheet(CQuilloSetupSheet& sheet) {
 void CEditorSettingsCommand::OnEditorSettings() {
     COptionWspace wspace;
     COptionExEditor exEditor(host_.Settings(), host_.Registry(), host_.EditButton());
-    CQuilloSetupSheet sheet(wspace, exEditor, host_.VersionControlMode(), host_.LastSettingsPage());
+    CQuilloSetupSheet sheet(wspace, exEditor, host_.VersionControlMode(), host_.LastSettingsPage(),
+                            host_.Owner());
     ShownFolders shown;
     LoadPages(host_, sheet, wspace, shown);
     if (host_.RunSheet(sheet) != ui::kIdOk) return;

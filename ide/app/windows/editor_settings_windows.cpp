@@ -79,6 +79,10 @@ void CEditorSettingsWindows::OpenSettingsAtVssPage() {
     documents_.clear();
 }
 
+QWidget* CEditorSettingsWindows::Owner() {
+    return &frame_;
+}
+
 int CEditorSettingsWindows::RunSheet(CQuilloSetupSheet& sheet) {
     const int result = sheet.DoModal();
     // The views read their settings from the store: it takes the new values at once.

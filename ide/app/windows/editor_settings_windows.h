@@ -57,6 +57,7 @@ class CEditorSettingsWindows : public ui::CommandTarget, public EditorSettingsHo
     void RefreshBars() override;
     void SetSplitterScrollBar(bool horizontal, bool on) override;
     void MacroFolderChanged() override;
+    QWidget* Owner() override;
     int RunSheet(CQuilloSetupSheet& sheet) override;
 
   private:
