@@ -134,8 +134,9 @@ void COrvexSourceControl::RunCvsDiff() {
 
 bool COrvexSourceControl::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {
     const bool cvs = id >= kIdCvsUpdate && id <= kIdCvsDiff;
-    const bool vss = vssMode_ && (id == kIdVssCheckIn || id == kIdVssCheckOut || id == kIdVssUndoCheckOut ||
-                                  id == kIdVssGetLatest);
+    const bool vss =
+        vssMode_ && (id == kIdVssCheckIn || id == kIdVssCheckOut || id == kIdVssUndoCheckOut ||
+                     id == kIdVssSettings || id == kIdVssGetLatest);
     if (!cvs && !vss) return false;
     if (phase == ui::CommandPhase::probe) return true;
     if (cvs) {
@@ -148,6 +149,15 @@ bool COrvexSourceControl::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdU
         return true;
     }
     CQuilloDoc* doc = ActiveEditorDocument();
+    if (id == kIdVssSettings) {
+        // The settings of source control, from an editor window's menu.
+        if (phase == ui::CommandPhase::update) {
+            if (cmd_ui) cmd_ui->Enable(doc != nullptr);
+        } else if (doc && openSettingsAtSourceControlPage) {
+            openSettingsAtSourceControlPage();
+        }
+        return true;
+    }
     const bool on = doc && (id == kIdVssCheckOut || id == kIdVssGetLatest ? vss_.CanCheckOut(doc) : vss_.CheckedOut(doc));
     if (phase == ui::CommandPhase::update) {
         if (cmd_ui) cmd_ui->Enable(on);

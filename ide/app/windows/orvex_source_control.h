@@ -30,12 +30,15 @@ public:
                         COrvexProjectWindow& projectWindow, AppWorkspace& workspace);
     ~COrvexSourceControl() override;
 
-    // 33075-33079 and, in source-control mode, 32897-32899 and 32906.
+    // 33075-33079 and, in source-control mode, 32897-32900 and 32906.
     bool OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) override;
 
     std::string CvsTargetFile();
     // The tool link's menus-off flag, once the link is wired.
     std::function<bool()> menusOff;
+    // Command 32900: the settings sheet opened on its source-control page (the frame's
+    // settings command).
+    std::function<void()> openSettingsAtSourceControlPage;
 
     // Source-control mode (the "VSS" flag of the command line).
     void SetSourceControlMode(bool on) { vssMode_ = on; }

@@ -166,5 +166,25 @@ TEST_F(SourceControl, StatusOnOpenCheckOutAndTheCloseQuestion) {
     }
 }
 
+TEST_F(SourceControl, SettingsCommandOpensTheSheetOnlyInSourceControlModeWithAnEditorWindow) {
+    int opened = 0;
+    sc->openSettingsAtSourceControlPage = [&opened] { ++opened; };
+    // Outside source-control mode the command is not this object's.
+    EXPECT_FALSE(sc->OnCmdMsg(kIdVssSettings, ui::CommandPhase::probe, nullptr));
+    sc->SetSourceControlMode(true);
+    EXPECT_TRUE(sc->OnCmdMsg(kIdVssSettings, ui::CommandPhase::probe, nullptr));
+    // Without an editor window it is disabled and does nothing.
+    EXPECT_FALSE(Enabled(kIdVssSettings));
+    Run(kIdVssSettings);
+    EXPECT_EQ(opened, 0);
+
+    ::setenv("FAKE_VCS_EXIT_status", "100", 1); // not under source control: still offered
+    ASSERT_EQ(build->OpenFileAtLine(File("b.c", "int b;\n"), 1, false), 0);
+    ASSERT_TRUE(editors.ActiveDocument());
+    EXPECT_TRUE(Enabled(kIdVssSettings));
+    Run(kIdVssSettings);
+    EXPECT_EQ(opened, 1);
+}
+
 } // namespace
 } // namespace q3v::ide::app

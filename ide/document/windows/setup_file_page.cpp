@@ -2,6 +2,7 @@
 
 #include "ide/document/windows/setup_page_support.h"
 #include "ide/util/app_util.h"
+#include "platform/cp932_text.h"
 #include "ui/core/prompt.h"
 
 #include <QLineEdit>
@@ -9,7 +10,6 @@
 #include <QSignalBlocker>
 
 #include <array>
-#include <cctype>
 
 namespace q3v::ide {
 
@@ -28,15 +28,6 @@ size_t CharacterCount(std::string_view utf8) {
 void SelectRow(QListWidget* list, int row) {
     const QSignalBlocker quiet(list);
     list->setCurrentRow(row);
-}
-
-bool EqualsNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
 }
 
 } // namespace
@@ -66,7 +57,8 @@ bool CQuilloSetupFile::IsValidBackupExtension(std::string_view ext) {
     if (ext.empty() || (!dotted && CharacterCount(ext) > 3)) return false;
     if (ext.find_first_of(kForbidden) != std::string_view::npos) return false;
     const std::string_view bare = dotted ? ext.substr(1) : ext;
-    return !EqualsNoCase(bare, "qlw") && !EqualsNoCase(bare, "qlm");
+    return !platform::cp932::equal_nocase(bare, "qlw") &&
+           !platform::cp932::equal_nocase(bare, "qlm");
 }
 
 bool CQuilloSetupFile::OnInitDialog() {
@@ -142,9 +134,10 @@ void CQuilloSetupFile::EnableSaveTime(bool on) {
 }
 
 void CQuilloSetupFile::OnAutoBackupOff() {
-    const std::string typed = ItemText(kIdcFileSaveTime);
-    const int minutes = util::ParseUShort(typed.substr(0, 5).c_str());
-    if (minutes == 0 || minutes > kSaveTimeMax)
+    // The leading digits as a whole number (not cut to 16 bits, so that 65537 is not read
+    // as 1): none, 0 or above 120 give 10.
+    const uint32_t minutes = util::ParseUInt(ItemText(kIdcFileSaveTime).c_str());
+    if (minutes == 0 || minutes > uint32_t(kSaveTimeMax))
         SetItemText(kIdcFileSaveTime, std::to_string(kSaveTimeDefault));
     EnableSaveTime(false);
 }

@@ -36,36 +36,20 @@ struct FilePage : testing::SheetOnPage {
 const std::string kE1021 = "E1021: 不適切な拡張子を指定しました。\r\n拡張子を変更してください。";
 
 TEST_F(FilePage, ControlsShowTheSettingsAndValuesOutsideTheirRangesAsTheTableSays) {
-    struct Row {
-        int control;
-        const char* key;
-        int CQuilloSetupFile::*member;
-        int fallback;
-        int outside; // a stored value outside the range (0 when the value has none)
-        int shownAs; // what the page shows for it
-    } rows[] = {
+    const testing::ValueRow<CQuilloSetupFile> rows[] = {
         {kIdcFileWatchReload, "FileKanshi", &CQuilloSetupFile::FileKanshi, 2, 5, 2},
         {kIdcFileWatchReload, "FileKanshi", &CQuilloSetupFile::FileKanshi, 2, -1, 2},
-        {kIdcFileLayerOnOpen, "ReadLayerOn", &CQuilloSetupFile::ReadLayerOn, 0, 0, 0},
-        {kIdcFileLayerAll, "LayerAllOn", &CQuilloSetupFile::LayerAllOn, 0, 0, 0},
-        {kIdcFileTrailingBlanks, "SpcTabDel", &CQuilloSetupFile::SpcTabDel, 0, 0, 0},
+        {kIdcFileLayerOnOpen, "ReadLayerOn", &CQuilloSetupFile::ReadLayerOn, 0, 1, 1},
+        {kIdcFileLayerAll, "LayerAllOn", &CQuilloSetupFile::LayerAllOn, 0, 1, 1},
+        {kIdcFileTrailingBlanks, "SpcTabDel", &CQuilloSetupFile::SpcTabDel, 0, 1, 1},
         {kIdcFileBackup, "BuckUpFile", &CQuilloSetupFile::BuckUpFile, 1, 0, 0},
-        {kIdcFileClearUndo, "SaveUndoClr", &CQuilloSetupFile::SaveUndoClr, 0, 0, 0},
+        {kIdcFileClearUndo, "SaveUndoClr", &CQuilloSetupFile::SaveUndoClr, 0, 1, 1},
         {kIdcFileAutoSaveOff, "AutoSave", &CQuilloSetupFile::AutoSave, 0, 2, 1},
         {kIdcFileSaveTime, "SaveTime", &CQuilloSetupFile::SaveTime, 10, 0, 10},
         {kIdcFileSaveTime, "SaveTime", &CQuilloSetupFile::SaveTime, 10, 121, 10},
         {kIdcFileSaveTime, "SaveTime", &CQuilloSetupFile::SaveTime, 10, 120, 120},
     };
-    for (const Row& r : rows) {
-        sheet.reset();
-        Make();
-        EXPECT_EQ(page().*r.member, r.fallback) << r.key;
-        page().*r.member = r.outside;
-        page().CorrectLoadedValues();
-        EXPECT_EQ(page().*r.member, r.shownAs) << r.key << " " << r.outside;
-        Open();
-        EXPECT_EQ(Shown(page(), r.control), r.shownAs) << r.key << " " << r.outside;
-    }
+    testing::CheckValueRows(*this, &CQuilloSetupSheet::file, kSetupPageFile, rows);
     sheet.reset();
     Make();
     Open();
@@ -242,8 +226,8 @@ TEST_F(FilePage, AutoSaveOffPutsTenForMinutesOutsideTheRange) {
     struct Case {
         const char* typed;
         const char* after;
-    } cases[] = {{"0", "10"}, {"121", "10"}, {"120", "120"},
-                 {"1", "1"},  {"", "10"},    {"99999", "10"}};
+    } cases[] = {{"0", "10"}, {"121", "10"},   {"120", "120"},  {"1", "1"},
+                 {"", "10"},  {"99999", "10"}, {"65537", "10"}, {"65546", "10"}};
     for (const Case& c : cases) {
         sheet.reset();
         Make();

@@ -67,6 +67,35 @@ inline int Shown(const ui::Dialog& page, int id) {
     return std::atoi(page.ItemText(id).c_str());
 }
 
+// One number setting of page class P: the control that shows it, its registry value's
+// name, its default, a value as loaded and what the page shows (and OK gives back) for it.
+template <typename P> struct ValueRow {
+    int control;
+    const char* key;
+    int P::*member;
+    int fallback, loaded, shownAs;
+};
+
+// Checks each row on a new sheet showing page `index`: the member's default, the load
+// correction, the control's state, and the member after OK.
+template <typename P, size_t N>
+void CheckValueRows(SheetOnPage& t, P CQuilloSetupSheet::*page, int index,
+                    const ValueRow<P> (&rows)[N]) {
+    for (const ValueRow<P>& r : rows) {
+        t.sheet.reset();
+        t.Make();
+        P& p = (*t.sheet).*page;
+        EXPECT_EQ(p.*r.member, r.fallback) << r.key;
+        p.*r.member = r.loaded;
+        p.CorrectLoadedValues();
+        EXPECT_EQ(p.*r.member, r.shownAs) << r.key << " " << r.loaded;
+        t.Show(index);
+        EXPECT_EQ(Shown(p, r.control), r.shownAs) << r.key << " " << r.loaded;
+        t.PressOk();
+        EXPECT_EQ(p.*r.member, r.shownAs) << r.key << " " << r.loaded;
+    }
+}
+
 inline bool Enabled(const ui::Dialog& page, int id) {
     QWidget* w = page.Item(id);
     return w && w->isEnabled();

@@ -62,9 +62,9 @@ const ui::DialogTemplate kSetupFilePageTemplate = {
         {-1, ControlKind::GroupBox, "自動ﾊﾞｯｸｱｯﾌﾟ", {140, 157, 115, 43}},
         {kIdcFileAutoSaveOff, ControlKind::Radio, "しない(&N)", {146, 169, 48, 10}, ui::kGroup},
         {kIdcFileAutoSaveOn, ControlKind::Radio, "する(&S)", {198, 169, 48, 10}},
+        {kIdcFileSaveTimeLabel, ControlKind::Static, "分ごとに保存する(&M)", {185, 186, 68, 8}},
         {kIdcFileSaveTime, ControlKind::Edit, "", {146, 184, 26, 12}, ui::kNumber | ui::kGroup},
         {kIdcFileSaveTimeSpin, ControlKind::Spin, "", {172, 184, 10, 12}},
-        {kIdcFileSaveTimeLabel, ControlKind::Static, "分ごとに保存する(&M)", {185, 186, 68, 8}},
     }};
 
 } // namespace q3v::ide

@@ -25,9 +25,9 @@ const ui::DialogTemplate kSetupScrollPageTemplate = {
          {7, 29, 248, 10}},
         {-1, ControlKind::GroupBox, "ﾏｳｽﾎｲｰﾙ", {7, 45, 248, 30}},
         {-1, ControlKind::Static, "1回のﾎｲｰﾙの回転で", {13, 59, 76, 8}},
+        {-1, ControlKind::Static, "行ｽｸﾛｰﾙさせる(&L)", {129, 59, 100, 8}},
         {kIdcScrollWheel, ControlKind::Edit, "", {91, 57, 24, 12}, ui::kNumber},
         {kIdcScrollWheelSpin, ControlKind::Spin, "", {115, 57, 10, 12}},
-        {-1, ControlKind::Static, "行ｽｸﾛｰﾙさせる(&L)", {129, 59, 100, 8}},
     }};
 
 } // namespace q3v::ide
