@@ -319,6 +319,9 @@ int main(int argc, char** argv) {
     sourceControl.Connect(&startup);
     app.AddCommandTarget(&sourceControl);
     sourceControl.menusOff = [] { return q3v::ui::CommandsLocked(); };
+    sourceControl.openSettingsAtSourceControlPage = [&editorSettings] {
+        editorSettings.OpenSettingsAtVssPage();
+    };
     // The project dialogs behind the workspace, project and membership commands.
     ProjectDialogLink projectDialogs(frame, workspace);
     projectDialogs.runInstaller = [&app] { app.actions().Dispatch(33005, q3v::ui::CommandSource::button); };
