@@ -21,6 +21,9 @@ CQuilloSetupSheet::CQuilloSetupSheet(ui::PropertyPage& workspace, ui::PropertyPa
           static_cast<ui::PropertyPage*>(&search)})
         AddPage(page);
     if (sourceControl) AddPage(&vss);
+    // F1 anywhere in the sheet asks for the sheet's help.
+    for (int i = 0; i < GetPageCount(); ++i)
+        if (GetPage(i)->help_context() == 0) GetPage(i)->set_help_context(kQuilloSetupSheetHelp);
     // The search page follows the edit page's beep setting.
     search.SetBeepSetting(&edit.Beep);
     util::ArrangeOkCancelHelp(*this, [this] { ShowHelp(); });

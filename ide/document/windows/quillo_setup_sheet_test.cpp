@@ -9,6 +9,7 @@
 
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,22 @@ TEST_F(SetupSheet, ButtonsOkCancelHelpWithoutApply) {
     help->click();
     ASSERT_EQ(recorded.requests().size(), 1u);
     EXPECT_EQ(recorded.requests()[0].context, kQuilloSetupSheetHelp);
+}
+
+TEST_F(SetupSheet, F1OnAnyPageAsksForTheSheetsHelp) {
+    CQuilloSetupSheet sheet(workspace, exEditor, false, lastPage);
+    sheet.Create();
+    ui::RecordingHelp recorded;
+    for (ui::PropertyPage* page : {static_cast<ui::PropertyPage*>(&sheet.search),
+                                   static_cast<ui::PropertyPage*>(&sheet.history)}) {
+        ASSERT_TRUE(sheet.SetActivePage(page));
+        QTest::keyClick(page, Qt::Key_F1);
+    }
+    QTest::keyClick(&sheet, Qt::Key_F1);
+    ASSERT_EQ(recorded.requests().size(), 3u);
+    for (const auto& r : recorded.requests())
+        EXPECT_EQ(r.context, kQuilloSetupSheetHelp);
+    sheet.hide();
 }
 
 TEST_F(SetupSheet, OpensOnThePageThatWasInFrontWhenItLastClosed) {
