@@ -231,6 +231,21 @@ TEST_F(SettingsCommand, RecentListsEndInThePagesOrder) {
     EXPECT_EQ(host.recentTables, 1);
 }
 
+TEST_F(SettingsCommand, CancelAfterDeletingHistoryEntriesKeepsTheLists) {
+    for (const char* p : {"/c.c", "/b.c", "/a.c"})
+        host.files.Add(p);
+    host.user = [](CQuilloSetupSheet& sheet) {
+        sheet.history.fileEntries = {"/b.c"};
+        sheet.history.RecentFile = 1;
+        return false;
+    };
+    host.Run();
+    EXPECT_EQ(host.files[0], "/a.c");
+    EXPECT_EQ(host.files[2], "/c.c");
+    EXPECT_EQ(host.settings.RecentFile, 0);
+    EXPECT_EQ(host.recentTables, 0);
+}
+
 TEST_F(SettingsCommand, AChangedSourceOptionMarksTheActiveDocumentOnly) {
     struct Case {
         bool active;

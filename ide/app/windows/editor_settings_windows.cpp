@@ -1,12 +1,12 @@
 #include "ide/app/windows/editor_settings_windows.h"
 
 #include "ide/app/quillo_app.h"
+#include "ide/app/source_rewrite_marks.h"
 #include "ide/app/windows/child_frame.h"
 #include "ide/app/windows/editor_windows.h"
 #include "ide/app/windows/main_frame.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/document/windows/quillo_setup_sheet.h"
-#include "ide/editor/line_functions.h"
 #include "ide/editor/windows/quillo_view_window.h"
 #include "ide/macro/macro_registry.h"
 
@@ -14,10 +14,6 @@
 #include <QPalette>
 
 namespace q3v::ide::app {
-
-namespace {
-constexpr uint32_t kMaxLineWalk = 0x200000;
-}
 
 // One open editor document as the command sees it.
 class CEditorSettingsWindows::Document : public SettingsDocument {
@@ -31,16 +27,7 @@ class CEditorSettingsWindows::Document : public SettingsDocument {
     std::string Path() override { return doc_.GetBuffer()->pathName; }
     bool Restored() override { return doc_.GetBuffer()->restoredCopy; }
     void SetTitleText(const std::string& title) override { doc_.UpdateTitle(title, 11); }
-    void MarkSourcesForRewrite() override {
-        CQuilloBuffer& b = *doc_.GetBuffer();
-        LINENODE* line = b.firstLine;
-        for (uint32_t n = 0; line && n < kMaxLineWalk; ++n, line = line->next) {
-            MarkLineModified(line);
-            if (doc_.singleSource) break;
-        }
-        b.SetModified();
-        doc_.UpdateTitle("", 12);
-    }
+    void MarkSourcesForRewrite() override { app::MarkSourcesForRewrite(doc_); }
     void UpdateAllViews() override { doc_.UpdateAllViews(); }
     void PlaceCaret() override { doc_.UpdateCaretPos(20); }
 
