@@ -313,6 +313,30 @@ TEST_F(SettingsCommand, EmptyFoldersShownAsHomeStayEmptyUnlessChanged) {
     EXPECT_EQ(host.settings.PathOpenCloseDir, "/work/files");
 }
 
+TEST_F(SettingsCommand, MaximisedFrameAndChildWindows) {
+    struct Case {
+        int frameBefore, frameAfter, editMaxSize;
+        std::vector<std::string> log;
+    } cases[] = {
+        {0, 1, 1, {"frame maximised"}},
+        {1, 0, 1, {}},
+        {1, 1, 0, {"child maximised"}},
+        {0, 0, 2, {}},
+    };
+    for (const Case& c : cases) {
+        host.log.clear();
+        host.settings.FrameMaxSize = c.frameBefore;
+        host.user = [&](CQuilloSetupSheet& sheet) {
+            sheet.window.FrameMaxSize = c.frameAfter;
+            sheet.window.EditMaxSize = c.editMaxSize;
+            return true;
+        };
+        host.Run();
+        EXPECT_EQ(host.log, c.log);
+        EXPECT_EQ(host.settings.EditMaxSize, c.editMaxSize);
+    }
+}
+
 TEST_F(SettingsCommand, SmartLookupTurnedOnCollectsTheCandidates) {
     host.settings.InTellisence = 0;
     host.user = [](CQuilloSetupSheet& sheet) {
