@@ -76,6 +76,7 @@ TEST_F(SettingsCommand, ValuesOutOfRangeAreCorrectedOnTheWayInAndCancelKeepsThem
     EXPECT_EQ(s.ReadNewFile, 4);
     EXPECT_EQ(doc.tab, 3);
     EXPECT_TRUE(host.log.empty());
+    EXPECT_EQ(host.taken, 0);
 }
 
 TEST_F(SettingsCommand, AutoSaveTimerAndTheMinuteCounter) {
@@ -383,6 +384,7 @@ TEST_F(SettingsCommand, TheStoreAfterExit) {
         return true;
     };
     host.Run();
+    EXPECT_EQ(host.taken, 1);
     ASSERT_TRUE(SaveSettings(host.registry, host.settings));
     testing::ExpectGolden("settings_after_sheet.txt",
                           testing::Slurp(platform::registry_dir() + "/HKEY_CURRENT_USER.ini"));

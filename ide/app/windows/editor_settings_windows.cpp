@@ -71,10 +71,12 @@ QWidget* CEditorSettingsWindows::Owner() {
 }
 
 int CEditorSettingsWindows::RunSheet(CQuilloSetupSheet& sheet) {
-    const int result = sheet.DoModal();
+    return sheet.DoModal();
+}
+
+void CEditorSettingsWindows::SettingsTaken() {
     // The views read their settings from the store: it takes the new values at once.
-    if (result == ui::kIdOk) editors_.App().SaveSettings();
-    return result;
+    editors_.App().SaveSettings();
 }
 
 AppSettings& CEditorSettingsWindows::Settings() {

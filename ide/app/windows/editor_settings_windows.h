@@ -58,6 +58,7 @@ class CEditorSettingsWindows : public ui::CommandTarget, public EditorSettingsHo
     void SetSplitterScrollBar(bool horizontal, bool on) override;
     void MacroFolderChanged() override;
     QWidget* Owner() override;
+    void SettingsTaken() override;
     int RunSheet(CQuilloSetupSheet& sheet) override;
 
   private:

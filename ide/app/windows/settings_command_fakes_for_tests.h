@@ -59,6 +59,7 @@ struct FakeHost : EditorSettingsHost {
     std::function<bool(CQuilloSetupSheet&)> user = [](CQuilloSetupSheet&) { return true; };
     int openedOn = -1;
     int recentTables = 0;
+    int taken = 0;
 
     FakeDocument& Add(const std::string& name, const std::string& path) {
         docs.push_back(std::make_unique<FakeDocument>(log, name, path));
@@ -102,6 +103,7 @@ struct FakeHost : EditorSettingsHost {
         log.push_back(std::string(horizontal ? "hscroll " : "vscroll ") + (on ? "on" : "off"));
     }
     void MacroFolderChanged() override { log.push_back("macros reread"); }
+    void SettingsTaken() override { ++taken; }
     int RunSheet(CQuilloSetupSheet& sheet) override {
         sheet.Create();
         openedOn = sheet.GetActiveIndex();
