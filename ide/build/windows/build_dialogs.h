@@ -149,7 +149,7 @@ public:
 protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-  private:
+private:
     CBuildPage build_;
     CBeforeBuildPage before_;
     CAfterBuildPage after_;
