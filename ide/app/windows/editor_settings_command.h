@@ -11,6 +11,7 @@
 #include <vector>
 
 class CRegistry;
+class QWidget;
 
 namespace q3v::ide {
 class CQuilloSetupSheet;
@@ -91,6 +92,11 @@ class EditorSettingsHost {
     // Macros read again from the new folder, the menus rebuilt.
     virtual void MacroFolderChanged() = 0;
 
+    // After OK, once every value is back in the settings and before the windows are drawn
+    // again.
+    virtual void SettingsTaken() {}
+    // The window the sheet belongs to (null: none).
+    virtual QWidget* Owner() { return nullptr; }
     // Runs the sheet modally; kIdOk or kIdCancel.
     virtual int RunSheet(CQuilloSetupSheet& sheet);
 };
