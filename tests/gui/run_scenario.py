@@ -136,7 +136,10 @@ def main():
         env = dict(os.environ)
         env.update(SOURCE_DATE_EPOCH=EPOCH, TZ="UTC", LANG="C.UTF-8", LC_ALL="C.UTF-8",
                    TMPDIR=out, Q3V_SCENARIO_EXPECTED=exp_dir, Q3V_GUI_SHOTS=a.shots,
-                   Q3V_SCENARIO_BIN=a.bin)
+                   Q3V_SCENARIO_BIN=a.bin,
+                   # The user's own settings folder is never touched; a case that wants
+                   # to see it (the macro folder lies there) sets it in its env file.
+                   XDG_CONFIG_HOME=os.path.join(out, "config"))
         env.update(read_env(os.path.join(case, "env"), subst))
         want_exit = 0
         if os.path.exists(os.path.join(case, "exit")):

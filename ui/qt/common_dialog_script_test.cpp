@@ -1,5 +1,6 @@
 // The folder and font dialogs driven by dialog scripts through their control ids, as
 // scenario and widget tests drive every other dialog.
+#include "ui/qt/file_dialog.h"
 #include "ui/qt/folder_dialog.h"
 #include "ui/qt/font_dialog.h"
 
@@ -8,6 +9,7 @@
 #include "ui/testing/fonts.h"
 
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -35,6 +37,28 @@ TEST(CommonDialogScripts, FolderDialogTakesATypedFolder) {
         EXPECT_EQ(dialog.Folder(), "");
     }
     EXPECT_EQ(scripts.runs(kFolderDialogTemplate), 2);
+    EXPECT_TRUE(f.messages.empty()) << f.messages.front();
+}
+
+TEST(CommonDialogScripts, FileDialogTakesTheNameInTheBoxOverAnEarlierSelection) {
+    QTemporaryDir dir;
+    for (const char* name : {"rec.qmc", "prog.qmc"}) {
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    const std::string folder = dir.path().toStdString();
+    testing::ScriptFailures f;
+    testing::DialogScripts scripts(f.handler());
+    // Opened on the file used last, the box then given another name.
+    scripts.For(kFileDialogTemplate).SetText(kIdFileName, "prog.qmc").Press(kIdOk);
+    scripts.For(kFileDialogTemplate).Press(kIdOk);
+    for (const char* expected : {"/prog.qmc", "/rec.qmc"}) {
+        FileDialog dialog(true, "qmc", folder + "/rec.qmc", kOfnFileMustExist | kOfnHideReadOnly,
+                          "Macro (*.qmc)|*.qmc||");
+        ASSERT_EQ(dialog.DoModal(), kIdOk);
+        ASSERT_EQ(dialog.Paths().size(), 1u);
+        EXPECT_EQ(dialog.Paths().front(), folder + expected);
+    }
     EXPECT_TRUE(f.messages.empty()) << f.messages.front();
 }
 

@@ -6,6 +6,7 @@
 #include "ui/qt/dialog_units.h"
 #include "ui/qt/qt_font_metrics.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -227,6 +228,14 @@ void FileDialog::accept() {
                 edit->clear();
                 emit directoryEntered(folder);
                 return;
+            }
+            // The name in the box is what OK takes. Qt lets a file still selected in the list
+            // win over a name put into the box without the focus (by a script or a program).
+            const QStringList selected = selectedFiles();
+            if (selected.size() != 1 || QDir::cleanPath(selected.front()) !=
+                                            QDir::cleanPath(info.absoluteFilePath())) {
+                if (auto* view = findChild<QAbstractItemView*>("listView"))
+                    if (view->selectionModel()) view->selectionModel()->clearSelection();
             }
         }
     }
