@@ -16,6 +16,7 @@
 #include "ide/util/windows/editor_file_dialogs.h"
 #include "ide/util/windows/qlw_file_open_dlg.h"
 #include "ui/core/shell.h"
+#include "ui/qt/command_actions.h"
 
 #include <filesystem>
 
@@ -99,6 +100,10 @@ void COrvexProjectCommandHost::OnWorkSpaceOpened() {
     }
     if (projectWindow_.IsOpen())
         projectWindow_.Refresh();
+    // A workspace the wizard made was not opened through the workspace host: the caption
+    // and the commands follow it here.
+    frame_.UpdateFrameTitle();
+    frame_.Actions().UpdateAll();
 }
 
 RecentFileList* COrvexProjectCommandHost::RecentWorkspaces() { return &editors_.App().m_recentWorkspaces; }
