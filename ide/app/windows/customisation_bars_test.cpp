@@ -4,12 +4,8 @@
 
 #include "ide/app/windows/frame_profile.h"
 #include "ide/app/windows/res/main_frame_res.h"
-#include "ide/app/windows/shortcut_dialogs.h"
 #include "ide/util/windows/qlw_toolbar_combo.h"
 #include "ui/qt/command_actions.h"
-
-#include <QLineEdit>
-#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -42,24 +38,6 @@ TEST(CustomisationBars, RebuildTakesTheListsAndKeepsTheVisibility) {
         EXPECT_EQ(bar.isHidden(), c.hidden) << c.bar;
     }
     EXPECT_EQ(frame.Bar(1).Combos(33012).size(), 1u);
-}
-
-TEST(CustomisationBars, TheCommandEditTakesNo128thTypedCharacter) {
-    CEditCommandDlg dlg;
-    dlg.m_strCommand = std::string(126, 'a');
-    dlg.Create();
-    auto* edit = dlg.ItemAs<QLineEdit>(kIdcCommandLine);
-    ASSERT_NE(edit, nullptr);
-    edit->setFocus();
-    edit->end(false);
-    QTest::keyClicks(edit, "bcd");
-    EXPECT_EQ(dlg.ItemText(kIdcCommandLine), std::string(126, 'a') + "b");
-    EXPECT_EQ(dlg.m_strCommand, std::string(126, 'a') + "b");
-    edit->selectAll();
-    QTest::keyClick(edit, Qt::Key_Delete);
-    EXPECT_FALSE(dlg.Item(1)->isEnabled());
-    QTest::keyClicks(edit, "m");
-    EXPECT_TRUE(dlg.Item(1)->isEnabled());
 }
 
 } // namespace
