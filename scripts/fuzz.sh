@@ -29,7 +29,7 @@ all="object_module library device_file device_description instruction_set_file
      panel_location panel_xml panel_translator_lines panel_board_reader bus_message toollink_args
      dde_command macro_file key_file regex_compile registry_store version_record install_ini
      panel_cc_lines panel_cc_generate zentro_board_record zentro_catalogue qlw_reader
-     qlw_member_index qlw_ini_reader qlw_object_section mark_value"
+     qlw_member_index qlw_ini_reader qlw_object_section mark_value macro_registry"
 all=$(echo $all)
 targets=${*:-$all}
 build=$top/build-fuzz
@@ -114,6 +114,7 @@ seed include_scan "fuzz/seeds/include_scan/*" "tests/e2e/plugins/cc_*/files/*.c"
   "tests/e2e/plugins/cc_*/files/*/*.c" "tests/e2e/plugins/cc_*/files/*/*/*.c"
 seed st_include_scan "fuzz/seeds/st_include_scan/*" "tests/e2e/plugins/st_*/files/*.s" \
   "tests/e2e/plugins/st_*/files/*/*.s"
+seed macro_registry "fuzz/seeds/macro_registry/*" "ide/macro/testdata/qmcreg.ini"
 # The driver's inputs: an option count and option picks before the source (none; -a -p -x;
 # the static model with -sa -li -e -se).
 mkdir -p "$build/corpus/driver_run"

@@ -13,6 +13,13 @@ namespace q3v::ide::macro {
 
 class CMacroRecorder;
 
+// What the macro file dialog is opened with.
+struct MacroFileRequest {
+    int request = 0;      // 30502, 30503, 30504, 1 or 2
+    std::string folder;   // the macro folder, with its trailing slash
+    std::string fileName; // the initial file name
+};
+
 // The caret of the active editor view, for the macro functions. Texts are CP932 bytes.
 struct MacroCaret {
     std::string line;       // the caret line's text
@@ -86,6 +93,24 @@ public:
     // Steps carried out by the search, grouping and mark objects (replace, grouping,
     // grepfile, grepedit, addmark, markjump); false sets the stop request.
     virtual bool RunObjectStep(uint16_t keyword, CMacroRecorder& recorder) = 0;
+
+    // Macro files and registered macros.
+    // The application's macro-folder setting ("MacroDir"), and its replacement.
+    virtual std::string MacroFolderSetting() { return {}; }
+    virtual void SetMacroFolderSetting(const std::string& folder) { (void)folder; }
+    // The macro file dialog of a request (30502-30504, 1 new registration, 2 change): its end
+    // code (1 OK). `title` is the title field's text both ways (requests 1 and 2), `path` the
+    // chosen file on OK.
+    virtual int RunMacroFileDialog(const MacroFileRequest& request, std::string& title,
+                                   std::string& path) {
+        (void)request, (void)title, (void)path;
+        return 2;
+    }
+    // True when an open editor document has this path (any letter case).
+    virtual bool IsEditorDocumentPath(const std::string& path) {
+        (void)path;
+        return false;
+    }
 };
 
 } // namespace q3v::ide::macro

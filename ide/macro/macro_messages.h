@@ -28,6 +28,13 @@ inline constexpr int kMsgDivideByZero = 2102;
 // bytes); nothing is written.
 inline constexpr int kMsgCannotWrite = 2420;
 
+// Macro files and registered macros.
+inline constexpr int kMsgRegistrationNotWritten = 2005; // F0101
+inline constexpr int kMsgNameInUse = 2009;              // E1002
+inline constexpr int kMsgOutsideMacroFolder = 2090;     // E1600
+inline constexpr int kMsgBadMacroExtension = 2092;      // E1021
+inline constexpr int kMsgTitleTooLong = 2099;           // E1601
+
 // Syntax-error details.
 inline constexpr int kDetailBracePending = 2080;
 inline constexpr int kDetailNoOpenParen = 2081;

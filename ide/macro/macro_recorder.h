@@ -94,9 +94,25 @@ public:
     // The file's bytes for the list; false with the message id 2420 or 2074 in `error`.
     bool WriteMacroText(std::string& out, MacroError& error) const;
 
-    // Registered macros (filled by the registration settings).
+    // Registered macros, kept in "qmcreg.ini" of the macro folder.
     MacroRegList& GetRegisteredMacros() { return m_registered; }
     const MacroRegList& GetRegisteredMacros() const { return m_registered; }
+    void ReadRegisteredMacros();
+    // False when the file could not be written; the list stays as it is.
+    bool WriteRegisteredMacros();
+    // Loads the macro of the entry with this command and posts the play command.
+    void RunRegisteredMacro(uint32_t command);
+
+    // The macro folder and the macro file dialog.
+    // The path of a file in the macro folder (neither checked nor created).
+    std::string GetMacroFolderFile(const std::string& name) const;
+    // The title text of the registration requests (UTF-8).
+    void SetTitleText(const std::string& title) { m_titleText = title; }
+    const std::string& GetTitleText() const { return m_titleText; }
+    // 1 when a file was chosen (in the macro-file path), else the dialog's end code.
+    int ChooseMacroFile(int request);
+    // Commands 30502 (save), 30503 (load) and 30504 (load and play).
+    int OnMacroFileCommand(uint32_t command);
 
     // Read access for tests and dumps.
     const std::vector<MACROOPREC>& Operations() const { return m_operations; }
@@ -143,6 +159,7 @@ private:
 
     MacroHost& m_host;
     std::string m_macroFilePath;
+    std::string m_titleText;
     uint16_t m_currentCommand = 0;
     uint8_t m_recording = 0;
     uint32_t m_playPosition = kNoPosition;

@@ -19,7 +19,8 @@
 #include "ui/core/prompt.h"
 #include "ui/core/string_table.h"
 #include "ui/qt/command_actions.h"
-#include "ui/qt/file_dialog.h"
+#include "ide/macro/macro_registry.h"
+#include "ide/macro/windows/macro_file_dlg.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -29,7 +30,6 @@
 namespace q3v::ide::app {
 
 namespace {
-constexpr char kMacroFilter[] = "ﾏｸﾛ ﾌｧｲﾙ (*.qmc)|*.qmc||";
 constexpr int kMsgInfoText = 2421; // a macro's own text in an information box
 } // namespace
 
@@ -52,6 +52,10 @@ const ui::CommandEntry<FrameMacroCommands> FrameMacroCommands::kCommands[] = {
     ui::Command(macro::kIdMacroSave, &FrameMacroCommands::OnSave, &FrameMacroCommands::OnUpdatePlayOrSave),
     ui::Command(macro::kIdMacroLoad, &FrameMacroCommands::OnLoad),
     ui::Command(macro::kIdMacroRun, &FrameMacroCommands::OnRun),
+    ui::Command(macro::kIdMacroRegister, &FrameMacroCommands::OnMacroRegister,
+                &FrameMacroCommands::OnUpdateMacroRegister),
+    ui::CommandRange(macro::kIdFirstRegisteredCommand, macro::kIdLastRegisteredCommand,
+                     &FrameMacroCommands::OnRegisteredMacro),
 };
 
 FrameMacroCommands::FrameMacroCommands(CMainFrame& frame, CEditorWindows& editors,
@@ -64,6 +68,7 @@ FrameMacroCommands::FrameMacroCommands(CMainFrame& frame, CEditorWindows& editor
     });
     static const ui::StringEntry kTexts[] = {{kMsgInfoText, "%s"}};
     ui::RegisterStrings(kTexts);
+    recorder_.ReadRegisteredMacros();
 }
 
 FrameMacroCommands::~FrameMacroCommands() {
@@ -87,33 +92,52 @@ void FrameMacroCommands::OnUpdatePlayOrSave(ui::CmdUI& cmd) { cmd.Enable(recorde
 
 void FrameMacroCommands::OnPlay() { recorder_.Play(); }
 
-bool FrameMacroCommands::AskMacroFile(bool open) {
-    // The dialog starts in the folder of the macro file last used.
-    const std::string current = recorder_.GetMacroFilePath();
-    const size_t slash = current.rfind('/');
-    const std::string folder = slash == std::string::npos ? std::string() : current.substr(0, slash + 1);
-    ui::FileDialog dlg(open, "qmc", folder, open ? ui::kOfnFileMustExist | ui::kOfnHideReadOnly
-                                                  : ui::kOfnOverwritePrompt | ui::kOfnHideReadOnly,
-                       kMacroFilter, &frame_);
-    if (dlg.DoModal() != ui::kIdOk) return false;
-    const std::vector<std::string> paths = dlg.Paths();
-    if (paths.empty()) return false;
-    std::string path = paths.front();
-    if (!open && path.find('.', path.rfind('/') + 1) == std::string::npos) path += ".qmc";
-    recorder_.SetMacroFilePath(path);
-    return true;
-}
-
 void FrameMacroCommands::OnSave() {
-    if (recorder_.HasRecording() && AskMacroFile(false)) recorder_.SaveMacroFile();
+    if (recorder_.HasRecording()) recorder_.OnMacroFileCommand(macro::kIdMacroSave);
 }
 
-void FrameMacroCommands::OnLoad() {
-    if (AskMacroFile(true)) recorder_.LoadMacroFile();
+void FrameMacroCommands::OnLoad() { recorder_.OnMacroFileCommand(macro::kIdMacroLoad); }
+
+void FrameMacroCommands::OnRun() { recorder_.OnMacroFileCommand(macro::kIdMacroRun); }
+
+void FrameMacroCommands::OnMacroRegister() {
+    macro::MacroRegServices s;
+    s.shortcutText = [this](uint32_t id) { return shortcutText ? shortcutText(id) : std::string(); };
+    s.showMessage = [this](int id) { ShowMessage(id, {}); };
+    s.beep = [this] {
+        if (editors_.App().m_set.SrchMessage) BeepIfEnabled(0);
+    };
+    s.refreshMenus = [this] {
+        if (refreshMenus) refreshMenus();
+    };
+    macro::CMacroRegDlg dlg(recorder_, std::move(s), reg_size_, &frame_);
+    dlg.setObjectName("macro-registration");
+    dlg.DoModal();
 }
 
-void FrameMacroCommands::OnRun() {
-    if (AskMacroFile(true) && recorder_.LoadMacroFile()) recorder_.Play();
+void FrameMacroCommands::OnRegisteredMacro(unsigned id) { recorder_.RunRegisteredMacro(id); }
+
+// ---- the macro folder and the macro file dialog ----
+
+std::string FrameMacroCommands::MacroFolderSetting() { return editors_.App().m_set.MacroDir; }
+
+void FrameMacroCommands::SetMacroFolderSetting(const std::string& folder) {
+    editors_.App().m_set.MacroDir = folder;
+}
+
+int FrameMacroCommands::RunMacroFileDialog(const macro::MacroFileRequest& request, std::string& title,
+                                           std::string& path) {
+    macro::MacroFileDlgServices s;
+    s.showMessage = [this](int id) { ShowMessage(id, {}); };
+    s.beep = [] { BeepIfEnabled(0); };
+    return macro::RunMacroFileDialog(request, title, path, std::move(s), &frame_);
+}
+
+bool FrameMacroCommands::IsEditorDocumentPath(const std::string& path) {
+    for (CQuilloDoc* doc : editors_.App().m_docList)
+        if (!doc->GetBuffer()->IsUntitled() && platform::cp932::equal_nocase(doc->GetBuffer()->pathName, path))
+            return true;
+    return false;
 }
 
 // ---- the application's flags ----

@@ -1,12 +1,14 @@
 // The main frame's key-operation macros: the recorder of the frame, the commands 30500
-// (record), 30501 (play), 30502 (save), 30503 (load) and 30504 (load and run), and the
-// frame, views and services a recording or a playback reaches.
+// (record), 30501 (play), 30502 (save), 30503 (load), 30504 (load and run), 30505 (the
+// registration dialog) and 30506-30537 (the registered macros), and the frame, views and
+// services a recording or a playback reaches.
 #pragma once
 
 #include <functional>
 
 #include "ide/editor/key_record.h"
 #include "ide/macro/macro_recorder.h"
+#include "ide/macro/windows/macro_reg_dlg.h"
 #include "ui/core/command.h"
 
 #include <memory>
@@ -44,6 +46,16 @@ public:
     void OnRun();
     void OnUpdatePlayOrSave(ui::CmdUI& cmd);
     void OnUpdateRecording(ui::CmdUI& cmd);
+    void OnMacroRegister();
+    void OnUpdateMacroRegister(ui::CmdUI& cmd) { cmd.Enable(true); }
+    void OnRegisteredMacro(unsigned id);
+
+    // What the registration dialog shows and renews: a command's first key text ("" for
+    // none) and the menus after OK.
+    std::function<std::string(unsigned)> shortcutText;
+    std::function<void()> refreshMenus;
+    // The registration dialog's last size, until the program ends.
+    macro::MacroRegSize& RegistrationSize() { return reg_size_; }
 
     // macro::MacroHost
     bool IsKeyRecording() override;
@@ -81,6 +93,10 @@ public:
     bool GetCaret(macro::MacroCaret& caret) override;
     bool ActivateWindow(const std::string& name, bool readOnly, uint32_t number) override;
     bool RunObjectStep(uint16_t keyword, macro::CMacroRecorder& recorder) override;
+    std::string MacroFolderSetting() override;
+    void SetMacroFolderSetting(const std::string& folder) override;
+    int RunMacroFileDialog(const macro::MacroFileRequest& request, std::string& title, std::string& path) override;
+    bool IsEditorDocumentPath(const std::string& path) override;
     // The played steps of the objects outside this class (the searches across files, the
     // marks and the keyword grouping): true when the step was theirs.
     std::function<bool(uint16_t, macro::CMacroRecorder&)> objectStep;
@@ -96,8 +112,6 @@ public:
 private:
     static const ui::CommandEntry<FrameMacroCommands> kCommands[];
     CQuilloView* ActiveEditorView();
-    // The macro file for 30502-30504; false when the dialog was cancelled.
-    bool AskMacroFile(bool open);
 
     CMainFrame& frame_;
     CEditorWindows& editors_;
@@ -105,6 +119,7 @@ private:
     macro::CMacroRecorder recorder_;
     std::unique_ptr<EscapeWatch> escape_;
     KeyRecordSink* previous_sink_ = nullptr;
+    macro::MacroRegSize reg_size_;
 };
 
 } // namespace q3v::ide::app

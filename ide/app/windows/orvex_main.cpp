@@ -138,6 +138,20 @@ int main(int argc, char** argv) {
     quillo.SetDdeServices(&startup);
     editors.onRecentChanged = [&startup] { startup.RebuildMenus(); };
     CustomisationWindows customisation(app, frame, quillo);
+    // The registered macros in the menus and the pages; the registration dialog's key texts
+    // and its menu refresh.
+    customisation.registeredMacros = [&macros] {
+        return q3v::ide::macro::RegisteredMacrosOf(macros.Recorder().GetRegisteredMacros());
+    };
+    const auto firstKeyText = [&customisation](unsigned id) {
+        for (const q3v::ide::macro::SHORTCUTREC& e : customisation.Keys()) {
+            if (e.command == 0) break;
+            if (e.command == id) return q3v::ide::macro::GetShortcutText(e);
+        }
+        return std::string();
+    };
+    macros.shortcutText = firstKeyText;
+    macros.refreshMenus = [&customisation] { customisation.RefreshMenus(true); };
     CTagJumpCommands tagJumps(frame, editors);
     app.AddCommandTarget(&tagJumps);
     startup.SetCustomisation(&customisation);
@@ -154,7 +168,7 @@ int main(int argc, char** argv) {
         return child == nullptr ? 0 : dynamic_cast<CChildFrame*>(child) ? 1 : 2;
     };
     // Views are named in the order they come (scenarios click them by name).
-    CChildFrame::onViewCreated = [&customisation, activePane, &tagJumps, &quillo, views = 0](q3v::ide::QuilloViewWindow& window) mutable {
+    CChildFrame::onViewCreated = [&customisation, activePane, &tagJumps, &quillo, firstKeyText, views = 0](q3v::ide::QuilloViewWindow& window) mutable {
         // The viewport takes the mouse; the scroll area around it is the view's frame.
         window.viewport()->setObjectName(QString("editor-view-%1").arg(++views));
         // A layer command the view posts runs after the mouse message that asked for it.
@@ -178,13 +192,7 @@ int main(int argc, char** argv) {
             q3v::ide::macro::CCommandCatalog::GetCommandName(id, entry, true);
             return entry.Name;
         };
-        dialogs.shortcutText = [&customisation](unsigned id) {
-            for (const q3v::ide::macro::SHORTCUTREC& e : customisation.Keys()) {
-                if (e.command == 0) break;
-                if (e.command == id) return q3v::ide::macro::GetShortcutText(e);
-            }
-            return std::string();
-        };
+        dialogs.shortcutText = firstKeyText;
         // A double-click on a message line jumps to the place it names.
         window.View().m_inputServices.tagJump = [&tagJumps](q3v::ide::CQuilloView& view, const std::string&) {
             if (q3v::ide::CQuilloDoc* doc = view.GetDocPtr()) tagJumps.TagJumpFrom(*doc);

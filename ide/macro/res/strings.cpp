@@ -12,6 +12,14 @@ const q3v::ui::StringEntry kStrings[] = {
     // Key-operation macros.
     {2000, "F0001: ﾒﾓﾘが足りません。他のｱﾌﾟﾘｹｰｼｮﾝを終了してください。"},
     {12000, "F0001: Not enough memory. Close other applications."},
+    {2005, "F0101: "
+           "ﾃﾞｨｽｸに書き込みできません。\r\nこのﾌｧｲﾙは他のﾌﾟﾛｾｽが使用しているか、ﾃﾞｨｽｸがいっぱいか、"
+           "不正なﾌｧｲﾙ名を指定した可能性があります。"},
+    {12005, "F0101: Cannot write to the disk.\r\nThe file may be in use by another process, the "
+            "disk may be "
+            "full, or the file name may be invalid."},
+    {2009, "E1002: 編集中のﾌｧｲﾙ名に変更できません。\r\n別のﾌｧｲﾙ名を指定してください。"},
+    {12009, "E1002: A file being edited cannot be used.\r\nGive another file name."},
     {2031, "F0110: ﾏｸﾛ･ﾌｧｲﾙ %s が読み込めません。正しいﾌｧｲﾙ名を指定したかを調べてください。"},
     {12031, "F0110: The macro file %s cannot be read. Check the file name."},
     {2032, "E1618: 無効な命令です。\r\n\r\n(%d) : %s"},
@@ -34,14 +42,24 @@ const q3v::ui::StringEntry kStrings[] = {
     {12043, "F0218: More than %d statements. Loading ends.\r\n\r\n(%d) : %s"},
     {2073, "I3600: ｷｰ操作の再生を中断しました。"},
     {12073, "I3600: Key-operation playback was stopped."},
-    {2074, "F0111: ﾏｸﾛ･ﾌｧｲﾙ %s が作成できません。ﾌｧｲﾙ名が不正か、ﾃﾞｨｽｸがいっぱいの可能性があります。"},
-    {12074, "F0111: The macro file %s cannot be created. The name may be invalid or the disk full."},
+    {2074,
+     "F0111: ﾏｸﾛ･ﾌｧｲﾙ %s が作成できません。ﾌｧｲﾙ名が不正か、ﾃﾞｨｽｸがいっぱいの可能性があります。"},
+    {12074,
+     "F0111: The macro file %s cannot be created. The name may be invalid or the disk full."},
     {2076, "E1616: Syntax Error\r\n\r\n(%d) : %s"},
     {12076, "E1616: Syntax Error\r\n\r\n(%d) : %s"},
+    {2090, "E1600: ﾏｸﾛ･ﾌｧｲﾙ用ﾌｫﾙﾀﾞ以外は選択できません。"},
+    {12090, "E1600: Only the macro file folder can be chosen."},
+    {2092, "E1021: 不適切な拡張子を指定しました。\r\n拡張子を変更してください。"},
+    {12092, "E1021: The extension is not suitable.\r\nChange the extension."},
+    {2099, "E1601: 文字数が 32 文字を超えています。"},
+    {12099, "E1601: The text is longer than 32 characters."},
     {2102, "E1614: 0で除算しました。\r\n\r\n(%d) : %s"},
     {12102, "E1614: Division by 0.\r\n\r\n(%d) : %s"},
-    {2420, "F0219: ﾏｸﾛ･ﾌｧｲﾙに書けない命令があります。\r\n文字列に \" を含むか、1行が 255 ﾊﾞｲﾄを超えます。ﾌｧｲﾙは変更しません。\r\n\r\n(%d) : %s"},
-    {12420, "F0219: An operation cannot be written to a macro file.\r\nA text holds \" or a line exceeds 255 bytes. The file is left unchanged.\r\n\r\n(%d) : %s"},
+    {2420, "F0219: ﾏｸﾛ･ﾌｧｲﾙに書けない命令があります。\r\n文字列に \" を含むか、1行が 255 "
+           "ﾊﾞｲﾄを超えます。ﾌｧｲﾙは変更しません。\r\n\r\n(%d) : %s"},
+    {12420, "F0219: An operation cannot be written to a macro file.\r\nA text holds \" or a line "
+            "exceeds 255 bytes. The file is left unchanged.\r\n\r\n(%d) : %s"},
 };
 
 } // namespace

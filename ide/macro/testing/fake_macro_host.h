@@ -5,7 +5,10 @@
 #include "ide/macro/macro_host.h"
 #include "ide/macro/macro_recorder.h"
 
+#include "platform/cp932_text.h"
+
 #include <functional>
+#include <optional>
 #include <set>
 #include <string>
 #include <vector>
@@ -95,6 +98,38 @@ public:
     bool RunObjectStep(uint16_t keyword, CMacroRecorder&) override {
         log.push_back("object " + std::to_string(keyword));
         return objectSteps;
+    }
+
+    // The macro folder setting and the macro file dialog: each run takes the next answer
+    // (Cancel when none is left) and notes the request and the title it was given.
+    std::string macroDir;
+    std::vector<std::string> editorPaths; // open editor documents
+    struct DialogAnswer {
+        DialogAnswer(int c, std::string p, std::optional<std::string> t = std::nullopt)
+            : code(c), path(std::move(p)), title(std::move(t)) {}
+        int code;
+        std::string path;
+        std::optional<std::string> title; // typed into the title field
+    };
+    std::vector<DialogAnswer> dialogAnswers;
+    std::vector<MacroFileRequest> dialogRuns;
+    std::vector<std::string> dialogTitles;
+    std::string MacroFolderSetting() override { return macroDir; }
+    void SetMacroFolderSetting(const std::string& folder) override { macroDir = folder; }
+    int RunMacroFileDialog(const MacroFileRequest& request, std::string& title,
+                           std::string& path) override {
+        dialogRuns.push_back(request);
+        dialogTitles.push_back(title);
+        if (dialogRuns.size() > dialogAnswers.size()) return 2;
+        const DialogAnswer& a = dialogAnswers[dialogRuns.size() - 1];
+        if (a.title) title = *a.title;
+        if (a.code == 1) path = a.path;
+        return a.code;
+    }
+    bool IsEditorDocumentPath(const std::string& path) override {
+        for (const std::string& p : editorPaths)
+            if (platform::cp932::equal_nocase(p, path)) return true;
+        return false;
     }
 };
 
