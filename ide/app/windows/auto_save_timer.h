@@ -27,6 +27,8 @@ public:
     void Stop();
     unsigned TimerId() const { return id_; }
     int MinuteCounter() const { return counter_; }
+    // A shorter period set meanwhile: the minutes counted so far become that many.
+    void SetMinuteCounter(int minutes) { counter_ = minutes; }
 
     // One tick: saves when the minutes are counted, else counts one more.
     void Tick();

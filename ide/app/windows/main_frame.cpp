@@ -95,6 +95,14 @@ void CMainFrame::SetupCursors(AppCursors& cursors) {
     }
 }
 
+void CMainFrame::SetToolbarsFlat(bool flat) {
+    settings_.flatToolbar = flat;
+    // Flat bars raise a button only under the mouse.
+    for (util::CQlwToolbar* bar : bars_)
+        for (QToolButton* button : bar->findChildren<QToolButton*>())
+            button->setAutoRaise(flat);
+}
+
 void CMainFrame::Create(const FrameSettings& settings) {
     settings_ = settings;
     no_project_refresh_ = false;
@@ -104,9 +112,7 @@ void CMainFrame::Create(const FrameSettings& settings) {
     const auto specs = FrameBars();
     for (size_t i = 0; i < specs.size(); ++i)
         bars_[i]->setVisible((specs[i].style & kBarStyleVisible) && display_.bars[i] && bars_[i]->ButtonCount() > 0);
-    // Flat bars raise a button only under the mouse.
-    for (util::CQlwToolbar* bar : bars_)
-        for (QToolButton* button : bar->findChildren<QToolButton*>()) button->setAutoRaise(settings_.flatToolbar);
+    SetToolbarsFlat(settings_.flatToolbar);
     status_bar_->setVisible(display_.statusBar == 1);
     SetInsertMode();
     if (settings_.autoSave) auto_save_.Start();

@@ -174,6 +174,8 @@ public:
     // A 16 x 16 picture of the icon's top-left part on the mask grey.
     static QPixmap IconToBitmap(const QPixmap& icon);
     void RecalcToolbarLayout();
+    // The four bars' buttons raised only under the mouse (flat) or always.
+    void SetToolbarsFlat(bool flat);
     // 0 top, 1 bottom, 2 left, 3 right, 4 floating or hidden; the layout is stored first.
     int GetStandardBarDockSide();
 

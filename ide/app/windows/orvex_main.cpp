@@ -11,6 +11,7 @@
 #include "ide/app/windows/child_frame.h"
 #include "ide/app/windows/customisation_windows.h"
 #include "ide/app/windows/debugger_link_host.h"
+#include "ide/app/windows/editor_settings_windows.h"
 #include "ide/app/windows/editor_window_services.h"
 #include "ide/app/windows/editor_windows.h"
 #include "ide/app/windows/frame_global_tools.h"
@@ -152,6 +153,11 @@ int main(int argc, char** argv) {
     };
     macros.shortcutText = firstKeyText;
     macros.refreshMenus = [&customisation] { customisation.RefreshMenus(true); };
+    // The settings command (30800); the macros of a new macro folder come with its menus.
+    CEditorSettingsWindows editorSettings(frame, editors);
+    app.AddCommandTarget(&editorSettings);
+    editorSettings.macroFolderChanged = [&customisation] { customisation.RefreshMenus(true); };
+    editorSettings.collectCandidates = [&editors] { editors.BuildCandidates(); };
     CTagJumpCommands tagJumps(frame, editors);
     app.AddCommandTarget(&tagJumps);
     startup.SetCustomisation(&customisation);
@@ -260,6 +266,13 @@ int main(int argc, char** argv) {
     workspace.writeProjectWindowPos = [&projectWindow](CIniText& text) { projectWindow.SavePosition(&text); };
     editors.projectWindowOpen = [&projectWindow] { return projectWindow.IsOpen(); };
     editors.refreshProjectView = [&projectWindow] { projectWindow.Refresh(); };
+    editorSettings.projectColoursChanged = [&projectWindow] {
+        if (q3v::ide::CProjectView* view = projectWindow.View()) view->UpdateTreeColors();
+    };
+    editorSettings.projectFolder = [&workspace] {
+        return workspace.Workspace().HasCurrentProject() ? workspace.Workspace().GetCurPrjDir()
+                                                         : std::string();
+    };
     frameServices.reloadProjectWindow = [&projectWindow] { projectWindow.Refresh(); };
     build.selectionInCurrentProject = [&projectWindow] {
         return projectWindow.View() && projectWindow.View()->IsSelInCurrentProject() != 0;
