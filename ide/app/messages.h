@@ -5,6 +5,10 @@ namespace q3v::ide::app {
 
 inline constexpr int kMsgOutOfMemory = 2000;        // F0001
 inline constexpr int kMsgNoDeviceInfo = 2158;       // E1412: no device file in the project
+inline constexpr int kMsgSfrDeviceOpenF0106 = 2028;  // F0106: the device file cannot be opened
+inline constexpr int kMsgSfrProjectOpenF0105 = 2064; // F0105: the project's device file unread
+inline constexpr int kDetailSfrDeviceOpen = 1490;
+inline constexpr int kDetailSfrProjectOpen = 1850;
 inline constexpr int kMsgMovedPathNotStored = 2175; // a moved project's path not stored
 inline constexpr int kMsgNoVersionKey = 2255;       // E1717: no version key registered
 inline constexpr int kMsgSaveChanges = 2007;        // Q2000: save the changes to a file?

@@ -25,6 +25,7 @@ class CRegistry;
 
 namespace q3v::ide {
 
+class CDeviceFile;
 class CQuilloDoc;
 class ProgressBar;
 
@@ -152,6 +153,14 @@ public:
     // The settings block and its load and save (the frame saves it when destroyed).
     AppSettings m_set;
     LayerRules m_layerRules;
+    // The register names of the current device file, for the keyword colouring.
+    std::string m_deviceFilePath;
+    std::vector<std::string> m_sfrWords;
+    // Reads them through `device`: mode 0 the reader was built for the project's device (its
+    // header is read here), mode 1 it opens m_deviceFilePath. A file that cannot be read
+    // clears the path (F0105 or F0106 while registers are highlighted) and answers false;
+    // so does a name that cannot be read, which leaves the lists as they were.
+    bool LoadSfrKeywords(CDeviceFile& device, int mode);
     KeywordSettings m_keywords;
     void LoadAllSettings();
     void LoadLayerRules();

@@ -7,6 +7,7 @@
 #include "ide/app/windows/main_frame.h"
 #include "ide/app/windows/shortcut_dialogs.h"
 #include "ide/document/quillo_doc.h"
+#include "ide/editor/keyword_coloring.h"
 #include "ide/editor/quillo_view.h"
 #include "ide/macro/key_files.h"
 #include "ide/macro/shortcut_store.h"
@@ -19,6 +20,7 @@
 
 #include <QApplication>
 #include <QPointer>
+#include <algorithm>
 
 namespace q3v::ide::app {
 namespace {
@@ -131,8 +133,6 @@ void CustomisationWindows::OnCustomize() {
     const bool editor_active = activeEditorView && activeEditorView().first != nullptr;
     macro::CUserCustomSheet sheet(*this, custom().sheet_page, &frame_);
     if (KeepingFocus([&] { return sheet.DoModal(); }) == ui::kIdOk && editor_active) {
-        if (CRegistry* reg = Registry())
-            ReloadRightButtonMenu(*reg, custom().lists);
         for (CQuilloDoc* doc : quillo_.m_docList)
             doc->UpdateAllViews();
     }
@@ -182,6 +182,97 @@ void CustomisationWindows::InstallKeys(macro::ShortcutTable table) {
     frame_.Menus().MarkAllShortcutTexts();
     frame_.Menus().SetMenuShortcutTexts();
     hook_->translator().SetTable(&custom().keys);
+}
+
+} // namespace q3v::ide::app
+
+namespace q3v::ide::app {
+
+macro::MenuLayout CustomisationWindows::MenuLayoutOf(int menu) {
+    return custom().menus.Table(menu);
+}
+
+void CustomisationWindows::InstallMenuLayouts(const macro::MenuLayouts& layouts) {
+    MenuTables& tables = custom().menus;
+    tables.ClearMenuTables();
+    for (int m = 0; m < macro::kMenuTableCount; ++m)
+        for (uint32_t entry : layouts[static_cast<size_t>(m)])
+            if (entry != 0) tables.AddMenuEntry(entry, m);
+    // The rebuild also puts the project's tool entries back (the menus' rebuilt hook).
+    RefreshMenus(true);
+}
+
+std::vector<uint32_t> CustomisationWindows::BarButtons(int bar) {
+    const std::vector<unsigned> ids = frame_.Bar(static_cast<size_t>(bar)).CommandIds();
+    return {ids.begin(), ids.end()};
+}
+
+std::optional<std::vector<uint32_t>> CustomisationWindows::BarDefaultButtons(int bar) {
+    if (bar < 0 || bar > 1) return std::nullopt;
+    std::vector<uint32_t> ids;
+    frame_.Bar(static_cast<size_t>(bar)).GetDefaultButtons(ids);
+    if (ids.size() > static_cast<size_t>(macro::kMaxCustomRows)) ids.resize(macro::kMaxCustomRows);
+    return ids;
+}
+
+void CustomisationWindows::RebuildToolbar(int bar, const std::vector<uint32_t>& ids) {
+    frame_.RebuildToolbar(static_cast<size_t>(bar), ids);
+}
+
+macro::PopupMenuLists CustomisationWindows::PopupMenus() {
+    macro::PopupMenuLists out;
+    out[0] = custom().lists.right_button;
+    for (int k = 0; k < kUserMenuCount; ++k)
+        out[static_cast<size_t>(k + 1)] = custom().lists.user[static_cast<size_t>(k)];
+    return out;
+}
+
+std::vector<uint32_t> CustomisationWindows::BuiltInRightButtonMenu() {
+    return BuiltInRightButtonList();
+}
+
+void CustomisationWindows::InstallPopupMenus(const macro::PopupMenuLists& lists) {
+    custom().lists.right_button = lists[0];
+    for (int k = 0; k < kUserMenuCount; ++k)
+        custom().lists.user[static_cast<size_t>(k)] = lists[static_cast<size_t>(k + 1)];
+    if (CRegistry* reg = Registry()) macro::SavePopupMenus(*reg, lists);
+}
+
+CRegistry* CustomisationWindows::KeywordRegistry() {
+    return Registry();
+}
+
+bool CustomisationWindows::RtosAvailable() {
+    return rtosAvailable && rtosAvailable();
+}
+
+bool CustomisationWindows::HasCKeywords() {
+    const auto& entries = AppKeywordLists().Entries();
+    return std::any_of(entries.begin(), entries.end(),
+                       [](const KeywordEntry& e) { return e.kind == kKeywordC; });
+}
+
+void CustomisationWindows::SetKeywordColors(
+    const std::array<uint32_t, macro::kKeywordKindCount>& colors) {
+    KeywordSettings& k = quillo_.m_keywords;
+    k.CKeywordColor = colors[macro::kKindC];
+    k.ComKeywordColor = colors[macro::kKindComment];
+    k.RtosKeywordColor = colors[macro::kKindRtos];
+    k.RegKeywordColor = colors[macro::kKindSfr];
+    k.StrKeywordColor = colors[macro::kKindUser];
+}
+
+void CustomisationWindows::SetKeywordFlags(const std::array<int, macro::kKeywordKindCount>& flags) {
+    KeywordSettings& k = quillo_.m_keywords;
+    k.Keyword_C = flags[macro::kKindC];
+    k.Keyword_Com = flags[macro::kKindComment];
+    k.Keyword_Rtos = flags[macro::kKindRtos];
+    k.Keyword_Sfr = flags[macro::kKindSfr];
+    k.Keyword_User = flags[macro::kKindUser];
+}
+
+void CustomisationWindows::ReloadKeywordLists() {
+    if (reloadKeywordLists) reloadKeywordLists();
 }
 
 } // namespace q3v::ide::app

@@ -6,7 +6,7 @@
 
 #include "ide/app/customisation.h"
 #include "ide/app/windows/pretranslate.h"
-#include "ide/macro/windows/user_custom_keyboard.h"
+#include "ide/macro/windows/user_custom_sheet.h"
 #include "ui/core/command.h"
 
 #include <functional>
@@ -32,7 +32,7 @@ class CQuilloApp;
 inline constexpr unsigned kIdShortcutList = 31003;
 inline constexpr unsigned kIdCustomize = 30804;
 
-class CustomisationWindows : public ui::CommandTarget, public macro::KeyboardPageHost {
+class CustomisationWindows : public ui::CommandTarget, public macro::CustomSheetHost {
 public:
     CustomisationWindows(ui::WinApp& app, CMainFrame& frame, CQuilloApp& quillo);
     ~CustomisationWindows() override;
@@ -40,6 +40,10 @@ public:
     Customisation& custom();
     // The registered macros, from the recorder once the frame has one.
     std::function<std::vector<macro::RegisteredMacro>()> registeredMacros;
+    // The keyword page: whether the project offers RTOS colouring, and the rebuild of the
+    // keyword lists after its OK.
+    std::function<bool()> rtosAvailable;
+    std::function<void()> reloadKeywordLists;
     // The active editor view and its window, for the popups at the caret.
     std::function<std::pair<CQuilloView*, ui::ViewWindow*>()> activeEditorView;
 
@@ -69,6 +73,24 @@ public:
     const macro::ShortcutTable& Keys() override;
     std::vector<macro::RegisteredMacro> Macros() override;
     void InstallKeys(macro::ShortcutTable table) override;
+    // MenuPageHost
+    macro::MenuLayout MenuLayoutOf(int menu) override;
+    void InstallMenuLayouts(const macro::MenuLayouts& layouts) override;
+    // ToolbarPageHost
+    std::vector<uint32_t> BarButtons(int bar) override;
+    std::optional<std::vector<uint32_t>> BarDefaultButtons(int bar) override;
+    void RebuildToolbar(int bar, const std::vector<uint32_t>& ids) override;
+    // PopupPageHost
+    macro::PopupMenuLists PopupMenus() override;
+    std::vector<uint32_t> BuiltInRightButtonMenu() override;
+    void InstallPopupMenus(const macro::PopupMenuLists& lists) override;
+    // KeywordPageHost
+    CRegistry* KeywordRegistry() override;
+    bool RtosAvailable() override;
+    bool HasCKeywords() override;
+    void SetKeywordColors(const std::array<uint32_t, macro::kKeywordKindCount>& colors) override;
+    void SetKeywordFlags(const std::array<int, macro::kKeywordKindCount>& flags) override;
+    void ReloadKeywordLists() override;
 
 private:
     static const ui::CommandEntry<CustomisationWindows> kCommands[];

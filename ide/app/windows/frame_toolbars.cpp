@@ -241,6 +241,19 @@ void CMainFrame::ToggleBar(size_t index, bool visible) {
     if (index < 4) display_.bars[index] = visible ? 1 : 0;
 }
 
+void CMainFrame::RebuildToolbar(size_t index, const std::vector<uint32_t>& ids) {
+    util::CQlwToolbar& bar = *bars_[index];
+    const bool wasVisible =
+        bar.isVisible() || (!isVisible() && !bar.isHidden() && display_.bars[index] != 0);
+    if (index < 4) display_.bars[index] = wasVisible ? 1 : 0;
+    bar.RemoveAllButtons();
+    for (uint32_t id : ids)
+        bar.InsertButton(bar.ButtonCount(), id);
+    bar.PlaceComboBoxes();
+    RecalcToolbarLayout();
+    bar.ShowBar(bar.ButtonCount() > 0 && wasVisible);
+}
+
 void CMainFrame::SetBuildModeList(const std::vector<std::string>& modes) {
     for (const std::string& mode : modes)
         if (!mode.empty())

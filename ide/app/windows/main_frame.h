@@ -132,6 +132,9 @@ public:
     void CreateToolBars();
     void LoadToolBarButtons();
     void ToggleBar(size_t index, bool visible);
+    // The customisation's new buttons of bar `index` (0 for a separator); the bar keeps
+    // whether it was visible.
+    void RebuildToolbar(size_t index, const std::vector<uint32_t>& ids);
     FrameBarSupport& BarSupport() { return *bar_support_; }
     FrameCommands& FrameCommandGroup() { return *frame_commands_; }
     ui::CommandActions& Actions() { return actions_; }

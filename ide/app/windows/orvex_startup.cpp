@@ -83,6 +83,13 @@ void COrvexStartup::LoadKeywordLists() {
     lists.InitKeywordLists(store, messages);
 }
 
+void COrvexStartup::ReloadKeywordLists() {
+    CRegistry* reg = App().Registry();
+    if (!reg) return;
+    RegistryKeywordStore store(*reg);
+    AppKeywordLists().LoadKeywordLists(store);
+}
+
 void COrvexStartup::ClearFileKeywords() {
     AppKeywordLists().ClearFileKeywords();
     AppKeywordLists().FreeKeywordList();

@@ -66,6 +66,8 @@ public:
     std::function<VssEnvironment()> readVssEnvironment;
     void ShowMessageBox(int messageId) override;
     void LoadKeywordLists() override;
+    // After the customisation's keyword page: the lists again from the store.
+    void ReloadKeywordLists();
     void RebuildProjectTree() override {}
     void RefreshProjectWindow() override {}
     void OpenOutputWindow() override;

@@ -56,6 +56,11 @@ const q3v::ui::StringEntry kStrings[] = {
     {12099, "E1601: The text is longer than 32 characters."},
     {2102, "E1614: 0で除算しました。\r\n\r\n(%d) : %s"},
     {12102, "E1614: Division by 0.\r\n\r\n(%d) : %s"},
+    // Customisation.
+    {2162,
+     "E1703: Boxまたは仕切り線のみの登録は、できません。\r\nｺﾏﾝﾄﾞﾎﾞﾀﾝを一つ以上登録してください。"},
+    {12162, "E1703: A tool bar of boxes and separators only cannot be registered.\r\nRegister at "
+            "least one command button."},
     {2420, "F0219: ﾏｸﾛ･ﾌｧｲﾙに書けない命令があります。\r\n文字列に \" を含むか、1行が 255 "
            "ﾊﾞｲﾄを超えます。ﾌｧｲﾙは変更しません。\r\n\r\n(%d) : %s"},
     {12420, "F0219: An operation cannot be written to a macro file.\r\nA text holds \" or a line "

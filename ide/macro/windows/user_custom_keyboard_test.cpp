@@ -1,6 +1,6 @@
 // The keyboard page offscreen: keys typed into the capture field, the assignment texts, the
 // buttons, and the table OK hands back; the sheet's buttons and its remembered page.
-#include "ide/macro/windows/user_custom_sheet.h"
+#include "ide/macro/windows/testing/fake_custom_host.h"
 
 #include "ui/testing/dialog_script.h"
 
@@ -19,14 +19,7 @@ namespace {
 constexpr uint8_t C = kKeyCtrl;
 constexpr uint32_t kX = 57601, kY = 57602; // 開く, 閉じる
 
-struct Host : KeyboardPageHost {
-    ShortcutTable keys;
-    std::vector<RegisteredMacro> macros;
-    std::vector<ShortcutTable> installed;
-    const ShortcutTable& Keys() override { return keys; }
-    std::vector<RegisteredMacro> Macros() override { return macros; }
-    void InstallKeys(ShortcutTable table) override { installed.push_back(std::move(table)); }
-};
+using Host = testing::FakeCustomHost;
 
 // "+Ctrl +K -K +B" as the window system sends it.
 void Type(QWidget* w, const std::string& steps) {
@@ -180,7 +173,7 @@ TEST(CustomSheet, ButtonsAndTheRememberedPage) {
     ui::testing::DialogScripts scripts([](const std::string& m) { ADD_FAILURE() << m; });
     scripts.For(kCustomSheetId).Press(ui::kIdOk);
     EXPECT_EQ(sheet.DoModal(), ui::kIdOk);
-    EXPECT_EQ(remembered, 0);
+    EXPECT_EQ(remembered, sheet.GetPageCount() - 1);
     EXPECT_EQ(sheet.windowTitle().toStdString(), "ｶｽﾀﾏｲｽﾞ");
     EXPECT_TRUE(sheet.Button(ui::kIdApplyNow)->isHidden());
     EXPECT_EQ(sheet.Button(ui::kIdCancel)->text().toStdString(), "ｷｬﾝｾﾙ");

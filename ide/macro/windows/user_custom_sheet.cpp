@@ -1,5 +1,6 @@
 #include "ide/macro/windows/user_custom_sheet.h"
 
+#include "ide/macro/messages.h"
 #include "ui/core/services.h"
 
 #include <QBoxLayout>
@@ -9,9 +10,15 @@
 
 namespace q3v::ide::macro {
 
-CUserCustomSheet::CUserCustomSheet(KeyboardPageHost& keys, int& remembered, QWidget* parent)
-    : ui::PropertySheet(kCustomSheetId, "ｶｽﾀﾏｲｽﾞ", parent), keyboard_(keys), remembered_(remembered) {
+CUserCustomSheet::CUserCustomSheet(CustomSheetHost& host, int& remembered, QWidget* parent)
+    : ui::PropertySheet(kCustomSheetId, "ｶｽﾀﾏｲｽﾞ", parent), keyword_(host), rbutton_(host),
+      toolbar_(host), menu_(host), keyboard_(host), remembered_(remembered) {
+    RegisterStrings();
     AddPage(&keyboard_);
+    AddPage(&menu_);
+    AddPage(&toolbar_);
+    AddPage(&rbutton_);
+    AddPage(&keyword_);
     ArrangeButtons();
 }
 
