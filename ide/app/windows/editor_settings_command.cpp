@@ -368,6 +368,7 @@ void StorePages(EditorSettingsHost& host, CQuilloSetupSheet& sheet, const COptio
     s.SrchTopOfStruct = q.SrchTopOfStruct;
     s.SearchStrQLW = q.SearchStrQLW;
 
+    host.SettingsTaken();
     if (redraw && active) {
         for (SettingsDocument* doc : host.Documents())
             doc->UpdateAllViews();

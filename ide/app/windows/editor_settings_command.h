@@ -90,6 +90,9 @@ class EditorSettingsHost {
     virtual void SetSplitterScrollBar(bool horizontal, bool on) = 0;
     // Macros read again from the new folder, the menus rebuilt.
     virtual void MacroFolderChanged() = 0;
+    // After OK, once every value is back in the settings and before open windows are
+    // redrawn (windows that read the store see the new values).
+    virtual void SettingsTaken() {}
 
     // Runs the sheet modally; kIdOk or kIdCancel.
     virtual int RunSheet(CQuilloSetupSheet& sheet);

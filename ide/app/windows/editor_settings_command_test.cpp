@@ -105,6 +105,10 @@ struct FakeHost : EditorSettingsHost {
         log.push_back(std::string(horizontal ? "hscroll " : "vscroll ") + (on ? "on" : "off"));
     }
     void MacroFolderChanged() override { log.push_back("macros reread"); }
+    std::function<void()> taken;
+    void SettingsTaken() override {
+        if (taken) taken();
+    }
     int RunSheet(CQuilloSetupSheet& sheet) override {
         sheet.Create();
         openedOn = sheet.GetActiveIndex();
@@ -265,6 +269,38 @@ TEST_F(SettingsCommand, TabWidthGoesToTheActiveDocumentOnlyWhileDocumentsKeepThe
         EXPECT_EQ(host.log, c.log) << c.TabSpcQLW << c.choice;
         EXPECT_EQ(host.settings.Tab, c.tab);
     }
+}
+
+// The program's views read the store, which takes the settings at this point: every
+// value of the sheet is back by then and nothing has been drawn yet.
+TEST_F(SettingsCommand, TheSettingsAreAllTakenBeforeAnyWindowIsDrawnAgain) {
+    FakeDocument& a = host.Add("a", "/a.c");
+    host.active = &a;
+    host.settings.IndentSpcQLW = 1;
+    host.user = [](CQuilloSetupSheet& sheet) {
+        sheet.view.Tab = 2;
+        sheet.view.UnderLine = 1;
+        sheet.scroll.Wheel = 7;
+        sheet.search.SearchStrQLW = 1;
+        return true;
+    };
+    std::vector<std::string> seen;
+    host.taken = [&] {
+        const AppSettings& s = host.settings;
+        seen = host.log;
+        seen.push_back("tab " + std::to_string(s.Tab) + " underline " + std::to_string(s.UnderLine) +
+                       " wheel " + std::to_string(s.Wheel) + " search " +
+                       std::to_string(s.SearchStrQLW));
+    };
+    host.Run();
+    EXPECT_EQ(seen, (std::vector<std::string>{"a tab 8", "tab 8 underline 1 wheel 7 search 1"}));
+    EXPECT_EQ(host.log, (std::vector<std::string>{"a tab 8", "a redraw", "a caret"}));
+
+    // Cancel takes nothing.
+    seen.clear();
+    host.user = [](CQuilloSetupSheet&) { return false; };
+    host.Run();
+    EXPECT_TRUE(seen.empty());
 }
 
 TEST_F(SettingsCommand, AnEmptyMarkIsStoredAsOneBlankAndRedraws) {

@@ -8,10 +8,12 @@
 #include "ide/document/windows/quillo_setup_sheet.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/windows/quillo_view_window.h"
-#include "platform/env.h"
+#include "ide/macro/macro_registry.h"
 
 #include <QApplication>
 #include <QPalette>
+
+#include <optional>
 
 namespace q3v::ide::app {
 
@@ -30,7 +32,13 @@ class CEditorSettingsWindows::Document : public SettingsDocument {
     void SetIndentWidth(int width) override { doc_.GetBuffer()->indentWidth = width; }
     std::string Path() override { return doc_.GetBuffer()->pathName; }
     bool Restored() override { return doc_.GetBuffer()->restoredCopy; }
-    void SetTitleText(const std::string& title) override { doc_.UpdateTitle(title, 11); }
+    // The title waits for the store to take the settings (the document reads "DispFull"
+    // from it while it builds the title).
+    void SetTitleText(const std::string& title) override { pendingTitle_ = title; }
+    void TakePendingTitle() {
+        if (pendingTitle_) doc_.UpdateTitle(*pendingTitle_, 11);
+        pendingTitle_.reset();
+    }
     void MarkSourcesForRewrite() override {
         CQuilloBuffer& b = *doc_.GetBuffer();
         LINENODE* line = b.firstLine;
@@ -46,6 +54,7 @@ class CEditorSettingsWindows::Document : public SettingsDocument {
 
   private:
     CQuilloDoc& doc_;
+    std::optional<std::string> pendingTitle_;
 };
 
 const ui::CommandEntry<CEditorSettingsWindows> CEditorSettingsWindows::kCommands[] = {
@@ -79,11 +88,12 @@ void CEditorSettingsWindows::OpenSettingsAtVssPage() {
     documents_.clear();
 }
 
-int CEditorSettingsWindows::RunSheet(CQuilloSetupSheet& sheet) {
-    const int result = sheet.DoModal();
-    // The views read their settings from the store: it takes the new values at once.
-    if (result == ui::kIdOk) editors_.App().SaveSettings();
-    return result;
+void CEditorSettingsWindows::SettingsTaken() {
+    // The views and the documents' titles read their settings from the store: it takes the
+    // new values before the titles are rebuilt and the views drawn again.
+    editors_.App().SaveSettings();
+    for (auto& d : documents_)
+        d->TakePendingTitle();
 }
 
 AppSettings& CEditorSettingsWindows::Settings() {
@@ -120,12 +130,7 @@ SettingsDocument* CEditorSettingsWindows::ActiveDocument() {
 }
 
 std::string CEditorSettingsWindows::MacroFolderOf(const std::string& macroDir) {
-    if (!macroDir.empty()) return macroDir;
-    // The per-user folder: the program's folder is not writable.
-    const std::string config = platform::get_env("XDG_CONFIG_HOME").value_or("");
-    const std::string base =
-        !config.empty() ? config : platform::get_env("HOME").value_or("") + "/.config";
-    return base + "/q3v0/";
+    return macro::MacroFolderOf(macroDir);
 }
 
 EditButtonHooks CEditorSettingsWindows::EditButton() {

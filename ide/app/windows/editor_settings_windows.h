@@ -57,7 +57,7 @@ class CEditorSettingsWindows : public ui::CommandTarget, public EditorSettingsHo
     void RefreshBars() override;
     void SetSplitterScrollBar(bool horizontal, bool on) override;
     void MacroFolderChanged() override;
-    int RunSheet(CQuilloSetupSheet& sheet) override;
+    void SettingsTaken() override;
 
   private:
     class Document;

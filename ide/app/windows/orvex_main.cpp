@@ -153,10 +153,14 @@ int main(int argc, char** argv) {
     };
     macros.shortcutText = firstKeyText;
     macros.refreshMenus = [&customisation] { customisation.RefreshMenus(true); };
-    // The settings command (30800); the macros of a new macro folder come with its menus.
+    // The settings command (30800); a new macro folder's registered macros are read from it
+    // and come with the menus it changes.
     CEditorSettingsWindows editorSettings(frame, editors);
     app.AddCommandTarget(&editorSettings);
-    editorSettings.macroFolderChanged = [&customisation] { customisation.RefreshMenus(true); };
+    editorSettings.macroFolderChanged = [&macros, &customisation] {
+        macros.Recorder().ReadRegisteredMacros();
+        customisation.RefreshMenus(true);
+    };
     editorSettings.collectCandidates = [&editors] { editors.BuildCandidates(); };
     CTagJumpCommands tagJumps(frame, editors);
     app.AddCommandTarget(&tagJumps);
@@ -320,6 +324,10 @@ int main(int argc, char** argv) {
     sourceControl.Connect(&startup);
     app.AddCommandTarget(&sourceControl);
     sourceControl.menusOff = [] { return q3v::ui::CommandsLocked(); };
+    // 32900: the settings sheet on its source-control page.
+    sourceControl.openSettingsAtSourceControlPage = [&editorSettings] {
+        editorSettings.OpenSettingsAtVssPage();
+    };
     // The project dialogs behind the workspace, project and membership commands.
     ProjectDialogLink projectDialogs(frame, workspace);
     projectDialogs.runInstaller = [&app] { app.actions().Dispatch(33005, q3v::ui::CommandSource::button); };
