@@ -288,9 +288,9 @@ TEST_F(SettingsCommand, TheSettingsAreAllTakenBeforeAnyWindowIsDrawnAgain) {
     host.taken = [&] {
         const AppSettings& s = host.settings;
         seen = host.log;
-        seen.push_back("tab " + std::to_string(s.Tab) + " underline " + std::to_string(s.UnderLine) +
-                       " wheel " + std::to_string(s.Wheel) + " search " +
-                       std::to_string(s.SearchStrQLW));
+        seen.push_back("tab " + std::to_string(s.Tab) + " underline " +
+                       std::to_string(s.UnderLine) + " wheel " + std::to_string(s.Wheel) +
+                       " search " + std::to_string(s.SearchStrQLW));
     };
     host.Run();
     EXPECT_EQ(seen, (std::vector<std::string>{"a tab 8", "tab 8 underline 1 wheel 7 search 1"}));
