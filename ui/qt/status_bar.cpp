@@ -106,11 +106,10 @@ void StatusBar::HideProgress() {
 void StatusBar::PlaceProgress() {
     QLabel* pane = Pane(0);
     if (!progress_ || !pane) return;
-    // Inside the message pane: t = a tenth of its height; from 3t, 4t to a third of its width
-    // and 17t down.
+    // Inside the message pane: t = a tenth of its height; left 3t, top 4t, right edge a
+    // third of its width, bottom edge 17t (both edges outside the bar).
     const int t = std::max(1, pane->height() / 10);
-    progress_->setGeometry(QRect(QPoint(3 * t, 4 * t), QPoint(pane->width() / 3, 17 * t - 1))
-                               .intersected(pane->rect()));
+    progress_->setGeometry(QRect(3 * t, 4 * t, pane->width() / 3 - 3 * t, 13 * t).intersected(pane->rect()));
 }
 
 void StatusBar::resizeEvent(QResizeEvent* event) {

@@ -46,8 +46,7 @@ const q3v::ui::StringEntry kStrings[] = {
     {kMsgCloseAllFiles + 10000, "Q2009: Close every open file?"},
     {kMsgCheckInOnClose, "%s はﾁｪｯｸｱｳﾄされています。\r\n保存してﾁｪｯｸｲﾝを行いますか？"},
     {kMsgCheckInOnClose + 10000, "%s is checked out.\r\nSave it and check it in?"},
-    {kMsgExEditorFailedE1503,
-     "E1503: 外部ｴﾃﾞｨﾀの起動に失敗しました。\r\nﾊﾟｽおよびﾌｧｲﾙ名を確認してください。\r\n%s"},
+    {kMsgExEditorFailedE1503, "E1503: 外部ｴﾃﾞｨﾀの起動に失敗しました。\r\nﾊﾟｽおよびﾌｧｲﾙ名を確認してください。\r\n%s"},
     {kMsgExEditorFailedE1503 + 10000, "E1503: The external editor could not be started.\r\n"
                                       "Check the path and the file name.\r\n%s"},
     {kMsgOpenReadOnly, "Q2002: %s は編集中です。\r\n読み取り専用で開きます。"},

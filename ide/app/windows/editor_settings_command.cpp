@@ -368,16 +368,17 @@ void StorePages(EditorSettingsHost& host, CQuilloSetupSheet& sheet, const COptio
     s.SrchTopOfStruct = q.SrchTopOfStruct;
     s.SearchStrQLW = q.SearchStrQLW;
 
+    if (host.VersionControlMode()) {
+        s.VssPath = sheet.vss.VssPath;
+        s.CheckinOnClose = sheet.vss.CheckinOnClose;
+        s.VssSrcsafeIniPath = sheet.vss.VssSrcsafeIniPath;
+    }
+    // Every value is taken before the windows are drawn again with them.
     host.SettingsTaken();
     if (redraw && active) {
         for (SettingsDocument* doc : host.Documents())
             doc->UpdateAllViews();
         active->PlaceCaret();
-    }
-    if (host.VersionControlMode()) {
-        s.VssPath = sheet.vss.VssPath;
-        s.CheckinOnClose = sheet.vss.CheckinOnClose;
-        s.VssSrcsafeIniPath = sheet.vss.VssSrcsafeIniPath;
     }
     if (macroFolderChanged) host.MacroFolderChanged();
 }
@@ -391,7 +392,8 @@ int EditorSettingsHost::RunSheet(CQuilloSetupSheet& sheet) {
 void CEditorSettingsCommand::OnEditorSettings() {
     COptionWspace wspace;
     COptionExEditor exEditor(host_.Settings(), host_.Registry(), host_.EditButton());
-    CQuilloSetupSheet sheet(wspace, exEditor, host_.VersionControlMode(), host_.LastSettingsPage());
+    CQuilloSetupSheet sheet(wspace, exEditor, host_.VersionControlMode(), host_.LastSettingsPage(),
+                            host_.Owner());
     ShownFolders shown;
     LoadPages(host_, sheet, wspace, shown);
     if (host_.RunSheet(sheet) != ui::kIdOk) return;

@@ -11,6 +11,7 @@
 #include <vector>
 
 class CRegistry;
+class QWidget;
 
 namespace q3v::ide {
 class CQuilloSetupSheet;
@@ -90,10 +91,12 @@ class EditorSettingsHost {
     virtual void SetSplitterScrollBar(bool horizontal, bool on) = 0;
     // Macros read again from the new folder, the menus rebuilt.
     virtual void MacroFolderChanged() = 0;
-    // After OK, once every value is back in the settings and before open windows are
-    // redrawn (windows that read the store see the new values).
-    virtual void SettingsTaken() {}
 
+    // After OK, once every value is back in the settings and before the windows are drawn
+    // again.
+    virtual void SettingsTaken() {}
+    // The window the sheet belongs to (null: none).
+    virtual QWidget* Owner() { return nullptr; }
     // Runs the sheet modally; kIdOk or kIdCancel.
     virtual int RunSheet(CQuilloSetupSheet& sheet);
 };

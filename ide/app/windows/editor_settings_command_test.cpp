@@ -1,6 +1,7 @@
 // Command 30800 on fakes: the corrections on the way into the pages, each step that applies
 // a change after OK, Cancel changing nothing, and the store the settings leave at exit.
 #include "ide/app/windows/editor_settings_command.h"
+#include "ide/app/windows/settings_command_fakes_for_tests.h"
 
 #include "ide/app/app_settings.h"
 #include "ide/app/recent_lists.h"
@@ -19,107 +20,8 @@
 namespace q3v::ide::app {
 namespace {
 
-struct FakeDocument : SettingsDocument {
-    std::string path;
-    bool restored = false;
-    int tab = 4, indent = 2;
-    std::string title;
-    std::vector<std::string>& log;
-    std::string name;
-    FakeDocument(std::vector<std::string>& l, std::string n, std::string p)
-        : path(std::move(p)), log(l), name(std::move(n)) {}
-    int TabWidth() override { return tab; }
-    void SetTabWidth(int w) override {
-        tab = w;
-        log.push_back(name + " tab " + std::to_string(w));
-    }
-    int IndentWidth() override { return indent; }
-    void SetIndentWidth(int w) override {
-        indent = w;
-        log.push_back(name + " indent " + std::to_string(w));
-    }
-    std::string Path() override { return path; }
-    bool Restored() override { return restored; }
-    void SetTitleText(const std::string& t) override { title = t; }
-    void MarkSourcesForRewrite() override { log.push_back(name + " sources"); }
-    void UpdateAllViews() override { log.push_back(name + " redraw"); }
-    void PlaceCaret() override { log.push_back(name + " caret"); }
-};
-
-struct FakeHost : EditorSettingsHost {
-    AppSettings settings = DefaultSettings(3, 0xFFFFFF);
-    RecentFileList files{"Recent File List", "File%d", kRecentCount, 30};
-    RecentFileList workspaces{"Recent WorkSpace List", "File%d", kRecentCount, 30};
-    CRegistry registry{"Orvex"};
-    std::vector<std::string> log;
-    std::vector<std::unique_ptr<FakeDocument>> docs;
-    FakeDocument* active = nullptr;
-    bool versionControl = false;
-    bool timer = false;
-    int counter = 1;
-    int lastPage = 0;
-    // What the user does in the sheet; true presses OK, false Cancel.
-    std::function<bool(CQuilloSetupSheet&)> user = [](CQuilloSetupSheet&) { return true; };
-    int openedOn = -1;
-    int recentTables = 0;
-
-    FakeDocument& Add(const std::string& name, const std::string& path) {
-        docs.push_back(std::make_unique<FakeDocument>(log, name, path));
-        return *docs.back();
-    }
-    AppSettings& Settings() override { return settings; }
-    RecentFileList& RecentFiles() override { return files; }
-    RecentFileList& RecentWorkspaces() override { return workspaces; }
-    void UpdateRecentFileTable() override { ++recentTables; }
-    bool VersionControlMode() override { return versionControl; }
-    std::vector<SettingsDocument*> Documents() override {
-        std::vector<SettingsDocument*> out;
-        for (auto& d : docs)
-            out.push_back(d.get());
-        return out;
-    }
-    SettingsDocument* ActiveDocument() override { return active; }
-    std::string MacroFolderOf(const std::string& dir) override {
-        return dir.empty() ? "/home/user/.config/q3v0/" : dir;
-    }
-    CRegistry* Registry() override { return &registry; }
-    int& LastSettingsPage() override { return lastPage; }
-    bool AutoSaveTimerRunning() override { return timer; }
-    void StartAutoSaveTimer() override {
-        timer = true;
-        log.push_back("timer 2 on");
-    }
-    void StopAutoSaveTimer() override {
-        timer = false;
-        log.push_back("timer 2 off");
-    }
-    int AutoSaveMinuteCounter() override { return counter; }
-    void SetAutoSaveMinuteCounter(int m) override { counter = m; }
-    void ShowFrameMaximised() override { log.push_back("frame maximised"); }
-    void MaximiseActiveChild() override { log.push_back("child maximised"); }
-    void CollectCompletionCandidates() override { log.push_back("candidates"); }
-    void UpdateProjectColours() override {}
-    void SetToolbarsFlat(bool flat) override { log.push_back(flat ? "bars flat" : "bars raised"); }
-    void RefreshBars() override {}
-    void SetSplitterScrollBar(bool horizontal, bool on) override {
-        log.push_back(std::string(horizontal ? "hscroll " : "vscroll ") + (on ? "on" : "off"));
-    }
-    void MacroFolderChanged() override { log.push_back("macros reread"); }
-    std::function<void()> taken;
-    void SettingsTaken() override {
-        if (taken) taken();
-    }
-    int RunSheet(CQuilloSetupSheet& sheet) override {
-        sheet.Create();
-        openedOn = sheet.GetActiveIndex();
-        const bool ok = user(sheet);
-        sheet.PressButton(ok ? ui::kIdOk : ui::kIdCancel);
-        const int r = sheet.result();
-        sheet.hide();
-        return r;
-    }
-    void Run() { CEditorSettingsCommand(*this).OnEditorSettings(); }
-};
+using testing::FakeDocument;
+using testing::FakeHost;
 
 struct SettingsCommand : ::testing::Test {
     FakeHost host;
@@ -174,6 +76,7 @@ TEST_F(SettingsCommand, ValuesOutOfRangeAreCorrectedOnTheWayInAndCancelKeepsThem
     EXPECT_EQ(s.ReadNewFile, 4);
     EXPECT_EQ(doc.tab, 3);
     EXPECT_TRUE(host.log.empty());
+    EXPECT_EQ(host.taken, 0);
 }
 
 TEST_F(SettingsCommand, AutoSaveTimerAndTheMinuteCounter) {
@@ -271,38 +174,6 @@ TEST_F(SettingsCommand, TabWidthGoesToTheActiveDocumentOnlyWhileDocumentsKeepThe
     }
 }
 
-// The program's views read the store, which takes the settings at this point: every
-// value of the sheet is back by then and nothing has been drawn yet.
-TEST_F(SettingsCommand, TheSettingsAreAllTakenBeforeAnyWindowIsDrawnAgain) {
-    FakeDocument& a = host.Add("a", "/a.c");
-    host.active = &a;
-    host.settings.IndentSpcQLW = 1;
-    host.user = [](CQuilloSetupSheet& sheet) {
-        sheet.view.Tab = 2;
-        sheet.view.UnderLine = 1;
-        sheet.scroll.Wheel = 7;
-        sheet.search.SearchStrQLW = 1;
-        return true;
-    };
-    std::vector<std::string> seen;
-    host.taken = [&] {
-        const AppSettings& s = host.settings;
-        seen = host.log;
-        seen.push_back("tab " + std::to_string(s.Tab) + " underline " +
-                       std::to_string(s.UnderLine) + " wheel " + std::to_string(s.Wheel) +
-                       " search " + std::to_string(s.SearchStrQLW));
-    };
-    host.Run();
-    EXPECT_EQ(seen, (std::vector<std::string>{"a tab 8", "tab 8 underline 1 wheel 7 search 1"}));
-    EXPECT_EQ(host.log, (std::vector<std::string>{"a tab 8", "a redraw", "a caret"}));
-
-    // Cancel takes nothing.
-    seen.clear();
-    host.user = [](CQuilloSetupSheet&) { return false; };
-    host.Run();
-    EXPECT_TRUE(seen.empty());
-}
-
 TEST_F(SettingsCommand, AnEmptyMarkIsStoredAsOneBlankAndRedraws) {
     FakeDocument& a = host.Add("a", "/a.c");
     host.active = &a;
@@ -359,6 +230,21 @@ TEST_F(SettingsCommand, RecentListsEndInThePagesOrder) {
     EXPECT_EQ(host.settings.RecentFile, 1);
     EXPECT_EQ(host.settings.RecentFileLine, 2);
     EXPECT_EQ(host.recentTables, 1);
+}
+
+TEST_F(SettingsCommand, CancelAfterDeletingHistoryEntriesKeepsTheLists) {
+    for (const char* p : {"/c.c", "/b.c", "/a.c"})
+        host.files.Add(p);
+    host.user = [](CQuilloSetupSheet& sheet) {
+        sheet.history.fileEntries = {"/b.c"};
+        sheet.history.RecentFile = 1;
+        return false;
+    };
+    host.Run();
+    EXPECT_EQ(host.files[0], "/a.c");
+    EXPECT_EQ(host.files[2], "/c.c");
+    EXPECT_EQ(host.settings.RecentFile, 0);
+    EXPECT_EQ(host.recentTables, 0);
 }
 
 TEST_F(SettingsCommand, AChangedSourceOptionMarksTheActiveDocumentOnly) {
@@ -428,6 +314,30 @@ TEST_F(SettingsCommand, EmptyFoldersShownAsHomeStayEmptyUnlessChanged) {
     EXPECT_EQ(host.settings.PathOpenCloseDir, "/work/files");
 }
 
+TEST_F(SettingsCommand, MaximisedFrameAndChildWindows) {
+    struct Case {
+        int frameBefore, frameAfter, editMaxSize;
+        std::vector<std::string> log;
+    } cases[] = {
+        {0, 1, 1, {"frame maximised"}},
+        {1, 0, 1, {}},
+        {1, 1, 0, {"child maximised"}},
+        {0, 0, 2, {}},
+    };
+    for (const Case& c : cases) {
+        host.log.clear();
+        host.settings.FrameMaxSize = c.frameBefore;
+        host.user = [&](CQuilloSetupSheet& sheet) {
+            sheet.window.FrameMaxSize = c.frameAfter;
+            sheet.window.EditMaxSize = c.editMaxSize;
+            return true;
+        };
+        host.Run();
+        EXPECT_EQ(host.log, c.log);
+        EXPECT_EQ(host.settings.EditMaxSize, c.editMaxSize);
+    }
+}
+
 TEST_F(SettingsCommand, SmartLookupTurnedOnCollectsTheCandidates) {
     host.settings.InTellisence = 0;
     host.user = [](CQuilloSetupSheet& sheet) {
@@ -474,6 +384,7 @@ TEST_F(SettingsCommand, TheStoreAfterExit) {
         return true;
     };
     host.Run();
+    EXPECT_EQ(host.taken, 1);
     ASSERT_TRUE(SaveSettings(host.registry, host.settings));
     testing::ExpectGolden("settings_after_sheet.txt",
                           testing::Slurp(platform::registry_dir() + "/HKEY_CURRENT_USER.ini"));

@@ -1,12 +1,12 @@
 #include "ide/app/windows/editor_settings_windows.h"
 
 #include "ide/app/quillo_app.h"
+#include "ide/app/source_rewrite_marks.h"
 #include "ide/app/windows/child_frame.h"
 #include "ide/app/windows/editor_windows.h"
 #include "ide/app/windows/main_frame.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/document/windows/quillo_setup_sheet.h"
-#include "ide/editor/line_functions.h"
 #include "ide/editor/windows/quillo_view_window.h"
 #include "ide/macro/macro_registry.h"
 
@@ -16,10 +16,6 @@
 #include <optional>
 
 namespace q3v::ide::app {
-
-namespace {
-constexpr uint32_t kMaxLineWalk = 0x200000;
-}
 
 // One open editor document as the command sees it.
 class CEditorSettingsWindows::Document : public SettingsDocument {
@@ -32,23 +28,14 @@ class CEditorSettingsWindows::Document : public SettingsDocument {
     void SetIndentWidth(int width) override { doc_.GetBuffer()->indentWidth = width; }
     std::string Path() override { return doc_.GetBuffer()->pathName; }
     bool Restored() override { return doc_.GetBuffer()->restoredCopy; }
-    // The title waits for the store to take the settings (the document reads "DispFull"
-    // from it while it builds the title).
+    // The title waits for the store to take the settings: the document reads "DispFull"
+    // from it while it builds the title, and would cut a new full path to the file name.
     void SetTitleText(const std::string& title) override { pendingTitle_ = title; }
     void TakePendingTitle() {
         if (pendingTitle_) doc_.UpdateTitle(*pendingTitle_, 11);
         pendingTitle_.reset();
     }
-    void MarkSourcesForRewrite() override {
-        CQuilloBuffer& b = *doc_.GetBuffer();
-        LINENODE* line = b.firstLine;
-        for (uint32_t n = 0; line && n < kMaxLineWalk; ++n, line = line->next) {
-            MarkLineModified(line);
-            if (doc_.singleSource) break;
-        }
-        b.SetModified();
-        doc_.UpdateTitle("", 12);
-    }
+    void MarkSourcesForRewrite() override { app::MarkSourcesForRewrite(doc_); }
     void UpdateAllViews() override { doc_.UpdateAllViews(); }
     void PlaceCaret() override { doc_.UpdateCaretPos(20); }
 
@@ -86,6 +73,14 @@ void CEditorSettingsWindows::OpenSettingsAtVssPage() {
     SyncDocuments();
     command_.OpenSettingsAtVssPage();
     documents_.clear();
+}
+
+QWidget* CEditorSettingsWindows::Owner() {
+    return &frame_;
+}
+
+int CEditorSettingsWindows::RunSheet(CQuilloSetupSheet& sheet) {
+    return sheet.DoModal();
 }
 
 void CEditorSettingsWindows::SettingsTaken() {

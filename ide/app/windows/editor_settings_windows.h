@@ -57,7 +57,9 @@ class CEditorSettingsWindows : public ui::CommandTarget, public EditorSettingsHo
     void RefreshBars() override;
     void SetSplitterScrollBar(bool horizontal, bool on) override;
     void MacroFolderChanged() override;
+    QWidget* Owner() override;
     void SettingsTaken() override;
+    int RunSheet(CQuilloSetupSheet& sheet) override;
 
   private:
     class Document;

@@ -42,8 +42,8 @@ struct FrameRegistration : ::testing::Test {
         editors = std::make_unique<CEditorWindows>(frame);
         editors->App().m_set.MacroDir = dir.path();
         ide::testing::WriteFile(dir / "type.qmc", "insert \"abc\"\r\n");
-        ide::testing::WriteFile(dir / "qmcreg.ini", "[Macro]\r\nTitle1=Type\r\nFile1=" + (dir / "type.qmc") +
-                                                        "\r\nMenu1=1\r\n");
+        ide::testing::WriteFile(dir / "qmcreg.ini", "[Macro]\r\nTitle1=Type\r\nFile1=" +
+                                                        (dir / "type.qmc") + "\r\nMenu1=1\r\n");
         macros = std::make_unique<FrameMacroCommands>(frame, *editors, actions);
         frame.SetMacroCommands(macros.get());
     }
@@ -83,7 +83,9 @@ TEST_F(FrameRegistration, ARegisteredMacroPlaysAfterItsCommandHasReturned) {
 TEST_F(FrameRegistration, TheRegistrationDialogWritesTheFileAndRefreshesTheMenus) {
     int refreshed = 0;
     macros->refreshMenus = [&] { ++refreshed; };
-    macros->shortcutText = [](unsigned id) { return id == 30506 ? std::string("Ctrl+M") : std::string(); };
+    macros->shortcutText = [](unsigned id) {
+        return id == 30506 ? std::string("Ctrl+M") : std::string();
+    };
     scripts.For(macro::kIddMacroRegister).Press(macro::kIdcMacroDelete).Press(1);
     EXPECT_EQ(actions.Dispatch(30505, ui::CommandSource::menu), ui::CommandResult::ran);
     EXPECT_EQ(scripts.runs(macro::kIddMacroRegister), 1);
@@ -105,7 +107,8 @@ TEST_F(FrameRegistration, SavingOntoAnOpenFileInAnyCaseShowsE1002AndTheDialogAga
     EXPECT_EQ(scripts.runs(ui::kFileDialogTemplate), 2);
     EXPECT_TRUE(failures.empty()) << failures.front();
     ASSERT_EQ(prompts.shown().size(), 1u);
-    EXPECT_EQ(prompts.shown()[0].text, "E1002: 編集中のﾌｧｲﾙ名に変更できません。\r\n別のﾌｧｲﾙ名を指定してください。");
+    EXPECT_EQ(prompts.shown()[0].text,
+              "E1002: 編集中のﾌｧｲﾙ名に変更できません。\r\n別のﾌｧｲﾙ名を指定してください。");
     EXPECT_EQ(macros->Recorder().GetMacroFilePath(), dir / "saved.qmc");
     EXPECT_EQ(ide::testing::ReadFile(dir / "saved.qmc"), "insert \"abc\"\r\n");
 }

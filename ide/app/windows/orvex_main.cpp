@@ -153,11 +153,10 @@ int main(int argc, char** argv) {
     };
     macros.shortcutText = firstKeyText;
     macros.refreshMenus = [&customisation] { customisation.RefreshMenus(true); };
-    // The settings command (30800); a new macro folder's registered macros are read from it
-    // and come with the menus it changes.
+    // The settings command (30800); a new macro folder's macros are read with their menus.
     CEditorSettingsWindows editorSettings(frame, editors);
     app.AddCommandTarget(&editorSettings);
-    editorSettings.macroFolderChanged = [&macros, &customisation] {
+    editorSettings.macroFolderChanged = [&customisation, &macros] {
         macros.Recorder().ReadRegisteredMacros();
         customisation.RefreshMenus(true);
     };
@@ -178,7 +177,8 @@ int main(int argc, char** argv) {
         return child == nullptr ? 0 : dynamic_cast<CChildFrame*>(child) ? 1 : 2;
     };
     // Views are named in the order they come (scenarios click them by name).
-    CChildFrame::onViewCreated = [&customisation, activePane, &tagJumps, &quillo, firstKeyText, views = 0](q3v::ide::QuilloViewWindow& window) mutable {
+    CChildFrame::onViewCreated = [&customisation, activePane, &tagJumps, &quillo, firstKeyText,
+                                  views = 0](q3v::ide::QuilloViewWindow& window) mutable {
         // The viewport takes the mouse; the scroll area around it is the view's frame.
         window.viewport()->setObjectName(QString("editor-view-%1").arg(++views));
         // A layer command the view posts runs after the mouse message that asked for it.
@@ -231,11 +231,6 @@ int main(int argc, char** argv) {
     app.AddCommandTarget(&workspace);
     globalTools.projectFiles = [&workspace] { return ProjectSearchFiles(workspace.Workspace()); };
     frame.Menus().rebuilt = [&workspace] { workspace.Workspace().UpdateProjectMenus(true); };
-    customisation.rtosAvailable = [&workspace] {
-        const auto& ws = workspace.Workspace();
-        return ws.IsWorkSpaceOpen() && ws.CurPrjHasV5OsTool();
-    };
-    customisation.reloadKeywordLists = [&startup] { startup.ReloadKeywordLists(); };
     struct ForgetRebuilt {
         FrameMenus& menus;
         ~ForgetRebuilt() { menus.rebuilt = nullptr; }
@@ -324,7 +319,6 @@ int main(int argc, char** argv) {
     sourceControl.Connect(&startup);
     app.AddCommandTarget(&sourceControl);
     sourceControl.menusOff = [] { return q3v::ui::CommandsLocked(); };
-    // 32900: the settings sheet on its source-control page.
     sourceControl.openSettingsAtSourceControlPage = [&editorSettings] {
         editorSettings.OpenSettingsAtVssPage();
     };

@@ -5,6 +5,7 @@
 #include "ide/app/quillo_app.h"
 #include "ide/app/windows/child_frame.h"
 #include "ide/app/windows/editor_windows.h"
+#include "ide/app/windows/frame_services.h"
 #include "ide/app/windows/main_frame.h"
 #include "ide/app/windows/message_dlg.h"
 #include "ide/document/auto_layer.h"
@@ -20,7 +21,10 @@
 #include "ui/core/prompt.h"
 #include "ui/core/string_table.h"
 
+#include <QGuiApplication>
+
 #include <filesystem>
+#include <utility>
 
 namespace q3v::ide::app {
 
@@ -95,7 +99,14 @@ bool COrvexSourceTools::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI*
     CQuilloDoc* doc = editors_.ActiveDocument();
     if (doc && editors_.IsOutputWindow(doc)) doc = nullptr;
     if (phase == ui::CommandPhase::update) {
-        if (cmd_ui) cmd_ui->Enable(doc != nullptr && (id == kIdLayerDocument ? !doc->GetBuffer()->IsReadOnly() : true));
+        bool on = doc != nullptr;
+        if (on && id == kIdLayerDocument) {
+            // An editor view of a writable document, while the analysis tool is not busy.
+            FrameServices* services = frame_.Services();
+            on = !editors_.App().m_docList.empty() && !doc->GetBuffer()->IsReadOnly() &&
+                 !(services && services->AnalysisBusy());
+        }
+        if (cmd_ui) cmd_ui->Enable(on);
         return true;
     }
     if (!doc) return true;
@@ -135,38 +146,63 @@ void COrvexSourceTools::RunPrototypes(CQuilloDoc& doc) {
 }
 
 void COrvexSourceTools::LayerDocument(CQuilloDoc& doc) {
+    CQuilloBuffer& b = *doc.GetBuffer();
+    if (b.IsReadOnly()) return;
+    CQuilloApp& app = editors_.App();
     CRegistry reg("Orvex");
     RegistrySettingsReader reader(reg);
     tools::CLayerRuleDlg dlg(&frame_);
     dlg.m_rules = ide::LayerRules::Read(reader);
-    CQuilloBuffer& b = *doc.GetBuffer();
     bool marked = b.selectionMode != 0;
     dlg.m_markedRange = &marked;
     dlg.m_rangeOnly = marked ? 1 : 0;
     if (dlg.DoModal() != ui::kIdOk) return;
-    WriteLayerRuleValues(reg, dlg.m_rules);
-    editors_.App().m_layerRules = dlg.m_rules;
+    WriteLayerCommandRules(reg, dlg.m_rules);
+    app.m_layerRules = dlg.m_rules;
     // The command's own run goes by the ten rules alone.
     ide::LayerRules rules = dlg.m_rules;
     rules.allOn = false;
     rules.blockOnly = marked && dlg.m_rangeOnly != 0;
     if (!rules.AnyOn()) return;
+    ProgressBar* bar = editors_.CreateProgress();
     if (askLayering_) {
         // A Yes/No question whose box switches it off until the next start.
         CMessageDlg ask(&frame_);
-        ask.m_nKind = 5;
+        ask.m_nKind = 1;
         ask.m_strText = ui::FormatMessageText(ui::StringText(kMsgLayeringClearsUndo), {});
         ask.m_bShowCheckBox = true;
-        if (ask.DoModal() != 10) return;
+        if (ask.DoModal() != 10) {
+            editors_.DestroyProgress(bar);
+            return;
+        }
         if (ask.m_nCheckState) askLayering_ = false;
     }
     doc.ClearUndo();
-    if (CAutoLayer(doc, rules).AutoLayerLines(nullptr, false)) {
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const int layerAllOn = std::exchange(app.m_set.LayerAllOn, 0);
+    const bool wasModified = b.IsModified();
+    const bool changed = CAutoLayer(doc, rules).AutoLayerLines(bar, false);
+    app.m_set.LayerAllOn = layerAllOn;
+    // The layering itself cannot be undone.
+    doc.ClearUndo();
+    if (changed) {
+        b.SetAutoSavePending();
         b.SetModified();
-        doc.UpdateTitle();
+        if (!wasModified) doc.UpdateTitle("", 12);
+        editors_.LockDocFile(doc);
+        doc.CountVisibleLines();
+        doc.UpdateAllViews();
     }
-    doc.CountVisibleLines();
-    doc.UpdateAllViews();
+    editors_.DestroyProgress(bar);
+    QGuiApplication::restoreOverrideCursor();
+}
+
+void WriteLayerCommandRules(CRegistry& reg, const ide::LayerRules& rules) {
+    static constexpr const char* kOrder[] = {"If",  "Switch", "Do",    "Case",   "While",
+                                             "For", "Func",   "Const", "Struct", "Ifdef"};
+    for (const char* name : kOrder)
+        if (const ide::LayerRuleKey* k = ide::FindLayerRuleKey(name))
+            reg.WriteDword(ide::kLayerRuleSection, k->name, rules.*(k->rule) ? 1u : 0u);
 }
 
 } // namespace q3v::ide::app

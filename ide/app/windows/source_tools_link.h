@@ -8,8 +8,11 @@
 
 #include <memory>
 
+class CRegistry;
+
 namespace q3v::ide {
 class CQuilloDoc;
+struct LayerRules;
 namespace tools {
 class CFncViewDlg;
 }
@@ -22,6 +25,10 @@ class CMainFrame;
 
 inline constexpr unsigned kIdLayerDocument = 32881;
 inline constexpr int kMsgLayeringClearsUndo = 2088; // Q2301
+
+// The ten layering rules as the layering command writes them: "If", "Switch", "Do", "Case",
+// "While", "For", "Func", "Const", "Struct", "Ifdef".
+void WriteLayerCommandRules(CRegistry& reg, const ide::LayerRules& rules);
 
 class COrvexSourceTools : public ui::CommandTarget {
 public:

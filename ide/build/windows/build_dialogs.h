@@ -150,7 +150,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void ArrangeButtons();
     CBuildPage build_;
     CBeforeBuildPage before_;
     CAfterBuildPage after_;

@@ -1,6 +1,7 @@
 #include "ide/build/windows/build_dialogs.h"
 
 #include "ide/util/windows/qlw_bitmap_list_box.h"
+#include "ide/util/windows/sheet_buttons.h"
 #include "ui/core/services.h"
 
 #include <QBoxLayout>
@@ -148,26 +149,10 @@ CBuildSettingSheet::CBuildSettingSheet(BuildSettingValues& values, const Command
     AddPage(&build_);
     AddPage(&before_);
     AddPage(&after_);
-    ArrangeButtons();
+    util::ArrangeOkCancelHelp(*this, [] { ui::ShowHelp(kBuildSettingHelp); });
 }
 
 CBuildSettingSheet::~CBuildSettingSheet() = default;
-
-void CBuildSettingSheet::ArrangeButtons() {
-    // No Apply: OK and Cancel close up to the right, Help follows them.
-    if (QPushButton* apply = Button(ui::kIdApplyNow))
-        apply->setProperty("q3vWizard", true);
-    QPushButton* cancel = Button(ui::kIdCancel);
-    if (!cancel) return;
-    cancel->setText(QString::fromUtf8("ｷｬﾝｾﾙ"));
-    auto* row = qobject_cast<QBoxLayout*>(cancel->parentWidget()->layout()->itemAt(2)->layout());
-    auto* help = new QPushButton(QString::fromUtf8("ﾍﾙﾌﾟ"), this);
-    help->setObjectName(QStringLiteral("id%1").arg(ui::kIdHelp));
-    help->setAutoDefault(false);
-    connect(help, &QPushButton::clicked, this, [] { ui::ShowHelp(kBuildSettingHelp); });
-    if (row)
-        row->insertWidget(row->indexOf(cancel) + 1, help);
-}
 
 void CBuildSettingSheet::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_F1 && event->modifiers() == Qt::NoModifier) {

@@ -1,10 +1,9 @@
 #include "ide/document/windows/quillo_setup_sheet.h"
 
+#include "ide/util/windows/sheet_buttons.h"
 #include "ui/core/services.h"
 
-#include <QBoxLayout>
 #include <QKeyEvent>
-#include <QPushButton>
 
 #include <algorithm>
 
@@ -22,27 +21,16 @@ CQuilloSetupSheet::CQuilloSetupSheet(ui::PropertyPage& workspace, ui::PropertyPa
           static_cast<ui::PropertyPage*>(&search)})
         AddPage(page);
     if (sourceControl) AddPage(&vss);
+    // F1 anywhere in the sheet asks for the sheet's help.
+    for (int i = 0; i < GetPageCount(); ++i)
+        if (GetPage(i)->help_context() == 0) GetPage(i)->set_help_context(kQuilloSetupSheetHelp);
     // The search page follows the edit page's beep setting.
     search.SetBeepSetting(&edit.Beep);
-    ArrangeButtons();
+    util::ArrangeOkCancelHelp(*this, [this] { ShowHelp(); });
     SetStartPage(std::clamp(lastPage_, 0, GetPageCount() - 1));
 }
 
 CQuilloSetupSheet::~CQuilloSetupSheet() = default;
-
-void CQuilloSetupSheet::ArrangeButtons() {
-    // Apply goes; the sheet shows only the buttons of its own mode.
-    if (QPushButton* apply = Button(ui::kIdApplyNow)) apply->setProperty("q3vWizard", true);
-    QPushButton* cancel = Button(ui::kIdCancel);
-    if (!cancel) return;
-    cancel->setText(QString::fromUtf8("ｷｬﾝｾﾙ"));
-    auto* row = qobject_cast<QBoxLayout*>(cancel->parentWidget()->layout()->itemAt(2)->layout());
-    auto* help = new QPushButton(QString::fromUtf8("ﾍﾙﾌﾟ"), this);
-    help->setObjectName(QStringLiteral("id%1").arg(ui::kIdHelp));
-    help->setAutoDefault(false);
-    connect(help, &QPushButton::clicked, this, [this] { ShowHelp(); });
-    if (row) row->insertWidget(row->indexOf(cancel) + 1, help);
-}
 
 bool CQuilloSetupSheet::ShowHelp() {
     ui::ShowHelp(kQuilloSetupSheetHelp);

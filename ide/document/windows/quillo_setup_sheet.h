@@ -75,7 +75,6 @@ class CQuilloSetupSheet : public ui::PropertySheet {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void ArrangeButtons();
     int& lastPage_;
 };
 

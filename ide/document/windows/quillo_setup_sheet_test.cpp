@@ -1,6 +1,7 @@
 // The settings sheet offscreen: its pages in tab order with their captions, the
 // source-control page only in version-control mode, the buttons and the remembered page.
 #include "ide/document/windows/quillo_setup_sheet.h"
+#include "ide/document/windows/setup_page_test_support.h"
 
 #include "ui/core/services.h"
 #include "ui/testing/dialog_script.h"
@@ -8,18 +9,19 @@
 
 #include <QPushButton>
 #include <QTabBar>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
 namespace q3v::ide {
 namespace {
 
-const ui::DialogTemplate kWorkspace = {.id = 691, .caption = "ﾜｰｸｽﾍﾟｰｽ", .cx = 200, .cy = 100};
-const ui::DialogTemplate kExEditor = {.id = 692, .caption = "外部ｴﾃﾞｨﾀ", .cx = 200, .cy = 100};
+using testing::kExEditorPage;
+using testing::kWorkspacePage;
 
 struct SetupSheet : ::testing::Test {
-    ui::PropertyPage workspace{kWorkspace};
-    ui::PropertyPage exEditor{kExEditor};
+    ui::PropertyPage workspace{kWorkspacePage};
+    ui::PropertyPage exEditor{kExEditorPage};
     int lastPage = 0;
 };
 
@@ -39,7 +41,7 @@ TEST_F(SetupSheet, PagesInTabOrderAndTheSourceControlPageOnlyInVersionControlMod
     EXPECT_EQ(plain.windowTitle().toStdString(), "環境設定");
     EXPECT_EQ(plain.GetPageIndex(&plain.vss), -1);
 
-    ui::PropertyPage workspace2{kWorkspace}, exEditor2{kExEditor};
+    ui::PropertyPage workspace2{kWorkspacePage}, exEditor2{kExEditorPage};
     CQuilloSetupSheet vcs(workspace2, exEditor2, true, lastPage);
     auto thirteen = twelve;
     thirteen.push_back("ｿｰｽ管理");
@@ -69,6 +71,22 @@ TEST_F(SetupSheet, ButtonsOkCancelHelpWithoutApply) {
     EXPECT_EQ(recorded.requests()[0].context, kQuilloSetupSheetHelp);
 }
 
+TEST_F(SetupSheet, F1OnAnyPageAsksForTheSheetsHelp) {
+    CQuilloSetupSheet sheet(workspace, exEditor, false, lastPage);
+    sheet.Create();
+    ui::RecordingHelp recorded;
+    for (ui::PropertyPage* page : {static_cast<ui::PropertyPage*>(&sheet.search),
+                                   static_cast<ui::PropertyPage*>(&sheet.history)}) {
+        ASSERT_TRUE(sheet.SetActivePage(page));
+        QTest::keyClick(page, Qt::Key_F1);
+    }
+    QTest::keyClick(&sheet, Qt::Key_F1);
+    ASSERT_EQ(recorded.requests().size(), 3u);
+    for (const auto& r : recorded.requests())
+        EXPECT_EQ(r.context, kQuilloSetupSheetHelp);
+    sheet.hide();
+}
+
 TEST_F(SetupSheet, OpensOnThePageThatWasInFrontWhenItLastClosed) {
     // The first opening shows the workspace page.
     {
@@ -83,7 +101,7 @@ TEST_F(SetupSheet, OpensOnThePageThatWasInFrontWhenItLastClosed) {
         EXPECT_EQ(shown, 0);
         EXPECT_EQ(lastPage, kSetupPageLayer);
     }
-    ui::PropertyPage workspace2{kWorkspace}, exEditor2{kExEditor};
+    ui::PropertyPage workspace2{kWorkspacePage}, exEditor2{kExEditorPage};
     CQuilloSetupSheet again(workspace2, exEditor2, false, lastPage);
     int shown = -1;
     ui::testing::RunWhenModal<CQuilloSetupSheet>([&](CQuilloSetupSheet& s) {

@@ -1,8 +1,10 @@
 // Test support: the settings sheet opened modeless with stand-ins for the two pages its
-// caller hands in; a page is created when it is first shown, after its values were set.
+// caller hands in, going from page to page as the tabs do; a page is created when it is
+// first shown, after its values were set.
 #pragma once
 
 #include "ide/document/windows/quillo_setup_sheet.h"
+#include "ide/document/windows/setup_page_test_support.h"
 
 #include <gtest/gtest.h>
 
@@ -10,14 +12,9 @@
 
 namespace q3v::ide::testing {
 
-inline const ui::DialogTemplate kWorkspaceStandIn = {
-    .id = 691, .caption = "ﾜｰｸｽﾍﾟｰｽ", .cx = 200, .cy = 100};
-inline const ui::DialogTemplate kExEditorStandIn = {
-    .id = 692, .caption = "外部ｴﾃﾞｨﾀ", .cx = 200, .cy = 100};
-
 struct SetupSheetTest : ::testing::Test {
-    ui::PropertyPage workspace{kWorkspaceStandIn};
-    ui::PropertyPage exEditor{kExEditorStandIn};
+    ui::PropertyPage workspace{kWorkspacePage};
+    ui::PropertyPage exEditor{kExEditorPage};
     int lastPage = 0;
     std::unique_ptr<CQuilloSetupSheet> sheet;
 

@@ -26,7 +26,7 @@ constexpr int kFileRequestChange = 2;
 // The list: the row of each state change, double clicks, the Delete key, and label editing
 // of the title column, checked by the dialog once the edit field has closed.
 class CMacroRegDlg::List : public ui::ReportList {
-public:
+  public:
     explicit List(CMacroRegDlg& dlg) : dlg_(dlg) {
         setItemDelegate(new TitleDelegate(*this));
         setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
@@ -40,7 +40,7 @@ public:
         });
     }
 
-protected:
+  protected:
     void ItemChanged(const ui::ListNotify& n) override {
         if (n.item >= 0 && n.selected) dlg_.OnItemChanged(n.item);
     }
@@ -53,19 +53,22 @@ protected:
         ui::ReportList::keyPressEvent(event);
     }
 
-private:
+  private:
     class TitleDelegate : public QStyledItemDelegate {
-    public:
+      public:
         explicit TitleDelegate(List& list) : QStyledItemDelegate(&list), list_(list) {}
         QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override {
-            return index.column() == 0 ? QStyledItemDelegate::createEditor(parent, option, index) : nullptr;
+            return index.column() == 0 ? QStyledItemDelegate::createEditor(parent, option, index)
+                                       : nullptr;
         }
-        void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
-            if (auto* e = qobject_cast<QLineEdit*>(editor)) list_.Edited(index.row(), e->text().toStdString());
+        void setModelData(QWidget* editor, QAbstractItemModel*,
+                          const QModelIndex& index) const override {
+            if (auto* e = qobject_cast<QLineEdit*>(editor))
+                list_.Edited(index.row(), e->text().toStdString());
         }
 
-    private:
+      private:
         List& list_;
     };
 
@@ -74,7 +77,8 @@ private:
 
 CMacroRegDlg::CMacroRegDlg(CMacroRecorder& recorder, MacroRegServices services, MacroRegSize& size,
                            QWidget* parent)
-    : CQlwDialog(kMacroRegTemplate, parent), recorder_(recorder), services_(std::move(services)), size_(size) {
+    : CQlwDialog(kMacroRegTemplate, parent), recorder_(recorder), services_(std::move(services)),
+      size_(size) {
     set_help_context(kMacroRegHelpTopic);
     OnNotify(kIdcMacroUp, ui::kBnClicked, [this] { OnUp(); });
     OnNotify(kIdcMacroDown, ui::kBnClicked, [this] { OnDown(); });
@@ -85,7 +89,9 @@ CMacroRegDlg::CMacroRegDlg(CMacroRecorder& recorder, MacroRegServices services, 
 
 CMacroRegDlg::~CMacroRegDlg() = default;
 
-CMacroRegDlg::List* CMacroRegDlg::ListView() const { return dynamic_cast<List*>(Item(kIdcMacroRegList)); }
+CMacroRegDlg::List* CMacroRegDlg::ListView() const {
+    return dynamic_cast<List*>(Item(kIdcMacroRegList));
+}
 
 bool CMacroRegDlg::OnInitDialog() {
     CQlwDialog::OnInitDialog();
@@ -108,7 +114,8 @@ bool CMacroRegDlg::OnInitDialog() {
 }
 
 std::string CMacroRegDlg::GetShortcutText(uint32_t command) const {
-    const std::string text = services_.shortcutText ? services_.shortcutText(command) : std::string();
+    const std::string text =
+        services_.shortcutText ? services_.shortcutText(command) : std::string();
     return text.empty() ? kNoShortcutText : text;
 }
 
@@ -131,13 +138,15 @@ void CMacroRegDlg::FillList(int mode, int index) {
         list->InsertColumn(2, kMacroColumnKey, kColumnWidth);
         for (size_t i = 0; i < model_.entries.size(); ++i) {
             list->InsertItem(int(i), model_.entries[i].Title);
-            if (QTreeWidgetItem* item = list->topLevelItem(int(i))) item->setFlags(item->flags() | Qt::ItemIsEditable);
+            if (QTreeWidgetItem* item = list->topLevelItem(int(i)))
+                item->setFlags(item->flags() | Qt::ItemIsEditable);
             SetRow(int(i));
         }
     } else if (mode == 1) {
         if (list->ItemCount() < index) {
             list->InsertItem(index - 1, model_.entries.back().Title);
-            if (QTreeWidgetItem* item = list->topLevelItem(index - 1)) item->setFlags(item->flags() | Qt::ItemIsEditable);
+            if (QTreeWidgetItem* item = list->topLevelItem(index - 1))
+                item->setFlags(item->flags() | Qt::ItemIsEditable);
             SetRow(index - 1);
         } else {
             SetRow(index);
@@ -269,9 +278,11 @@ void CMacroRegDlg::resizeEvent(QResizeEvent* event) {
     if (grip_) grip_->set_frozen(true);
     move(kIdcMacroRegGrip, dx, dy);
     if (grip_) grip_->set_frozen(false);
-    for (int id : {1, 2, 9, kIdcMacroUp, kIdcMacroDown, kIdcMacroAdd, kIdcMacroChange, kIdcMacroDelete})
+    for (int id :
+         {1, 2, 9, kIdcMacroUp, kIdcMacroDown, kIdcMacroAdd, kIdcMacroChange, kIdcMacroDelete})
         move(id, dx, 0);
-    if (QWidget* list = Item(kIdcMacroRegList)) list->resize(list->width() + dx, list->height() + dy);
+    if (QWidget* list = Item(kIdcMacroRegList))
+        list->resize(list->width() + dx, list->height() + dy);
 }
 
 } // namespace q3v::ide::macro
