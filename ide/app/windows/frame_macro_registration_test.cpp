@@ -4,16 +4,13 @@
 #include "ide/app/windows/frame_macro_commands.h"
 
 #include "ide/app/quillo_app.h"
-#include "ide/app/windows/editor_windows.h"
-#include "ide/app/windows/frame_profile.h"
-#include "ide/app/windows/main_frame.h"
+#include "ide/app/windows/program_frame_for_tests.h"
+#include "ide/document/test_files.h"
 #include "ide/app/windows/recorded_prompts_for_tests.h"
 #include "ide/document/quillo_doc.h"
-#include "ide/document/test_files.h"
 #include "ide/editor/quillo_buffer.h"
 #include "ide/macro/windows/macro_reg_dlg.h"
 #include "platform/profile.h"
-#include "ui/qt/command_actions.h"
 #include "ui/qt/file_dialog.h"
 #include "ui/testing/dialog_script.h"
 
@@ -24,39 +21,29 @@
 namespace q3v::ide::app {
 namespace {
 
-struct FrameRegistration : ::testing::Test {
-    ui::CommandRouter router;
-    ui::CommandActions actions{router};
-    MemoryFrameProfile profile;
-    CMainFrame frame{actions, profile};
+struct FrameRegistration : ::testing::Test, testing::ProgramFrame {
     ide::testing::ScratchDir dir;
-    std::unique_ptr<CEditorWindows> editors;
     std::unique_ptr<FrameMacroCommands> macros;
     CQuilloDoc* doc = nullptr;
     std::vector<std::string> failures;
     ui::testing::DialogScripts scripts{[this](const std::string& m) { failures.push_back(m); }};
 
     void SetUp() override {
+        Join();
         router.SetTarget(ui::RouteLevel::main_frame, &frame);
-        frame.show();
-        editors = std::make_unique<CEditorWindows>(frame);
-        editors->App().m_set.MacroDir = dir.path();
+        editors.App().m_set.MacroDir = dir.path();
         ide::testing::WriteFile(dir / "type.qmc", "insert \"abc\"\r\n");
-        ide::testing::WriteFile(dir / "qmcreg.ini", "[Macro]\r\nTitle1=Type\r\nFile1=" +
-                                                        (dir / "type.qmc") + "\r\nMenu1=1\r\n");
-        macros = std::make_unique<FrameMacroCommands>(frame, *editors, actions);
+        ide::testing::WriteFile(dir / "qmcreg.ini", "[Macro]\r\nTitle1=Type\r\nFile1=" + (dir / "type.qmc") +
+                                                        "\r\nMenu1=1\r\n");
+        macros = std::make_unique<FrameMacroCommands>(frame, editors, actions);
         frame.SetMacroCommands(macros.get());
     }
-    void TearDown() override {
-        macros.reset();
-        editors.reset();
-        router.Forget(&frame);
-    }
+    void TearDown() override { router.Forget(&frame); }
     void Open(const char* name) {
         ide::testing::WriteFile(dir / name, "x\r\n");
-        doc = editors->OpenFileInNewWindow(dir / name);
-        ASSERT_NE(doc, nullptr);
+        doc = editors.OpenFileInNewWindow(dir / name);
         QApplication::processEvents();
+        ASSERT_NE(doc, nullptr);
     }
     std::string FirstLine() {
         std::string line;
@@ -83,9 +70,7 @@ TEST_F(FrameRegistration, ARegisteredMacroPlaysAfterItsCommandHasReturned) {
 TEST_F(FrameRegistration, TheRegistrationDialogWritesTheFileAndRefreshesTheMenus) {
     int refreshed = 0;
     macros->refreshMenus = [&] { ++refreshed; };
-    macros->shortcutText = [](unsigned id) {
-        return id == 30506 ? std::string("Ctrl+M") : std::string();
-    };
+    macros->shortcutText = [](unsigned id) { return id == 30506 ? std::string("Ctrl+M") : std::string(); };
     scripts.For(macro::kIddMacroRegister).Press(macro::kIdcMacroDelete).Press(1);
     EXPECT_EQ(actions.Dispatch(30505, ui::CommandSource::menu), ui::CommandResult::ran);
     EXPECT_EQ(scripts.runs(macro::kIddMacroRegister), 1);
@@ -107,8 +92,7 @@ TEST_F(FrameRegistration, SavingOntoAnOpenFileInAnyCaseShowsE1002AndTheDialogAga
     EXPECT_EQ(scripts.runs(ui::kFileDialogTemplate), 2);
     EXPECT_TRUE(failures.empty()) << failures.front();
     ASSERT_EQ(prompts.shown().size(), 1u);
-    EXPECT_EQ(prompts.shown()[0].text,
-              "E1002: 編集中のﾌｧｲﾙ名に変更できません。\r\n別のﾌｧｲﾙ名を指定してください。");
+    EXPECT_EQ(prompts.shown()[0].text, "E1002: 編集中のﾌｧｲﾙ名に変更できません。\r\n別のﾌｧｲﾙ名を指定してください。");
     EXPECT_EQ(macros->Recorder().GetMacroFilePath(), dir / "saved.qmc");
     EXPECT_EQ(ide::testing::ReadFile(dir / "saved.qmc"), "insert \"abc\"\r\n");
 }

@@ -4,18 +4,17 @@
 #include "ide/app/windows/source_tools_link.h"
 
 #include "ide/app/quillo_app.h"
-#include "ide/app/windows/editor_windows.h"
-#include "ide/app/windows/frame_profile.h"
-#include "ide/app/windows/main_frame.h"
+#include "ide/app/windows/program_frame_for_tests.h"
+#include "ide/document/test_files.h"
 #include "ide/app/windows/recorded_prompts_for_tests.h"
 #include "ide/app/windows/res/shell_templates.h"
 #include "ide/document/quillo_doc.h"
-#include "ide/document/test_files.h"
 #include "ide/editor/outline_text.h"
 #include "ide/editor/quillo_buffer.h"
 #include "ide/editor/quillo_view.h"
 #include "ide/tools/windows/layer_rule_dlg.h"
 #include "ide/util/registry_keys.h"
+#include "platform/registry.h"
 #include "ui/core/prompt.h"
 #include "ui/qt/command_actions.h"
 #include "ui/qt/dialog.h"
@@ -55,39 +54,38 @@ const char kSource[] = "#include <stdio.h>\r\n"
                        "    return s;\r\n"
                        "}\r\n";
 
-struct LayerCommand : ::testing::Test {
-    ui::CommandRouter router;
-    ui::CommandActions actions{router};
-    MemoryFrameProfile profile;
-    CMainFrame frame{actions, profile};
+void ExpectGolden(const std::string& text, const std::string& name) {
+    const std::string golden = kData + "/" + name;
+    if (std::getenv("Q3V_UPDATE_GOLDEN")) std::ofstream(golden, std::ios::binary) << text;
+    std::ifstream in(golden, std::ios::binary);
+    std::stringstream expected;
+    expected << in.rdbuf();
+    EXPECT_EQ(text, expected.str()) << "Q3V_UPDATE_GOLDEN=1 rewrites " << golden;
+}
+
+struct LayerCommand : ::testing::Test, testing::ProgramFrame {
     ide::testing::ScratchDir dir;
-    std::unique_ptr<CEditorWindows> editors;
     std::unique_ptr<COrvexSourceTools> tools;
     CQuilloDoc* doc = nullptr;
     std::vector<std::string> failures;
     ui::testing::DialogScripts scripts{[this](const std::string& m) { failures.push_back(m); }};
 
     void SetUp() override {
-        ASSERT_TRUE(std::getenv("Q3V_REGISTRY")) << "runs under the test launcher";
+        Join();
         router.SetTarget(ui::RouteLevel::main_frame, &frame);
-        frame.show();
-        editors = std::make_unique<CEditorWindows>(frame);
-        tools = std::make_unique<COrvexSourceTools>(frame, *editors);
+        ASSERT_TRUE(std::getenv("Q3V_REGISTRY")) << "runs under the test launcher";
+        tools = std::make_unique<COrvexSourceTools>(frame, editors);
         // Each test starts from the default rules.
         for (const char* k :
              {"If", "Switch", "Do", "Case", "While", "For", "Func", "Const", "Struct", "Ifdef"})
             CRegistry("Orvex").DeleteValue("LayerRule", k);
     }
-    void TearDown() override {
-        tools.reset();
-        editors.reset();
-        router.Forget(&frame);
-    }
+    void TearDown() override { router.Forget(&frame); }
     void Open(const std::string& text = kSource) {
         ide::testing::WriteFile(dir / "sum.c", text);
-        doc = editors->OpenFileInNewWindow(dir / "sum.c");
-        ASSERT_NE(doc, nullptr);
+        doc = editors.OpenFileInNewWindow(dir / "sum.c");
         QApplication::processEvents();
+        ASSERT_NE(doc, nullptr);
     }
     bool Enabled() {
         ui::CmdUI cmd(kIdLayerDocument);
@@ -132,6 +130,13 @@ TEST_F(LayerCommand, AllRulesOffStoresThemAndLeavesTheUndoBuffer) {
     Run();
     EXPECT_TRUE(failures.empty()) << failures.front();
     EXPECT_EQ(Rules(), "0000000000");
+    // The section as the store holds it, in the order the command writes it.
+    std::string dump;
+    const CRegistry reg("Orvex");
+    for (const platform::RegistryValue& v :
+         platform::registry_values(reg.root(), reg.base_path() + "LayerRule").value_or(std::vector<platform::RegistryValue>{}))
+        dump += v.name + "=" + std::to_string(platform::dword_value(v.data)) + "\n";
+    ExpectGolden(dump, "layer_rules_store.txt");
     EXPECT_FALSE(doc->GetBuffer()->undoList.empty());
     EXPECT_EQ(scripts.runs(kMessageDlgId), 0);
     EXPECT_EQ(frame.m_wndStatusBar().Progress(), nullptr);
@@ -181,7 +186,7 @@ TEST_F(LayerCommand, TheBoxMakesLaterRunsSkipTheQuestionUntilTheNextStart) {
     EXPECT_EQ(scripts.runs(tools::kIddLayerRule), 2);
     EXPECT_EQ(scripts.runs(kMessageDlgId), 1); // not asked again
     // A new start asks again.
-    tools = std::make_unique<COrvexSourceTools>(frame, *editors);
+    tools = std::make_unique<COrvexSourceTools>(frame, editors);
     scripts.For(tools::kIddLayerRule).Press(1);
     scripts.For(kMessageDlgId).Press(kIdcButton2);
     Run();
@@ -220,13 +225,7 @@ TEST_F(LayerCommand, ACDocumentIsLayeredEndToEndAndItsUndoCleared) {
     EXPECT_NE(doc->GetTitle().find(" (変更)"), std::string::npos);
     EXPECT_EQ(frame.m_wndStatusBar().Progress(), nullptr);
     EXPECT_EQ(Rules(), "1111111111");
-    const std::string tree = OutlineText(*doc);
-    const std::string golden = kData + "/layered_sum.txt";
-    if (std::getenv("Q3V_UPDATE_GOLDEN")) std::ofstream(golden, std::ios::binary) << tree;
-    std::ifstream in(golden, std::ios::binary);
-    std::stringstream expected;
-    expected << in.rdbuf();
-    EXPECT_EQ(tree, expected.str()) << "Q3V_UPDATE_GOLDEN=1 rewrites " << golden;
+    ExpectGolden(OutlineText(*doc), "layered_sum.txt");
 }
 
 TEST(LayerProgress, TheBarSitsInTheMessagePaneByTenthsOfItsHeight) {

@@ -7,6 +7,9 @@
 #include "platform/scratch_dir_for_tests.h"
 #include "ui/core/prompt.h"
 #include "ui/testing/dialog_script.h"
+#include "ui/testing/shots.h"
+
+#include <QApplication>
 
 #include <QLineEdit>
 
@@ -127,6 +130,18 @@ TEST_F(MacroFileDialog, TheTitleFieldOpensWithTheTitleSelected) {
     EXPECT_EQ(edit->maxLength(), 32);
     EXPECT_EQ(dlg.GetItemText(kIdcMacroTitleLabel), "ﾀｲﾄﾙ(&L) :");
     EXPECT_TRUE(dlg.Watching());
+    dlg.reject();
+}
+
+TEST_F(MacroFileDialog, Shot) {
+    CMacroFileDlg dlg(1, true, "qmc", dir / "*.qmc", ui::kOfnFileMustExist | ui::kOfnHideReadOnly | ui::kOfnShowHelp,
+                      kMacroFileFilter);
+    dlg.SetInitialFolder(dir.path() + "/");
+    std::string t = "新しい登録";
+    dlg.SetTitleText(&t);
+    dlg.show();
+    QApplication::processEvents();
+    ui::testing::save_shot("macro-registration", "02-macro-file", dlg.grab().toImage());
     dlg.reject();
 }
 

@@ -26,7 +26,7 @@ constexpr int kFileRequestChange = 2;
 // The list: the row of each state change, double clicks, the Delete key, and label editing
 // of the title column, checked by the dialog once the edit field has closed.
 class CMacroRegDlg::List : public ui::ReportList {
-  public:
+public:
     explicit List(CMacroRegDlg& dlg) : dlg_(dlg) {
         setItemDelegate(new TitleDelegate(*this));
         setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
@@ -40,7 +40,7 @@ class CMacroRegDlg::List : public ui::ReportList {
         });
     }
 
-  protected:
+protected:
     void ItemChanged(const ui::ListNotify& n) override {
         if (n.item >= 0 && n.selected) dlg_.OnItemChanged(n.item);
     }
@@ -53,22 +53,19 @@ class CMacroRegDlg::List : public ui::ReportList {
         ui::ReportList::keyPressEvent(event);
     }
 
-  private:
+private:
     class TitleDelegate : public QStyledItemDelegate {
-      public:
+    public:
         explicit TitleDelegate(List& list) : QStyledItemDelegate(&list), list_(list) {}
         QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                               const QModelIndex& index) const override {
-            return index.column() == 0 ? QStyledItemDelegate::createEditor(parent, option, index)
-                                       : nullptr;
+            return index.column() == 0 ? QStyledItemDelegate::createEditor(parent, option, index) : nullptr;
         }
-        void setModelData(QWidget* editor, QAbstractItemModel*,
-                          const QModelIndex& index) const override {
-            if (auto* e = qobject_cast<QLineEdit*>(editor))
-                list_.Edited(index.row(), e->text().toStdString());
+        void setModelData(QWidget* editor, QAbstractItemModel*, const QModelIndex& index) const override {
+            if (auto* e = qobject_cast<QLineEdit*>(editor)) list_.Edited(index.row(), e->text().toStdString());
         }
 
-      private:
+    private:
         List& list_;
     };
 
@@ -77,8 +74,7 @@ class CMacroRegDlg::List : public ui::ReportList {
 
 CMacroRegDlg::CMacroRegDlg(CMacroRecorder& recorder, MacroRegServices services, MacroRegSize& size,
                            QWidget* parent)
-    : CQlwDialog(kMacroRegTemplate, parent), recorder_(recorder), services_(std::move(services)),
-      size_(size) {
+    : CQlwDialog(kMacroRegTemplate, parent), recorder_(recorder), services_(std::move(services)), size_(size) {
     set_help_context(kMacroRegHelpTopic);
     OnNotify(kIdcMacroUp, ui::kBnClicked, [this] { OnUp(); });
     OnNotify(kIdcMacroDown, ui::kBnClicked, [this] { OnDown(); });
@@ -89,9 +85,7 @@ CMacroRegDlg::CMacroRegDlg(CMacroRecorder& recorder, MacroRegServices services, 
 
 CMacroRegDlg::~CMacroRegDlg() = default;
 
-CMacroRegDlg::List* CMacroRegDlg::ListView() const {
-    return dynamic_cast<List*>(Item(kIdcMacroRegList));
-}
+CMacroRegDlg::List* CMacroRegDlg::ListView() const { return dynamic_cast<List*>(Item(kIdcMacroRegList)); }
 
 bool CMacroRegDlg::OnInitDialog() {
     CQlwDialog::OnInitDialog();
@@ -114,8 +108,7 @@ bool CMacroRegDlg::OnInitDialog() {
 }
 
 std::string CMacroRegDlg::GetShortcutText(uint32_t command) const {
-    const std::string text =
-        services_.shortcutText ? services_.shortcutText(command) : std::string();
+    const std::string text = services_.shortcutText ? services_.shortcutText(command) : std::string();
     return text.empty() ? kNoShortcutText : text;
 }
 
@@ -138,15 +131,13 @@ void CMacroRegDlg::FillList(int mode, int index) {
         list->InsertColumn(2, kMacroColumnKey, kColumnWidth);
         for (size_t i = 0; i < model_.entries.size(); ++i) {
             list->InsertItem(int(i), model_.entries[i].Title);
-            if (QTreeWidgetItem* item = list->topLevelItem(int(i)))
-                item->setFlags(item->flags() | Qt::ItemIsEditable);
+            if (QTreeWidgetItem* item = list->topLevelItem(int(i))) item->setFlags(item->flags() | Qt::ItemIsEditable);
             SetRow(int(i));
         }
     } else if (mode == 1) {
         if (list->ItemCount() < index) {
             list->InsertItem(index - 1, model_.entries.back().Title);
-            if (QTreeWidgetItem* item = list->topLevelItem(index - 1))
-                item->setFlags(item->flags() | Qt::ItemIsEditable);
+            if (QTreeWidgetItem* item = list->topLevelItem(index - 1)) item->setFlags(item->flags() | Qt::ItemIsEditable);
             SetRow(index - 1);
         } else {
             SetRow(index);
@@ -177,26 +168,19 @@ void CMacroRegDlg::OnItemChanged(int row) {
     if (!updating_) model_.current = row;
 }
 
-void CMacroRegDlg::OnUp() {
-    const int row = model_.current;
-    if (!model_.MoveUp()) {
-        if (services_.beep) services_.beep();
-        return;
-    }
-    SetRow(row);
-    SetRow(row - 1);
-    SelectItem(row - 1);
-}
+void CMacroRegDlg::OnUp() { Move(-1); }
 
-void CMacroRegDlg::OnDown() {
+void CMacroRegDlg::OnDown() { Move(1); }
+
+void CMacroRegDlg::Move(int by) {
     const int row = model_.current;
-    if (!model_.MoveDown()) {
+    if (!(by < 0 ? model_.MoveUp() : model_.MoveDown())) {
         if (services_.beep) services_.beep();
         return;
     }
     SetRow(row);
-    SetRow(row + 1);
-    SelectItem(row + 1);
+    SetRow(row + by);
+    SelectItem(row + by);
 }
 
 void CMacroRegDlg::OnAdd() {
@@ -268,21 +252,14 @@ void CMacroRegDlg::done(int result) {
 void CMacroRegDlg::resizeEvent(QResizeEvent* event) {
     CQlwDialog::resizeEvent(event);
     if (!sized_) return;
-    const int dx = event->size().width() - laidOut_.width();
-    const int dy = event->size().height() - laidOut_.height();
-    laidOut_ = event->size();
-    if (!dx && !dy) return;
-    const auto move = [this](int id, int mx, int my) {
-        if (QWidget* w = Item(id)) w->move(w->pos() + QPoint(mx, my));
-    };
-    if (grip_) grip_->set_frozen(true);
-    move(kIdcMacroRegGrip, dx, dy);
-    if (grip_) grip_->set_frozen(false);
-    for (int id :
-         {1, 2, 9, kIdcMacroUp, kIdcMacroDown, kIdcMacroAdd, kIdcMacroChange, kIdcMacroDelete})
-        move(id, dx, 0);
-    if (QWidget* list = Item(kIdcMacroRegList))
-        list->resize(list->width() + dx, list->height() + dy);
+    const QSize grown = TakeDialogGrowth(laidOut_, event->size());
+    if (grown.isNull()) return;
+    FollowDialogGrowth(*this, grip_,
+                       {kIdcMacroRegGrip,
+                        {1, 2, 9, kIdcMacroUp, kIdcMacroDown, kIdcMacroAdd, kIdcMacroChange, kIdcMacroDelete},
+                        {},
+                        {kIdcMacroRegList}},
+                       grown.width(), grown.height());
 }
 
 } // namespace q3v::ide::macro

@@ -84,6 +84,7 @@ class CMacroRegDlg : public CQlwDialog {
     std::string GetShortcutText(uint32_t command) const;
     void SelectItem(int row);
     void UpdateButtons();
+    void Move(int by);
 
     CMacroRecorder& recorder_;
     MacroRegServices services_;

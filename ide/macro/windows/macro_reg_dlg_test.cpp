@@ -9,6 +9,9 @@
 #include "platform/profile.h"
 #include "platform/scratch_dir_for_tests.h"
 #include "ui/qt/report_list.h"
+#include "ui/testing/shots.h"
+
+#include <QApplication>
 
 #include <QTest>
 
@@ -201,6 +204,13 @@ TEST_F(Registration, TheLastSizeIsKeptForTheNextOpening) {
     Open();
     EXPECT_EQ(dlg->size(), QSize(first.width() + 80, first.height() + 40));
     EXPECT_EQ(dlg->Item(1)->pos(), ok);
+}
+
+TEST_F(Registration, Shot) {
+    Open();
+    dlg->show();
+    QApplication::processEvents();
+    ui::testing::save_shot("macro-registration", "01-registration", dlg->grab().toImage());
 }
 
 } // namespace

@@ -392,20 +392,12 @@ void CSrcRenameDlg::OnApply() {
 void CSrcRenameDlg::resizeEvent(QResizeEvent* event) {
     CQlwDialog::resizeEvent(event);
     if (!sized_) return;
-    const int dx = event->size().width() - laidOut_.width();
-    const int dy = event->size().height() - laidOut_.height();
-    laidOut_ = event->size();
-    if (!dx && !dy) return;
-    auto move = [this](int id, int mx, int my) {
-        if (QWidget* w = Item(id)) w->move(w->pos() + QPoint(mx, my));
-    };
-    if (grip_) grip_->set_frozen(true);
-    move(kIdcSrcSizeGrip, dx, dy);
-    if (grip_) grip_->set_frozen(false);
-    move(kIdcSrcNoSplit, 0, dy);
-    move(kIdcSrcDeleteOld, 0, dy);
-    for (int id : {1, 2, 9, kIdcSrcSelectAll, kIdcSrcApply}) move(id, dx, 0);
-    if (QWidget* list = Item(kIdcSrcList)) list->resize(list->width() + dx, list->height() + dy);
+    const QSize grown = TakeDialogGrowth(laidOut_, event->size());
+    if (grown.isNull()) return;
+    FollowDialogGrowth(*this, grip_,
+                       {kIdcSrcSizeGrip, {1, 2, 9, kIdcSrcSelectAll, kIdcSrcApply},
+                        {kIdcSrcNoSplit, kIdcSrcDeleteOld}, {kIdcSrcList}},
+                       grown.width(), grown.height());
 }
 
 void CSrcRenameDlg::KeepSizes() {

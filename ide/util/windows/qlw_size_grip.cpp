@@ -31,3 +31,23 @@ void CQlwSizeGrip::resizeEvent(QResizeEvent* event) {
     }
     OnSize(event->size().width(), event->size().height());
 }
+
+QSize TakeDialogGrowth(QSize& laidOut, QSize now) {
+    const QSize grown(now.width() - laidOut.width(), now.height() - laidOut.height());
+    laidOut = now;
+    return grown;
+}
+
+void FollowDialogGrowth(q3v::ui::Dialog& dialog, CQlwSizeGrip* grip, const DialogGrowthRule& rule, int dx,
+                        int dy) {
+    const auto move = [&dialog](int id, int mx, int my) {
+        if (QWidget* w = dialog.Item(id)) w->move(w->pos() + QPoint(mx, my));
+    };
+    if (grip) grip->set_frozen(true);
+    move(rule.grip, dx, dy);
+    if (grip) grip->set_frozen(false);
+    for (int id : rule.right) move(id, dx, 0);
+    for (int id : rule.down) move(id, 0, dy);
+    for (int id : rule.grow)
+        if (QWidget* w = dialog.Item(id)) w->resize(w->width() + dx, w->height() + dy);
+}

@@ -6,6 +6,8 @@
 #include <QPointer>
 #include <QSizeGrip>
 
+#include <initializer_list>
+
 namespace q3v::ui {
 class Dialog;
 }
@@ -38,3 +40,15 @@ private:
     int last_width_ = 0;
     int last_height_ = 0;
 };
+
+// What a resizable dialog does with its controls when it grew by (dx, dy): its grip follows
+// the lower right corner, the `right` controls move sideways, the `down` controls move down
+// and the `grow` controls take the growth in both directions.
+struct DialogGrowthRule {
+    int grip = 0;
+    std::initializer_list<int> right, down, grow;
+};
+// The growth from `laidOut` to `now`; `laidOut` becomes `now`.
+QSize TakeDialogGrowth(QSize& laidOut, QSize now);
+void FollowDialogGrowth(q3v::ui::Dialog& dialog, CQlwSizeGrip* grip, const DialogGrowthRule& rule, int dx,
+                        int dy);
