@@ -17,14 +17,10 @@ const q3v::ui::StringEntry kStrings[] = {
                        "ﾃﾞﾊﾞｲｽ･ﾌｧｲﾙのﾊﾞｰｼﾞｮﾝは、表示しません。"},
     {kMsgNoDeviceInfo + 10000, "E1412: The project file holds no device file information.\r\n"
                                "The device file's version is not shown."},
-    {kMsgSfrDeviceOpenF0106,
-     "F0106: ﾃﾞﾊﾞｲｽ･ﾌｧｲﾙのｵｰﾌﾟﾝに失敗しました。\r\n周辺ﾚｼﾞｽﾀの強調表示を行いません。"},
-    {kMsgSfrDeviceOpenF0106 + 10000,
-     "F0106: The device file could not be opened.\r\nRegisters are not highlighted."},
-    {kMsgSfrProjectOpenF0105,
-     "F0105: ﾌﾟﾛｼﾞｪｸﾄ･ﾌｧｲﾙのｵｰﾌﾟﾝに失敗しました。\r\n周辺ﾚｼﾞｽﾀの強調表示を行いません。"},
-    {kMsgSfrProjectOpenF0105 + 10000,
-     "F0105: The project file could not be opened.\r\nRegisters are not highlighted."},
+    {kMsgSfrDeviceOpenF0106, "F0106: ﾃﾞﾊﾞｲｽ･ﾌｧｲﾙのｵｰﾌﾟﾝに失敗しました。\r\n周辺ﾚｼﾞｽﾀの強調表示を行いません。"},
+    {kMsgSfrDeviceOpenF0106 + 10000, "F0106: The device file could not be opened.\r\nRegisters are not highlighted."},
+    {kMsgSfrProjectOpenF0105, "F0105: ﾌﾟﾛｼﾞｪｸﾄ･ﾌｧｲﾙのｵｰﾌﾟﾝに失敗しました。\r\n周辺ﾚｼﾞｽﾀの強調表示を行いません。"},
+    {kMsgSfrProjectOpenF0105 + 10000, "F0105: The project file could not be opened.\r\nRegisters are not highlighted."},
     {kMsgMovedPathNotStored, "ﾌﾟﾛｼﾞｪｸﾄ･ﾌｧｲﾙの書き込みに失敗しました。\r\n"
                              "移動先のﾊﾟｽをﾌﾟﾛｼﾞｪｸﾄ･ﾌｧｲﾙに保存できません。"},
     {kMsgMovedPathNotStored + 10000, "The project file could not be written.\r\n"

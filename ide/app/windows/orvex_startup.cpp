@@ -80,6 +80,8 @@ void COrvexStartup::LoadKeywordLists() {
     BoxMessages messages;
     CKeywordLists& lists = AppKeywordLists();
     lists.builtInCKeywords = [] { return DefaultCKeywords(); };
+    // The register names the application last read from the project's device file.
+    lists.registerNames = [this] { return App().m_sfrWords; };
     lists.InitKeywordLists(store, messages);
 }
 

@@ -42,10 +42,8 @@ const q3v::ui::StringEntry kStrings[] = {
     {12043, "F0218: More than %d statements. Loading ends.\r\n\r\n(%d) : %s"},
     {2073, "I3600: ｷｰ操作の再生を中断しました。"},
     {12073, "I3600: Key-operation playback was stopped."},
-    {2074,
-     "F0111: ﾏｸﾛ･ﾌｧｲﾙ %s が作成できません。ﾌｧｲﾙ名が不正か、ﾃﾞｨｽｸがいっぱいの可能性があります。"},
-    {12074,
-     "F0111: The macro file %s cannot be created. The name may be invalid or the disk full."},
+    {2074, "F0111: ﾏｸﾛ･ﾌｧｲﾙ %s が作成できません。ﾌｧｲﾙ名が不正か、ﾃﾞｨｽｸがいっぱいの可能性があります。"},
+    {12074, "F0111: The macro file %s cannot be created. The name may be invalid or the disk full."},
     {2076, "E1616: Syntax Error\r\n\r\n(%d) : %s"},
     {12076, "E1616: Syntax Error\r\n\r\n(%d) : %s"},
     {2090, "E1600: ﾏｸﾛ･ﾌｧｲﾙ用ﾌｫﾙﾀﾞ以外は選択できません。"},
@@ -57,14 +55,10 @@ const q3v::ui::StringEntry kStrings[] = {
     {2102, "E1614: 0で除算しました。\r\n\r\n(%d) : %s"},
     {12102, "E1614: Division by 0.\r\n\r\n(%d) : %s"},
     // Customisation.
-    {2162,
-     "E1703: Boxまたは仕切り線のみの登録は、できません。\r\nｺﾏﾝﾄﾞﾎﾞﾀﾝを一つ以上登録してください。"},
-    {12162, "E1703: A tool bar of boxes and separators only cannot be registered.\r\nRegister at "
-            "least one command button."},
-    {2420, "F0219: ﾏｸﾛ･ﾌｧｲﾙに書けない命令があります。\r\n文字列に \" を含むか、1行が 255 "
-           "ﾊﾞｲﾄを超えます。ﾌｧｲﾙは変更しません。\r\n\r\n(%d) : %s"},
-    {12420, "F0219: An operation cannot be written to a macro file.\r\nA text holds \" or a line "
-            "exceeds 255 bytes. The file is left unchanged.\r\n\r\n(%d) : %s"},
+    {2162, "E1703: Boxまたは仕切り線のみの登録は、できません。\r\nｺﾏﾝﾄﾞﾎﾞﾀﾝを一つ以上登録してください。"},
+    {12162, "E1703: A tool bar of boxes and separators only cannot be registered.\r\nRegister at least one command button."},
+    {2420, "F0219: ﾏｸﾛ･ﾌｧｲﾙに書けない命令があります。\r\n文字列に \" を含むか、1行が 255 ﾊﾞｲﾄを超えます。ﾌｧｲﾙは変更しません。\r\n\r\n(%d) : %s"},
+    {12420, "F0219: An operation cannot be written to a macro file.\r\nA text holds \" or a line exceeds 255 bytes. The file is left unchanged.\r\n\r\n(%d) : %s"},
 };
 
 } // namespace

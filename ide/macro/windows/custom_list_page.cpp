@@ -8,6 +8,28 @@
 
 namespace q3v::ide::macro {
 
+std::vector<ui::ControlTemplate> CustomListControls(std::vector<ui::ControlTemplate> head, int top,
+                                                    const char* shown_label) {
+    using ui::ControlKind;
+    const int list = top + 36;
+    std::vector<ui::ControlTemplate> shared = {
+        {-1, ControlKind::Static, "ﾒﾆｭｰ(&M) :", {7, top, 90, 8}},
+        {kIdcMenuChoice, ControlKind::ComboList, "", {7, top + 10, 90, 120}},
+        {-1, ControlKind::Static, "ﾒﾆｭｰﾘｽﾄ(&L) :", {7, top + 26, 90, 8}},
+        {kIdcCommandRows, ControlKind::ListBox, "", {7, list, 90, 179 - list}},
+        {kIdcAddRow, ControlKind::Button, "追加(&A) >> ", {102, 69, 52, 14}},
+        {kIdcAddSeparator, ControlKind::Button, "仕切線追加(&S)", {102, 87, 52, 14}},
+        {kIdcRemoveRow, ControlKind::Button, "削 除(&R)", {102, 105, 52, 14}},
+        {kIdcRowUp, ControlKind::Button, "↑(&U)", {102, 123, 52, 14}},
+        {kIdcRowDown, ControlKind::Button, "↓(&D)", {102, 141, 52, 14}},
+        {kIdcResetRows, ControlKind::Button, "初期化(&E)", {102, 165, 52, 14}},
+        {-1, ControlKind::Static, shown_label, {159, 7, 86, 8}},
+        {kIdcShownList, ControlKind::ListBox, "", {159, 17, 86, 162}},
+    };
+    head.insert(head.end(), shared.begin(), shared.end());
+    return head;
+}
+
 CCustomListPage::CCustomListPage(const ui::DialogTemplate& tmpl, bool images)
     : ui::PropertyPage(tmpl), images_(images) {}
 

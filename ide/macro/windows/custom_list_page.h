@@ -25,6 +25,12 @@ enum CustomListControl : int {
 inline constexpr int kIdcMenuChoice = 1076;
 inline constexpr int kIdcCommandRows = 1077;
 
+// The controls of a page's template: `head` (the page's own, above the menu combo, whose
+// label stands at `top`), then the menu combo, the command list, the six buttons and the
+// right-hand list under `shown_label`.
+std::vector<ui::ControlTemplate> CustomListControls(std::vector<ui::ControlTemplate> head, int top,
+                                                    const char* shown_label);
+
 class CCustomListPage : public ui::PropertyPage {
     Q_OBJECT
 public:

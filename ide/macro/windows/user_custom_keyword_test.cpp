@@ -2,8 +2,10 @@
 // missing values, the RTOS row without a project, the word lists and colours OK writes.
 #include "ide/macro/testing/golden.h"
 #include "ide/macro/windows/testing/fake_custom_host.h"
+#include "ide/tools/windows/keyword_edit_dlg.h"
 #include "ide/util/registry_keys.h"
 #include "platform/registry.h"
+#include "ui/testing/dialog_script.h"
 
 #include <QLineEdit>
 
@@ -209,6 +211,22 @@ TEST_F(KeywordPage, ColoursCancelKeepsTheOldOneAndOkWritesTheSection) {
     EXPECT_EQ(host.flags, (std::array<int, 5>{1, 1, 0, 1, 1}));
     EXPECT_EQ(host.colors[kKindComment], 0x0000FFu);
     testing::ExpectGolden(Dump(), Q3V_MACRO_WINDOWS_TESTDATA "/keyword_section.txt");
+}
+
+TEST_F(KeywordPage, TheKeywordDialogGetsAndGivesBackTheWordsAsTheyAreStored) {
+    reg.WriteDword(kKeywordSection, "Keyword_User", 1);
+    reg.WriteString(kKeywordSection, "Keyword_User0", "ﾚｼﾞｽﾀ");
+    reg.WriteString(kKeywordSection, "Keyword_User1", "timer");
+    ui::testing::DialogScripts scripts([](const std::string& m) { ADD_FAILURE() << m; });
+    scripts.For(kCustomSheetId); // the sheet is driven by hand
+    Open();
+    // The dialog shows the first word as typed; a third word is added.
+    scripts.For(tools::kIddKeywordEdit).SetText(tools::kIdcKeywordFirst + 2, "ｶｳﾝﾀ").Press(1);
+    page->Press(kIdcEditUserWords);
+    EXPECT_EQ(page->values().userWords, (std::vector<std::string>{"ﾚｼﾞｽﾀ", "timer", "ｶｳﾝﾀ"}));
+    sheet->PressButton(ui::kIdOk);
+    EXPECT_EQ(ReadKeywordWords(reg, "Keyword_User"),
+              (std::vector<std::string>{"ﾚｼﾞｽﾀ", "timer", "ｶｳﾝﾀ"}));
 }
 
 } // namespace
