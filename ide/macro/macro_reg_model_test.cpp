@@ -9,8 +9,8 @@ namespace {
 std::string Rows(const MacroRegModel& m) {
     std::string s;
     for (size_t i = 0; i < m.entries.size(); ++i)
-        s += (s.empty() ? "" : " ") + std::string(int(i) == m.current ? "*" : "") +
-             m.entries[i].Title + ":" + std::to_string(m.entries[i].CommandId);
+        s += (s.empty() ? "" : " ") + std::string(int(i) == m.current ? "*" : "") + m.entries[i].Title + ":" +
+             std::to_string(m.entries[i].CommandId);
     return s;
 }
 
@@ -26,8 +26,7 @@ TEST(MacroRegModel, AddingTakesTheLowestFreeSlot) {
     EXPECT_EQ(Rows(m), "a:30506 b:0 c:30508 *d:30507");
     ASSERT_TRUE(m.Add("e", "/e.qmc"));
     EXPECT_EQ(m.entries.back().CommandId, 30509u);
-    while (m.CanAdd())
-        m.Add("x", "/x.qmc");
+    while (m.CanAdd()) m.Add("x", "/x.qmc");
     EXPECT_EQ(m.entries.size(), 32u);
     EXPECT_FALSE(m.Add("33rd", "/y.qmc"));
     EXPECT_EQ(m.entries.size(), 32u);
@@ -40,9 +39,12 @@ TEST(MacroRegModel, MovesCarryTheWholeEntryAndStopAtTheEdges) {
         bool moved;
         const char* rows;
     } const cases[] = {
-        {0, true, false, "*a:30506 b:0 c:30508"}, {2, false, false, "a:30506 b:0 *c:30508"},
-        {1, true, true, "*b:0 a:30506 c:30508"},  {0, false, true, "b:0 *a:30506 c:30508"},
-        {2, true, true, "a:30506 *c:30508 b:0"},  {-1, true, false, "a:30506 b:0 c:30508"},
+        {0, true, false, "*a:30506 b:0 c:30508"},
+        {2, false, false, "a:30506 b:0 *c:30508"},
+        {1, true, true, "*b:0 a:30506 c:30508"},
+        {0, false, true, "b:0 *a:30506 c:30508"},
+        {2, true, true, "a:30506 *c:30508 b:0"},
+        {-1, true, false, "a:30506 b:0 c:30508"},
     };
     for (const Case& c : cases) {
         MacroRegModel m = Three();

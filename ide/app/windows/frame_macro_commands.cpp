@@ -12,15 +12,15 @@
 #include "ide/editor/quillo_view.h"
 #include "ide/macro/macro_keywords.h"
 #include "ide/macro/macro_messages.h"
-#include "ide/macro/macro_registry.h"
 #include "ide/macro/recorded_key.h"
-#include "ide/macro/windows/macro_file_dlg.h"
 #include "ide/util/file_util.h"
 #include "platform/cp932_text.h"
 #include "platform/process.h"
 #include "ui/core/prompt.h"
 #include "ui/core/string_table.h"
 #include "ui/qt/command_actions.h"
+#include "ide/macro/macro_registry.h"
+#include "ide/macro/windows/macro_file_dlg.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -48,10 +48,8 @@ public:
 const ui::CommandEntry<FrameMacroCommands> FrameMacroCommands::kCommands[] = {
     ui::Command(macro::kIdMacroRecord, &FrameMacroCommands::OnToggleRecording,
                 &FrameMacroCommands::OnUpdateRecording),
-    ui::Command(macro::kIdMacroPlay, &FrameMacroCommands::OnPlay,
-                &FrameMacroCommands::OnUpdatePlayOrSave),
-    ui::Command(macro::kIdMacroSave, &FrameMacroCommands::OnSave,
-                &FrameMacroCommands::OnUpdatePlayOrSave),
+    ui::Command(macro::kIdMacroPlay, &FrameMacroCommands::OnPlay, &FrameMacroCommands::OnUpdatePlayOrSave),
+    ui::Command(macro::kIdMacroSave, &FrameMacroCommands::OnSave, &FrameMacroCommands::OnUpdatePlayOrSave),
     ui::Command(macro::kIdMacroLoad, &FrameMacroCommands::OnLoad),
     ui::Command(macro::kIdMacroRun, &FrameMacroCommands::OnRun),
     ui::Command(macro::kIdMacroRegister, &FrameMacroCommands::OnMacroRegister,
@@ -98,19 +96,13 @@ void FrameMacroCommands::OnSave() {
     if (recorder_.HasRecording()) recorder_.OnMacroFileCommand(macro::kIdMacroSave);
 }
 
-void FrameMacroCommands::OnLoad() {
-    recorder_.OnMacroFileCommand(macro::kIdMacroLoad);
-}
+void FrameMacroCommands::OnLoad() { recorder_.OnMacroFileCommand(macro::kIdMacroLoad); }
 
-void FrameMacroCommands::OnRun() {
-    recorder_.OnMacroFileCommand(macro::kIdMacroRun);
-}
+void FrameMacroCommands::OnRun() { recorder_.OnMacroFileCommand(macro::kIdMacroRun); }
 
 void FrameMacroCommands::OnMacroRegister() {
     macro::MacroRegServices s;
-    s.shortcutText = [this](uint32_t id) {
-        return shortcutText ? shortcutText(id) : std::string();
-    };
+    s.shortcutText = [this](uint32_t id) { return shortcutText ? shortcutText(id) : std::string(); };
     s.showMessage = [this](int id) { ShowMessage(id, {}); };
     s.beep = [this] {
         if (editors_.App().m_set.SrchMessage) BeepIfEnabled(0);
@@ -123,22 +115,18 @@ void FrameMacroCommands::OnMacroRegister() {
     dlg.DoModal();
 }
 
-void FrameMacroCommands::OnRegisteredMacro(unsigned id) {
-    recorder_.RunRegisteredMacro(id);
-}
+void FrameMacroCommands::OnRegisteredMacro(unsigned id) { recorder_.RunRegisteredMacro(id); }
 
 // ---- the macro folder and the macro file dialog ----
 
-std::string FrameMacroCommands::MacroFolderSetting() {
-    return editors_.App().m_set.MacroDir;
-}
+std::string FrameMacroCommands::MacroFolderSetting() { return editors_.App().m_set.MacroDir; }
 
 void FrameMacroCommands::SetMacroFolderSetting(const std::string& folder) {
     editors_.App().m_set.MacroDir = folder;
 }
 
-int FrameMacroCommands::RunMacroFileDialog(const macro::MacroFileRequest& request,
-                                           std::string& title, std::string& path) {
+int FrameMacroCommands::RunMacroFileDialog(const macro::MacroFileRequest& request, std::string& title,
+                                           std::string& path) {
     macro::MacroFileDlgServices s;
     s.showMessage = [this](int id) { ShowMessage(id, {}); };
     s.beep = [] { BeepIfEnabled(0); };
@@ -147,8 +135,7 @@ int FrameMacroCommands::RunMacroFileDialog(const macro::MacroFileRequest& reques
 
 bool FrameMacroCommands::IsEditorDocumentPath(const std::string& path) {
     for (CQuilloDoc* doc : editors_.App().m_docList)
-        if (!doc->GetBuffer()->IsUntitled() &&
-            platform::cp932::equal_nocase(doc->GetBuffer()->pathName, path))
+        if (!doc->GetBuffer()->IsUntitled() && platform::cp932::equal_nocase(doc->GetBuffer()->pathName, path))
             return true;
     return false;
 }

@@ -95,8 +95,7 @@ public:
     bool RunObjectStep(uint16_t keyword, macro::CMacroRecorder& recorder) override;
     std::string MacroFolderSetting() override;
     void SetMacroFolderSetting(const std::string& folder) override;
-    int RunMacroFileDialog(const macro::MacroFileRequest& request, std::string& title,
-                           std::string& path) override;
+    int RunMacroFileDialog(const macro::MacroFileRequest& request, std::string& title, std::string& path) override;
     bool IsEditorDocumentPath(const std::string& path) override;
     // The played steps of the objects outside this class (the searches across files, the
     // marks and the keyword grouping): true when the step was theirs.

@@ -37,22 +37,23 @@ namespace {
 constexpr int kRuleIds[] = {1173, 1174, 1178, 1003, 1006, 1005, 1176, 1177, 1175, 1179};
 const std::string kData = Q3V_APP_WINDOWS_TESTDATA;
 
-const char kSource[] = "#include <stdio.h>\r\n"
-                       "\r\n"
-                       "struct point {\r\n"
-                       "    int x, y;\r\n"
-                       "};\r\n"
-                       "\r\n"
-                       "int sum(int n)\r\n"
-                       "{\r\n"
-                       "    int s = 0;\r\n"
-                       "    for (int i = 0; i < n; i++) {\r\n"
-                       "        if (i % 2) {\r\n"
-                       "            s += i;\r\n"
-                       "        }\r\n"
-                       "    }\r\n"
-                       "    return s;\r\n"
-                       "}\r\n";
+const char kSource[] =
+    "#include <stdio.h>\r\n"
+    "\r\n"
+    "struct point {\r\n"
+    "    int x, y;\r\n"
+    "};\r\n"
+    "\r\n"
+    "int sum(int n)\r\n"
+    "{\r\n"
+    "    int s = 0;\r\n"
+    "    for (int i = 0; i < n; i++) {\r\n"
+    "        if (i % 2) {\r\n"
+    "            s += i;\r\n"
+    "        }\r\n"
+    "    }\r\n"
+    "    return s;\r\n"
+    "}\r\n";
 
 void ExpectGolden(const std::string& text, const std::string& name) {
     const std::string golden = kData + "/" + name;
@@ -76,8 +77,7 @@ struct LayerCommand : ::testing::Test, testing::ProgramFrame {
         ASSERT_TRUE(std::getenv("Q3V_REGISTRY")) << "runs under the test launcher";
         tools = std::make_unique<COrvexSourceTools>(frame, editors);
         // Each test starts from the default rules.
-        for (const char* k :
-             {"If", "Switch", "Do", "Case", "While", "For", "Func", "Const", "Struct", "Ifdef"})
+        for (const char* k : {"If", "Switch", "Do", "Case", "While", "For", "Func", "Const", "Struct", "Ifdef"})
             CRegistry("Orvex").DeleteValue("LayerRule", k);
     }
     void TearDown() override { router.Forget(&frame); }
@@ -101,8 +101,7 @@ struct LayerCommand : ::testing::Test, testing::ProgramFrame {
     std::string Rules() {
         CRegistry reg("Orvex");
         std::string s;
-        for (const char* k :
-             {"If", "Switch", "Do", "Case", "While", "For", "Func", "Const", "Struct", "Ifdef"})
+        for (const char* k : {"If", "Switch", "Do", "Case", "While", "For", "Func", "Const", "Struct", "Ifdef"})
             s += std::to_string(reg.GetDword("LayerRule", k, 9));
         return s;
     }
@@ -124,8 +123,7 @@ TEST_F(LayerCommand, AllRulesOffStoresThemAndLeavesTheUndoBuffer) {
     Edit();
     ASSERT_FALSE(doc->GetBuffer()->undoList.empty());
     auto& sc = scripts.For(tools::kIddLayerRule);
-    for (int id : kRuleIds)
-        sc.Check(id, 0);
+    for (int id : kRuleIds) sc.Check(id, 0);
     sc.Press(1);
     Run();
     EXPECT_TRUE(failures.empty()) << failures.front();
@@ -165,7 +163,7 @@ TEST_F(LayerCommand, NoToTheQuestionChangesNothingButKeepsTheRules) {
     poll.stop();
     EXPECT_EQ(text, // as shown: CR LF breaks the line
               "Q2301: 階層化を行うとｱﾝﾄﾞｩ･ﾊﾞｯﾌｧをｸﾘｱします。\nよろしいですか？\n"
-              "[いいえ]を選択すると何も処理を行いません。");
+                    "[いいえ]を選択すると何も処理を行いません。");
     EXPECT_TRUE(checkBox);
     EXPECT_TRUE(progress); // the bar is there while the question is asked
     EXPECT_TRUE(failures.empty()) << failures.front();

@@ -177,8 +177,7 @@ int main(int argc, char** argv) {
         return child == nullptr ? 0 : dynamic_cast<CChildFrame*>(child) ? 1 : 2;
     };
     // Views are named in the order they come (scenarios click them by name).
-    CChildFrame::onViewCreated = [&customisation, activePane, &tagJumps, &quillo, firstKeyText,
-                                  views = 0](q3v::ide::QuilloViewWindow& window) mutable {
+    CChildFrame::onViewCreated = [&customisation, activePane, &tagJumps, &quillo, firstKeyText, views = 0](q3v::ide::QuilloViewWindow& window) mutable {
         // The viewport takes the mouse; the scroll area around it is the view's frame.
         window.viewport()->setObjectName(QString("editor-view-%1").arg(++views));
         // A layer command the view posts runs after the mouse message that asked for it.

@@ -198,8 +198,8 @@ void COrvexSourceTools::LayerDocument(CQuilloDoc& doc) {
 }
 
 void WriteLayerCommandRules(CRegistry& reg, const ide::LayerRules& rules) {
-    static constexpr const char* kOrder[] = {"If",  "Switch", "Do",    "Case",   "While",
-                                             "For", "Func",   "Const", "Struct", "Ifdef"};
+    static constexpr const char* kOrder[] = {"If", "Switch", "Do", "Case", "While",
+                                             "For", "Func", "Const", "Struct", "Ifdef"};
     for (const char* name : kOrder)
         if (const ide::LayerRuleKey* k = ide::FindLayerRuleKey(name))
             reg.WriteDword(ide::kLayerRuleSection, k->name, rules.*(k->rule) ? 1u : 0u);

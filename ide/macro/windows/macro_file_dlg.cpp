@@ -40,8 +40,7 @@ bool HasTitleField(int request) {
 // A folder as compared: without its trailing slash, the root kept as "/".
 std::string Bare(std::string folder) {
     folder = std::filesystem::path(folder).lexically_normal().string();
-    while (folder.size() > 1 && folder.back() == '/')
-        folder.pop_back();
+    while (folder.size() > 1 && folder.back() == '/') folder.pop_back();
     return folder;
 }
 
@@ -58,10 +57,9 @@ unsigned MacroFileRequestHelp(int request) {
 }
 
 CMacroFileDlg::CMacroFileDlg(int request, bool open, const std::string& default_ext,
-                             const std::string& file_name, unsigned flags,
-                             const std::string& filter, QWidget* parent)
-    : CQlwFileOpenDlg(open, default_ext, file_name, flags, filter, parent,
-                      MacroFileRequestHelp(request)),
+                             const std::string& file_name, unsigned flags, const std::string& filter,
+                             QWidget* parent)
+    : CQlwFileOpenDlg(open, default_ext, file_name, flags, filter, parent, MacroFileRequestHelp(request)),
       request_(request), help_topic_(MacroFileRequestHelp(request)) {
     setObjectName("macro-file-dialog");
     if (HasTitleField(request)) SetPanel(kMacroFilePanel);
@@ -141,8 +139,7 @@ int RunMacroFileDialog(const MacroFileRequest& request, std::string& title, std:
     const unsigned flags = ui::kOfnHideReadOnly | ui::kOfnShowHelp | ui::kOfnPathMustExist |
                            (save ? ui::kOfnOverwritePrompt : ui::kOfnFileMustExist);
     const std::string name = std::filesystem::path(request.fileName).filename().string();
-    CMacroFileDlg dlg(request.request, !save, "qmc", request.folder + name, flags, kMacroFileFilter,
-                      parent);
+    CMacroFileDlg dlg(request.request, !save, "qmc", request.folder + name, flags, kMacroFileFilter, parent);
     dlg.set_filter_index(1);
     dlg.SetInitialFolder(request.folder);
     dlg.SetTitleText(&title);

@@ -34,10 +34,9 @@ unsigned MacroFileRequestHelp(int request);
 class CMacroFileDlg : public CQlwFileOpenDlg {
     Q_OBJECT
 
-  public:
-    CMacroFileDlg(int request, bool open, const std::string& default_ext,
-                  const std::string& file_name, unsigned flags, const std::string& filter,
-                  QWidget* parent = nullptr);
+public:
+    CMacroFileDlg(int request, bool open, const std::string& default_ext, const std::string& file_name,
+                  unsigned flags, const std::string& filter, QWidget* parent = nullptr);
     ~CMacroFileDlg() override;
 
     // The initial folder (the macro folder, with its trailing slash); before DoModal.
@@ -56,12 +55,12 @@ class CMacroFileDlg : public CQlwFileOpenDlg {
     // the macro folder itself; E1600 otherwise.
     bool CheckMacroFolder(bool folderChange);
 
-  protected:
+protected:
     void OnInitDialog() override;
     void OnFolderChange() override;
     bool OnFileNameOK() override;
 
-  private:
+private:
     void BuildWindowTitle();
     void Show(int message);
 

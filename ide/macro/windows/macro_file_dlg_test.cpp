@@ -33,16 +33,14 @@ struct MacroFileDialog : ::testing::Test {
 
     void SetUp() override {
         std::filesystem::create_directory(dir / "sub");
-        for (const char* f : {"a.qmc", "sub/b.qmc"})
-            std::ofstream(dir / f) << "up\r\n";
+        for (const char* f : {"a.qmc", "sub/b.qmc"}) std::ofstream(dir / f) << "up\r\n";
     }
     MacroFileDlgServices Services() {
         return {[this](int id) { shown.push_back(FormatMacroMessage(id, {})); },
                 [this] { shown.push_back("beep"); }};
     }
     int Run(int request, const std::string& name = "*.qmc") {
-        return RunMacroFileDialog({request, dir.path() + "/", name}, title, path, Services(),
-                                  nullptr);
+        return RunMacroFileDialog({request, dir.path() + "/", name}, title, path, Services(), nullptr);
     }
     const std::string kE1600 = "E1600: ﾏｸﾛ･ﾌｧｲﾙ用ﾌｫﾙﾀﾞ以外は選択できません。";
 };
@@ -54,8 +52,8 @@ TEST(MacroFileRequests, EachRequestHasItsTitleAndHelpTopic) {
         unsigned help;
         bool panel;
     } const cases[] = {
-        {30502, "ｷｰ操作の保存", 5530, false}, {30503, "ｷｰ操作の読み込み", 5540, false},
-        {30504, "ﾏｸﾛ実行", 5550, false},      {1, "ﾏｸﾛ･ﾌｧｲﾙの追加", 5570, true},
+        {30502, "ｷｰ操作の保存", 5530, false},    {30503, "ｷｰ操作の読み込み", 5540, false},
+        {30504, "ﾏｸﾛ実行", 5550, false},         {1, "ﾏｸﾛ･ﾌｧｲﾙの追加", 5570, true},
         {2, "ﾏｸﾛ･ﾌｧｲﾙの変更", 5580, true},
     };
     for (const Case& c : cases) {

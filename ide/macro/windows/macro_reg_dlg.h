@@ -53,7 +53,7 @@ struct MacroRegSize {
 class CMacroRegDlg : public CQlwDialog {
     Q_OBJECT
 
-  public:
+public:
     CMacroRegDlg(CMacroRecorder& recorder, MacroRegServices services, MacroRegSize& size,
                  QWidget* parent = nullptr);
     ~CMacroRegDlg() override;
@@ -70,13 +70,13 @@ class CMacroRegDlg : public CQlwDialog {
     void OnItemChanged(int row);
     void OnListKeyDown(int vk);
 
-  protected:
+protected:
     bool OnInitDialog() override;
     void OnOK() override;
     void done(int result) override;
     void resizeEvent(QResizeEvent* event) override;
 
-  private:
+private:
     class List;
     List* ListView() const;
     void FillList(int mode, int index);

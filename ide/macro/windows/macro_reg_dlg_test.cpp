@@ -40,9 +40,7 @@ struct Registration : ::testing::Test {
     }
     void Open() {
         MacroRegServices s;
-        s.shortcutText = [](uint32_t id) {
-            return id == 30508 ? std::string("Ctrl+T") : std::string();
-        };
+        s.shortcutText = [](uint32_t id) { return id == 30508 ? std::string("Ctrl+T") : std::string(); };
         s.showMessage = [this](int id) { shown.push_back(FormatMacroMessage(id, {})); };
         s.beep = [this] { shown.push_back("beep"); };
         s.refreshMenus = [this] { shown.push_back("menus"); };
@@ -58,8 +56,7 @@ struct Registration : ::testing::Test {
     std::string Rows() {
         std::string s;
         for (int i = 0; i < List()->ItemCount(); ++i)
-            s += List()->ItemText(i, 0) + "|" + List()->ItemText(i, 2) +
-                 (List()->IsSelected(i) ? "*" : "") + "\n";
+            s += List()->ItemText(i, 0) + "|" + List()->ItemText(i, 2) + (List()->IsSelected(i) ? "*" : "") + "\n";
         return s;
     }
 };
