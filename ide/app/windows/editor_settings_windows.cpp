@@ -13,6 +13,8 @@
 #include <QApplication>
 #include <QPalette>
 
+#include <optional>
+
 namespace q3v::ide::app {
 
 // One open editor document as the command sees it.
@@ -26,13 +28,20 @@ class CEditorSettingsWindows::Document : public SettingsDocument {
     void SetIndentWidth(int width) override { doc_.GetBuffer()->indentWidth = width; }
     std::string Path() override { return doc_.GetBuffer()->pathName; }
     bool Restored() override { return doc_.GetBuffer()->restoredCopy; }
-    void SetTitleText(const std::string& title) override { doc_.UpdateTitle(title, 11); }
+    // The title waits for the store to take the settings: the document reads "DispFull"
+    // from it while it builds the title, and would cut a new full path to the file name.
+    void SetTitleText(const std::string& title) override { pendingTitle_ = title; }
+    void TakePendingTitle() {
+        if (pendingTitle_) doc_.UpdateTitle(*pendingTitle_, 11);
+        pendingTitle_.reset();
+    }
     void MarkSourcesForRewrite() override { app::MarkSourcesForRewrite(doc_); }
     void UpdateAllViews() override { doc_.UpdateAllViews(); }
     void PlaceCaret() override { doc_.UpdateCaretPos(20); }
 
   private:
     CQuilloDoc& doc_;
+    std::optional<std::string> pendingTitle_;
 };
 
 const ui::CommandEntry<CEditorSettingsWindows> CEditorSettingsWindows::kCommands[] = {
@@ -75,8 +84,11 @@ int CEditorSettingsWindows::RunSheet(CQuilloSetupSheet& sheet) {
 }
 
 void CEditorSettingsWindows::SettingsTaken() {
-    // The views read their settings from the store: it takes the new values at once.
+    // The views and the documents' titles read their settings from the store: it takes the
+    // new values before the titles are rebuilt and the views drawn again.
     editors_.App().SaveSettings();
+    for (auto& d : documents_)
+        d->TakePendingTitle();
 }
 
 AppSettings& CEditorSettingsWindows::Settings() {

@@ -230,11 +230,6 @@ int main(int argc, char** argv) {
     app.AddCommandTarget(&workspace);
     globalTools.projectFiles = [&workspace] { return ProjectSearchFiles(workspace.Workspace()); };
     frame.Menus().rebuilt = [&workspace] { workspace.Workspace().UpdateProjectMenus(true); };
-    customisation.rtosAvailable = [&workspace] {
-        const auto& ws = workspace.Workspace();
-        return ws.IsWorkSpaceOpen() && ws.CurPrjHasV5OsTool();
-    };
-    customisation.reloadKeywordLists = [&startup] { startup.ReloadKeywordLists(); };
     struct ForgetRebuilt {
         FrameMenus& menus;
         ~ForgetRebuilt() { menus.rebuilt = nullptr; }

@@ -1,0 +1,10 @@
+/* Ï¸Û */
+int count;
+
+int main(void)
+{
+	if (count) {
+		count = 2;
+	}
+	return 0;
+}

@@ -1,0 +1,9 @@
+int count;
+
+int main(void)
+{
+	if (count) {
+		count = 2;
+	}
+	return 0;
+}
