@@ -13,6 +13,7 @@
 #include <QApplication>
 #include <QPalette>
 
+#include <filesystem>
 #include <optional>
 
 namespace q3v::ide::app {
@@ -125,7 +126,14 @@ SettingsDocument* CEditorSettingsWindows::ActiveDocument() {
 }
 
 std::string CEditorSettingsWindows::MacroFolderOf(const std::string& macroDir) {
-    return macro::MacroFolderOf(macroDir);
+    const std::string folder = macro::MacroFolderOf(macroDir);
+    // The user's own folder, proposed when no folder is set, is made on first use (as the
+    // macro commands make it), so that the folder page does not refuse it as missing.
+    if (macroDir.empty()) {
+        std::error_code ec;
+        std::filesystem::create_directories(folder, ec);
+    }
+    return folder;
 }
 
 EditButtonHooks CEditorSettingsWindows::EditButton() {
