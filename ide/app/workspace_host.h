@@ -164,6 +164,11 @@ class AppWorkspace : public NullWorkspaceHost,
     // A ".chm" entry opens its page folder in the help window; other help is not available.
     void ShowHelpFile(std::string_view file) override;
     void ShowHelpNotAvailable() override;
+    // The project changed: its device's register names and keyword files are read again.
+    void LoadKeywordLists() override {
+        if (loadKeywordLists) loadKeywordLists();
+    }
+    std::function<void()> loadKeywordLists;
     // The project window: whether it is open, its placement into the window-state file.
     bool ProjectWindowOpen() override { return projectWindowOpen && projectWindowOpen(); }
     void WriteWindowPos(CIniText& text, OpenWindow::Kind kind) override {

@@ -39,6 +39,7 @@
 #include "ide/app/windows/view_dialogs.h"
 #include "ide/app/windows/view_printing.h"
 #include "ide/app/windows/workspace_host_frame.h"
+#include "ide/build/device_file_reader.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/outline_text.h"
 #include "ide/editor/windows/layer_list_dlg.h"
@@ -230,6 +231,14 @@ int main(int argc, char** argv) {
     app.AddCommandTarget(&workspace);
     globalTools.projectFiles = [&workspace] { return ProjectSearchFiles(workspace.Workspace()); };
     frame.Menus().rebuilt = [&workspace] { workspace.Workspace().UpdateProjectMenus(true); };
+    // The current project's device gives the register names that the editor colours.
+    workspace.loadKeywordLists = [&workspace, &quillo, &deviceRegistry, &startup] {
+        const q3v::ide::CPrjEntry* project = workspace.Workspace().GetCurrentProject();
+        quillo.m_deviceFilePath = project ? project->data.GetDeviceFilePath() : std::string();
+        q3v::ide::CDeviceFile device(deviceRegistry);
+        quillo.LoadSfrKeywords(device, 1);
+        startup.ReloadKeywordLists();
+    };
     struct ForgetRebuilt {
         FrameMenus& menus;
         ~ForgetRebuilt() { menus.rebuilt = nullptr; }
