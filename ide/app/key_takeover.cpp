@@ -73,12 +73,4 @@ void LoadContextMenuLists(const CRegistry& reg, ContextMenuLists& lists) {
     }
 }
 
-void ReloadRightButtonMenu(const CRegistry& reg, ContextMenuLists& lists) {
-    const uint32_t count = reg.GetDword(kContextMenuSection, "RmenuCnt", kNeverStored);
-    if (count == kNeverStored || count == 0)
-        return;
-    lists.right_button.clear();
-    ReadList(reg, "RmenuList", count, lists.right_button);
-}
-
 } // namespace q3v::ide::app

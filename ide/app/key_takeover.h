@@ -30,7 +30,5 @@ struct ContextMenuLists {
 // The 14 entries the right-button menu has until the user stores a list.
 const std::vector<uint32_t>& BuiltInRightButtonList();
 void LoadContextMenuLists(const CRegistry& reg, ContextMenuLists& lists);
-// After the customisation sheet: a stored list of at least one entry replaces the list.
-void ReloadRightButtonMenu(const CRegistry& reg, ContextMenuLists& lists);
 
 } // namespace q3v::ide::app

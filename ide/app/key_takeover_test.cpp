@@ -86,14 +86,6 @@ TEST_F(Store, ContextMenuLists) {
     EXPECT_EQ(lists.user[0], (V{30101, 1}));
     EXPECT_EQ(lists.user[1], V{});
     EXPECT_EQ(lists.user[2], (V{30108, 30111}));
-
-    lists.right_button = {57635};
-    ReloadRightButtonMenu(env, lists); // a count of 0 keeps the list
-    EXPECT_EQ(lists.right_button, V{57635});
-    Set(kRMenu, "RmenuCnt", 3);
-    Set(kRMenu, "RmenuList1", 0);
-    ReloadRightButtonMenu(env, lists);
-    EXPECT_EQ(lists.right_button, V{57634});
 }
 
 } // namespace

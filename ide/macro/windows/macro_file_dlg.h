@@ -41,7 +41,6 @@ public:
 
     // The initial folder (the macro folder, with its trailing slash); before DoModal.
     void SetInitialFolder(const std::string& folder);
-    const std::string& InitialFolder() const { return folder_; }
     // The recorder's title text the title field starts from and is copied back into.
     void SetTitleText(std::string* title) { title_ = title; }
     void SetServices(MacroFileDlgServices services) { services_ = std::move(services); }

@@ -1,10 +1,8 @@
 #include "ide/macro/windows/user_custom_sheet.h"
 
 #include "ide/macro/messages.h"
+#include "ide/util/windows/sheet_buttons.h"
 #include "ui/core/services.h"
-
-#include <QBoxLayout>
-#include <QPushButton>
 
 #include <algorithm>
 
@@ -19,28 +17,10 @@ CUserCustomSheet::CUserCustomSheet(CustomSheetHost& host, int& remembered, QWidg
     AddPage(&toolbar_);
     AddPage(&rbutton_);
     AddPage(&keyword_);
-    ArrangeButtons();
+    util::ArrangeOkCancelHelp(*this, [] { ui::ShowHelp(kCustomSheetHelp); });
 }
 
 CUserCustomSheet::~CUserCustomSheet() = default;
-
-void CUserCustomSheet::ArrangeButtons() {
-    // The sheet shows the buttons of its mode only: Apply counts as a wizard's.
-    if (QPushButton* apply = Button(ui::kIdApplyNow))
-        apply->setProperty("q3vWizard", true);
-    QPushButton* cancel = Button(ui::kIdCancel);
-    if (!cancel)
-        return;
-    cancel->setText(QString::fromUtf8("ｷｬﾝｾﾙ"));
-    // Help goes to the right of Cancel, in the sheet's own button row.
-    auto* row = qobject_cast<QBoxLayout*>(cancel->parentWidget()->layout()->itemAt(2)->layout());
-    auto* help = new QPushButton(QString::fromUtf8("ﾍﾙﾌﾟ"), this);
-    help->setObjectName(QStringLiteral("id%1").arg(ui::kIdHelp));
-    help->setAutoDefault(false);
-    connect(help, &QPushButton::clicked, this, [] { ui::ShowHelp(kCustomSheetHelp); });
-    if (row)
-        row->insertWidget(row->indexOf(cancel) + 1, help);
-}
 
 int CUserCustomSheet::DoModal() {
     SetStartPage(std::clamp(remembered_, 0, GetPageCount() - 1));

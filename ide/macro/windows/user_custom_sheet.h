@@ -38,7 +38,6 @@ public:
     int DoModal();
 
 private:
-    void ArrangeButtons();
     CUserCustomKeyword keyword_;
     CUserCustomRButton rbutton_;
     CUserCustomToolbar2 toolbar_;

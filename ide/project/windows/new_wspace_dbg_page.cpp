@@ -12,7 +12,6 @@
 #include "ui/qt/control_access.h"
 
 #include <QComboBox>
-#include <QLineEdit>
 
 namespace q3v::ide {
 
@@ -55,8 +54,8 @@ bool CNewWSpaceDbgPage::OnInitDialog() {
         ShowItem(id, true);
         EnableItem(id, true);
     }
-    if (auto* edit = ItemAs<QLineEdit>(kIdcDbgFile)) edit->setMaxLength(259);
-    if (auto* edit = ItemAs<QLineEdit>(kIdcDbgOptions)) edit->setMaxLength(260);
+    LimitStepEdits(*this, {kIdcDbgFile}, 259);
+    LimitStepEdits(*this, {kIdcDbgOptions}, 260);
     return r;
 }
 

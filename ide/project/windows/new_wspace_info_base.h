@@ -70,7 +70,6 @@ class CNewWSpaceInfoBase : public ui::PropertyPage {
 
     // Shows a message: 6 (yes) when it ends with its first answer, else 7.
     int ShowStepMessage(int id, std::vector<std::string> args) const;
-    int ShowStepMessageId(int id) const { return ShowStepMessage(id, {}); }
     int ShowStepMessageArg(int id, const std::string& a) const { return ShowStepMessage(id, {a}); }
     int ShowStepMessageArgs(int id, const std::string& a, const std::string& b) const {
         return ShowStepMessage(id, {a, b});

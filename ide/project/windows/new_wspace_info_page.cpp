@@ -9,7 +9,6 @@
 #include "ui/qt/win_app.h"
 
 #include <QCheckBox>
-#include <QLineEdit>
 
 #include <filesystem>
 #include <fstream>
@@ -20,10 +19,6 @@ namespace q3v::ide {
 namespace {
 
 constexpr size_t kMaxPathText = 255;
-
-void LimitEdit(ui::Dialog& page, int id, int length) {
-    if (auto* edit = page.ItemAs<QLineEdit>(id)) edit->setMaxLength(length);
-}
 
 } // namespace
 
@@ -39,9 +34,8 @@ CNewWSpaceInfoPage::CNewWSpaceInfoPage()
 
 bool CNewWSpaceInfoPage::OnInitDialog() {
     const bool r = CNewWSpaceInfoBase::OnInitDialog();
-    LimitEdit(*this, kIdcInfoWsName, 255);
-    LimitEdit(*this, kIdcInfoWsFolder, 255);
-    LimitEdit(*this, kIdcInfoWsGroup, 260);
+    LimitStepEdits(*this, {kIdcInfoWsName, kIdcInfoWsFolder}, 255);
+    LimitStepEdits(*this, {kIdcInfoWsGroup}, 260);
     InitSeriesDevice();
     return r;
 }
@@ -90,10 +84,6 @@ void CNewWSpaceInfoPage::OnBrowseFolder() {
     CNewWSpaceSheet* s = Sheet();
     BrowseFolderInto(kIdcInfoWsFolder,
                      s && s->hooks().programFolder ? s->hooks().programFolder() : std::string());
-}
-
-std::string CNewWSpaceInfoPage::WorkspacePath() const {
-    return name_.empty() ? std::string() : CFileUtil::AppendPath(folder_, name_);
 }
 
 int CNewWSpaceInfoPage::OnWizardNext() {

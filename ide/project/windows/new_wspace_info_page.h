@@ -48,8 +48,6 @@ class CNewWSpaceInfoPage : public CNewWSpaceInfoBase {
     const std::string& workspaceName() const { return name_; }
     const std::string& folder() const { return folder_; }
     const std::string& group() const { return group_; }
-    // The .prw path the step made (empty before).
-    std::string WorkspacePath() const;
     const std::string& createdProjectPath() const { return createdPrj_; }
     bool created() const { return created_ != 0; }
     const wizard::BackupRecord& backup(int n) const { return backups_[n]; }

@@ -10,7 +10,6 @@
 #include "ui/core/prompt.h"
 #include "ui/core/string_table.h"
 
-#include <QLineEdit>
 
 namespace q3v::ide {
 
@@ -45,8 +44,7 @@ CNewWSpaceLinkdPage::CNewWSpaceLinkdPage() : CNewWSpaceFilePage(NewWSpaceLinkdPa
 
 bool CNewWSpaceLinkdPage::OnInitDialog() {
     const bool r = CNewWSpaceFilePage::OnInitDialog();
-    for (int id : {kIdcLinkCopySource, kIdcLinkTarget})
-        if (auto* edit = ItemAs<QLineEdit>(id)) edit->setMaxLength(259);
+    LimitStepEdits(*this, {kIdcLinkCopySource, kIdcLinkTarget}, 259);
     if (CNewWSpaceSheet* s = Sheet()) s->SetFirstStepLabel(*this);
     SetKindLabel(ui::StringText(msg::kWizLinkKind));
     LoadInputType(5, true);

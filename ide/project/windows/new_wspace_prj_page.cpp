@@ -20,10 +20,6 @@ constexpr size_t kMaxPathText = 255;
 
 using platform::cp932::equal_nocase;
 
-void LimitEdit(ui::Dialog& page, int id, int length) {
-    if (auto* edit = page.ItemAs<QLineEdit>(id)) edit->setMaxLength(length);
-}
-
 // The entry of `combo` whose text equals `text` (ignoring case with `ignoreCase`); -1 for
 // none or an empty text.
 int FindText(const QComboBox* combo, const std::string& text, bool ignoreCase) {
@@ -61,9 +57,8 @@ bool CNewWSpacePrjPage::OnInitDialog() {
                 if (const std::string* name = s->workspace().GetSystemName(i))
                     groups->addItem(QString::fromStdString(*name));
     }
-    LimitEdit(*this, kIdcPrjName, 255);
-    LimitEdit(*this, kIdcPrjFolder, 255);
-    LimitEdit(*this, kIdcPrjTitle, 260);
+    LimitStepEdits(*this, {kIdcPrjName, kIdcPrjFolder}, 255);
+    LimitStepEdits(*this, {kIdcPrjTitle}, 260);
     InitSeriesDevice();
     if (s) {
         typedFolder_ = CFileUtil::RemoveBackslash(s->workspace().GetWorkSpaceDir());

@@ -1,5 +1,9 @@
 #include "ide/project/windows/new_wspace_steps.h"
 
+#include "ui/qt/dialog.h"
+
+#include <QLineEdit>
+
 #include <array>
 
 namespace q3v::ide {
@@ -50,6 +54,11 @@ ui::DialogTemplate NewWSpaceStepTemplate(int id, int step,
     for (ui::ControlTemplate& c : controls)
         t.controls.push_back(std::move(c));
     return t;
+}
+
+void LimitStepEdits(ui::Dialog& page, std::initializer_list<int> ids, int length) {
+    for (int id : ids)
+        if (auto* edit = page.ItemAs<QLineEdit>(id)) edit->setMaxLength(length);
 }
 
 } // namespace q3v::ide

@@ -6,8 +6,14 @@
 
 #include "ui/qt/dialog_template.h"
 
+#include <initializer_list>
+
 #include <string>
 #include <vector>
+
+namespace q3v::ui {
+class Dialog;
+}
 
 namespace q3v::ide {
 
@@ -33,5 +39,8 @@ std::string StepLabelText(int step, bool current, bool projectMode = false);
 ui::DialogTemplate NewWSpaceStepTemplate(int id, int step,
                                          std::vector<ui::ControlTemplate> controls,
                                          bool projectMode = false);
+
+// Limits the edits `ids` of a created step page to `length` characters.
+void LimitStepEdits(ui::Dialog& page, std::initializer_list<int> ids, int length);
 
 } // namespace q3v::ide
