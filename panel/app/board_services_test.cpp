@@ -253,7 +253,7 @@ TEST(ShippedBoardTest, TheEvaluationBoardsCataloguesServeItsDesigns) {
         EXPECT_TRUE(record.m_inout.FindEntry(text)) << text;
     for (const char* text : {"ON\tD", "AND\tD", "OR\tR", "OFF\tD", "XOR\tR", "NOT\tR", "CNT\tH,5", "TIM\tH,1.50S",
                              "TIM1\tR,600.00S", "DLY\t1500.00S", "D_FF", "T_FF", "RSFF", "BCNT\tL2R1",
-                             "CLK\tR1,0.50SX", "LINE\tLR", "DFF2\t0", "IC74HC4511\tL7R7", "COMP\tL8R3",
+                             "CLK\tR1,0.50S", "LINE\tLR", "DFF2\t0", "IC74HC4511\tL7R7", "COMP\tL8R3",
                              "SMOT\t1,20", "UART\t3,L", "7S_\tHF,L"})
         EXPECT_TRUE(record.m_parts.FindEntry(text)) << text;
     EXPECT_FALSE(record.m_inout.FindEntry("ANI\tC,ANI1,100"));

@@ -27,6 +27,9 @@ bool edit_time(CPanelPart& part, size_t index, bool clock) {
     if (clock) request.members["min_hundredths"] = "1";
     if (!RunDialogRequest(request)) return false;
     if (part.tokens.size() <= index) part.tokens.resize(index + 1);
+    // A clock read without its layout token keeps the layout it showed, so that the line
+    // written for it names the layout before the time.
+    if (clock && part.tokens[1].empty()) part.tokens[1] = part.layout;
     part.tokens[index] = TimeTokenFromDialog(request.Member("time"), clock);
     part.UpdateCaption();
     return true;

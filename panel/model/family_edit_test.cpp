@@ -179,6 +179,14 @@ TEST_F(FamilyEdit, ClockAndDelayOpenTheTimeDialog) {
     EXPECT_EQ(clk->tokens, (std::vector<std::string>{"CLK", "R1", "423.35S"}));
     EXPECT_EQ(clk->caption, "CLK : TIME=423.35S  ");
 
+    // A clock without its layout token gets the layout it shows, so that its line reads
+    // back as the same clock.
+    std::unique_ptr<CPanelPart> bare = CreatePartFromLine("CLK");
+    runner.members = {{"time", "000000.250"}};
+    EXPECT_EQ(bare->EditProperties(), 1);
+    EXPECT_EQ(bare->tokens, (std::vector<std::string>{"CLK", "R1", "0.25S"}));
+    EXPECT_EQ(CreatePartFromLine("CLK\tR1,0.25S")->tokens, bare->tokens);
+
     std::unique_ptr<CPanelPart> dly = CreatePartFromLine("DLY");
     runner.tokens = dly->tokens;
     runner.members = {{"time", "000203.37"}};

@@ -282,8 +282,10 @@ Result read_generic(LineCursor& c, Cell& cell) {
     if (last_grid.sides & kBottom) cell.rec().mode = char(cell.rec().mode + 1);
     count_generic(cell);
     if (cell.rec().tag.starts_with("CLK") && cell.board.route() == Route::Assembler) {
+        // The property text holds the time and its unit letter; a line end, when one is
+        // left on it, is not part of the time.
         std::string text = cell.rec().property;
-        if (!text.empty()) text.pop_back();
+        while (!text.empty() && (text.back() == '\r' || text.back() == '\n')) text.pop_back();
         ++cell.board.counters.w;
         return read_time(text, Route::Assembler, cell.rec());
     }

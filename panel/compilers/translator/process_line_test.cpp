@@ -114,7 +114,9 @@ TEST(ProcessLine, AssemblerRouteCodesTimesAndCountsMore) {
          "1,1 DFF2 2 2 0 0 F [0]\n1,2 DFF2 0 0 0 0 L\n1,1:1/0/1/0/3 1,2:2/101/2/0/2 ", {0, 2, 0}},
         {"0101:BCNT L1R1", kOk, "1,1 BCNT 1 1 0 0 T\n1,1:1/0/1/0/2 ", {1, 2, 0}},
         {"0101:IC74HC166 L1R1", kOk, "1,1 IC74HC166 1 1 0 0 T\n1,1:1/0/1/0/2 ", {0, 1, 1}},
-        {"0101:CLK R1,0.50SX", kOk, "1,1 CLK 0 1 50 Y T [0.50SX]\n1,1:1/0/0/0/2 ", {1, 0, 0}},
+        {"0101:CLK R1,0.50S", kOk, "1,1 CLK 0 1 50 Y T [0.50S]\n1,1:1/0/0/0/2 ", {1, 0, 0}},
+        // The designer's own form: the tag padded with a blank, a tab before the layout.
+        {"0101:CLK \tR1,0.10S", kOk, "1,1 CLK 0 1 10 Y T [0.10S]\n1,1:1/0/0/0/2 ", {1, 0, 0}},
     };
     for (const Case& c : cases) check(c, Route::Assembler);
 }
