@@ -440,6 +440,10 @@ void CBuildThread::ShowErrorFile(bool build_err) {
                 names.push_back(e.path().string());
         std::sort(names.begin(), names.end());
         if (!names.empty()) file = names.front();
+        // The assembler route's compiler keeps no error file of its own: its translation log
+        // in the output folder ends with the line it refused and the reason.
+        const std::string log = m_outputFolder + "/" + m_baseName + ".log";
+        if (!build_err && file.empty() && !m_outputFolder.empty() && PathExists(log, false)) file = log;
     }
     if (file.empty()) return;
     std::ifstream in(file, std::ios::binary);

@@ -122,6 +122,11 @@ TEST_F(BuildFixture, StopsAndTheirTexts) {
         {"panel compiler failing shows its error log",
          [](BuildFixture& f) { f.Stub("panelstub", "write lamp.err E0102 syntax error in line 3\nexit 3\n"); },
          "Pass1...\nPass2...\n\nE0102 syntax error in line 3\n\nThe compilation stopped.\n"},
+        {"panel compiler failing without an error log shows its translation log",
+         [](BuildFixture& f) {
+             f.Stub("panelstub", "write lamp/lamp.log >0101:CLK R1,0.10 The syntax error occurred.\nexit 3\n");
+         },
+         "Pass1...\nPass2...\n\n>0101:CLK R1,0.10 The syntax error occurred.\n\nThe compilation stopped.\n"},
         {"no HEX file",
          [](BuildFixture& f) { f.Stub("panelstub", "exit 0\n"); },
          "Pass1...\nPass2...\nPass3...\nHEX file was not created.\n"},

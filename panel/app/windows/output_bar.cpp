@@ -109,7 +109,8 @@ COutputBar::COutputBar(COutputBarModel& model, QWidget* parent)
     : ui::DockingBar(parent), model_(model) {
     setObjectName(QString("id%1").arg(kOutputBarId));
     setWindowTitle("Output Bar");
-    SetSizes(QSize(200, 100), QSize(200, 100), QSize(200, 100));
+    // Docked across the frame's foot it shows about eight lines of build text at first.
+    SetSizes(QSize(200, 180), QSize(200, 180), QSize(200, 180));
     body_ = new QWidget(this);
     body_->installEventFilter(this);
     tabs_ = new QTabBar(body_);
