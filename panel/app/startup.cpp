@@ -179,9 +179,17 @@ bool CZtQ3VApp::FindTarget() {
         ZentroPrompt(kZsInvalidSetting, ui::kMbOk | ui::kMbIconStop);
         return false;
     }
-    for (const std::string& target : m_settings.m_targets)
+    // Each target that fails is named with its reason, so that a start that ends here says
+    // why before the program stops.
+    std::string tried;
+    for (const std::string& target : m_settings.m_targets) {
         if (TryTarget(target)) return true;
+        const bool found = !FindBoardFolder(m_strProgramFolder, target).empty();
+        tried += "\n" + target + ": " +
+                 ZentroText(found ? kZsBoardUnreadable : kZsBoardFolderMissing);
+    }
     m_strBoardFolder.clear();
+    ZentroPrompt(kZsNoTargetBoard, ui::kMbOk | ui::kMbIconStop, {tried});
     return false;
 }
 

@@ -36,6 +36,10 @@ enum ZentroString : int {
     kZsTargetNotSaved = 59447,    // a target change would empty the unsaved design
     // Our own: the target dialog or a UART command could not write the board description.
     kZsBoardNotWritten = 59480,
+    // Our own: no listed target board could be read at start-up, and why for each.
+    kZsNoTargetBoard = 59481,
+    kZsBoardFolderMissing = 59482,
+    kZsBoardUnreadable = 59483,
 };
 
 // The text of `id` in the designer's language (English when `japanese` is false); empty
