@@ -252,7 +252,7 @@ TEST(ShippedBoardTest, TheEvaluationBoardsCataloguesServeItsDesigns) {
                              "LCD\t1,\"Hello\"", "LCD2\tL1,2,5,1,0,\"x\"", "SMOTOR\tP2.0,P2.1,P2.2,P2.3,3,15"})
         EXPECT_TRUE(record.m_inout.FindEntry(text)) << text;
     for (const char* text : {"ON\tD", "AND\tD", "OR\tR", "OFF\tD", "XOR\tR", "NOT\tR", "CNT\tH,5", "TIM\tH,1.50S",
-                             "TIM1\tR,600.00S", "DLY\t1500.00S", "D_FF", "T_FF", "RSFF", "BCNT\tL2R1",
+                             "TIM1\tR,600.00S", "DLY\t1500.00S", "D_FF", "T_FF", "RSFF", "BCNT\tUL2R4,9",
                              "CLK\tR1,0.50S", "LINE\tLR", "DFF2\t0", "IC74HC4511\tL7R7", "COMP\tL8R3",
                              "SMOT\t1,20", "UART\t3,L", "7S_\tHF,L"})
         EXPECT_TRUE(record.m_parts.FindEntry(text)) << text;

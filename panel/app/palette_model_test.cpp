@@ -75,9 +75,12 @@ constexpr const char* kParts = R"(<?xml version="1.0" encoding="UTF-8"?>
 </CATALOGUE>
 )";
 
+// The same catalogues in both languages.
 void FixtureCatalogues(const ZentroAccount& a) {
-    a.write("prog/TARGET/Target1/inout.xml", kInOut);
-    a.write("prog/TARGET/Target1/parts.xml", kParts);
+    for (const char* suffix : {"", "_j"}) {
+        a.write(std::string("prog/TARGET/Target1/inout") + suffix + ".xml", kInOut);
+        a.write(std::string("prog/TARGET/Target1/parts") + suffix + ".xml", kParts);
+    }
 }
 
 struct Designer : StartedDesigner {
