@@ -432,14 +432,17 @@ void ListFile::write_section(const std::vector<std::string>& header,
 
 void ListFile::write_closing(std::string_view chip, std::string_view device_version,
                              unsigned errors, unsigned warnings) {
-    if (!enabled_) return;
-    if (!first_page_done_) start_list_page();
-    put("\n");
-    put(" Target chip : " + std::string(chip) + "\n");
-    put(" Device file : " + std::string(device_version) + "\n");
-    put(format("Assembly complete, %5d error(s) and %5d warning(s) found. (%5d)\n",
-               static_cast<int>(errors), static_cast<int>(warnings),
-               static_cast<int>(last_msg_stno_)));
+    // The closing lines belong to the assemble list; the file's end (the form feed of -lf
+    // and the end-of-file byte) ends every list, also one that holds only other parts.
+    if (enabled_) {
+        if (!first_page_done_) start_list_page();
+        put("\n");
+        put(" Target chip : " + std::string(chip) + "\n");
+        put(" Device file : " + std::string(device_version) + "\n");
+        put(format("Assembly complete, %5d error(s) and %5d warning(s) found. (%5d)\n",
+                   static_cast<int>(errors), static_cast<int>(warnings),
+                   static_cast<int>(last_msg_stno_)));
+    }
     if (s_.form_feed) put("\f");
     put("\x1A");
 }

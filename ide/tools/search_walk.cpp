@@ -174,9 +174,12 @@ int CSearchEngine::FindInDocument(LINENODE** outLine, int* outColumn, std::strin
         const bool isEnd = line == m_endLine;
         bool skip = false;
         if (visit == 1 && m_wSpecial) {
-            // Repeating a find of anchors moves on instead of finding the same place.
+            // Repeating a find of anchors moves on instead of finding the same place. Going
+            // up the loaded text always ends at the start column, so there only a pattern of
+            // anchors alone (an empty match at the caret) is passed over; a longer match that
+            // ends at the caret is a new one.
             if (anchorsOnly && length == 0) skip = true;
-            if (column == m_endColumn && m_endAnchor) skip = true;
+            if (column == m_endColumn && m_endAnchor && (down || anchorsOnly)) skip = true;
         }
         if (!skip) {
             int found = 0, rx = 0;

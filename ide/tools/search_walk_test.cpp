@@ -321,6 +321,24 @@ TEST_F(WalkTest, RegularExpressionAnchorsMoveOnWhenRepeated) {
     EXPECT_EQ(Where(), "0:3-2");
 }
 
+TEST_F(WalkTest, UpSearchWithAnEndAnchorFindsTheMatchEndingAtTheCaret) {
+    engine.m_Special = 1;
+    Load("|xy ab\n|ab abab\n");
+    Caret(1, 7);
+    EXPECT_EQ(Find("ab$", 0), kFindFound);
+    EXPECT_EQ(Where(), "1:5-7");
+    EXPECT_EQ(Find("ab$", 0), kFindFound) << "a repeat moves on to the line above";
+    EXPECT_EQ(Where(), "0:3-5");
+    // Anchors alone: the empty match at the caret is passed over.
+    Caret(1, 7);
+    EXPECT_EQ(Find("$", 0), kFindFound);
+    EXPECT_EQ(Where(), "0:5");
+    // A caret inside the line: the match must end at the line's end, not at the caret.
+    Caret(1, 4);
+    EXPECT_EQ(Find("ab$", 0), kFindFound);
+    EXPECT_EQ(Where(), "0:3-5");
+}
+
 TEST_F(WalkTest, WordFindTakesTheWordAtTheCaretOrTheSelection) {
     Load("|__foo bar __foo\n|bar\n");
     Caret(0, 3);

@@ -153,6 +153,10 @@ StRule MakeStRule(const StRuleInput& in, std::string_view deps) {
                 ra_own.push_back(v);
         }
     }
+    // The generated source keeps the $INCLUDE lines of the source, so the assembler looks
+    // for those files in the folders the preprocessor was given.
+    if (const std::string folders = in.set->Current(kI); !folders.empty())
+        ra_own.push_back("-i" + plugin::QuoteListItems(folders, ','));
     if (const std::string own = in.set->Current(kOutasmopt); !own.empty())
         ra_own.push_back(own);
     ra_own.push_back("-o" + object);
