@@ -175,7 +175,11 @@ int main(int argc, char** argv) {
     };
     frame.Menus().activeKind = [&frame] {
         q3v::ui::MdiChildWnd* child = frame.MDIGetActive();
-        return child == nullptr ? 0 : dynamic_cast<CChildFrame*>(child) ? 1 : 2;
+        if (child == nullptr) return 0;
+        if (dynamic_cast<CChildFrame*>(child)) return 1;
+        // The project window has the editor's menus: its projects are built and its tools run
+        // from there as well.
+        return dynamic_cast<q3v::ide::CTreeFrame*>(child) ? 3 : 2;
     };
     // Views are named in the order they come (scenarios click them by name).
     CChildFrame::onViewCreated = [&customisation, activePane, &tagJumps, &quillo, firstKeyText, views = 0](q3v::ide::QuilloViewWindow& window) mutable {
