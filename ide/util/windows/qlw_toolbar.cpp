@@ -154,7 +154,18 @@ void CQlwToolbar::PurgeCombos() {
 }
 
 void CQlwToolbar::RemoveAllButtons() {
-    // The combo boxes go with their slots.
+    // The combo boxes go with their slots; their lists and choices are kept for the boxes
+    // that the next buttons bring.
+    kept_combos_.clear();
+    PurgeCombos();
+    for (const QPointer<CQlwToolbarCombo>& c : combos_) {
+        KeptCombo kept;
+        for (int i = 0; i < c->count(); ++i) kept.items.push_back(c->itemText(i));
+        kept.current = c->currentIndex();
+        kept.text = c->currentText();
+        kept.enabled = c->isEnabled();
+        kept_combos_.emplace_back(static_cast<unsigned>(c->id()), std::move(kept));
+    }
     model_.RemoveAllButtons();
     RemoveAllSlots();
     PurgeCombos();
@@ -191,6 +202,14 @@ bool CQlwToolbar::CreateComboAt(unsigned command, int position, unsigned style) 
     combo->setFixedWidth(kComboWidth);
     if ((command == kIdBuildModeCombo || command == kIdProjectCombo) && !(host_ && host_->IsWorkspaceOpen()))
         combo->setEnabled(false);
+    for (const auto& [kept_command, kept] : kept_combos_) {
+        if (kept_command != command) continue;
+        combo->addItems(kept.items);
+        combo->setCurrentIndex(kept.current);
+        if (combo->isEditable()) combo->setEditText(kept.text);
+        combo->setEnabled(kept.enabled);
+        break;
+    }
     PlaceWidgetAt(position, combo);
     combos_.push_back(combo);
     return true;

@@ -11,6 +11,7 @@
 
 #include <QPixmap>
 #include <QPointer>
+#include <QStringList>
 
 #include <functional>
 #include <memory>
@@ -140,6 +141,15 @@ private:
     unsigned id_ = 0;
     uint32_t style_ = 0;
     std::vector<QPointer<CQlwToolbarCombo>> combos_;
+    // What the combo boxes held when the bar's buttons were last removed, by command: a box
+    // made again for the same command (a rebuilt bar) takes it back.
+    struct KeptCombo {
+        QStringList items;
+        int current = -1;
+        QString text;
+        bool enabled = true;
+    };
+    std::vector<std::pair<unsigned, KeptCombo>> kept_combos_;
     QObject* tips_ = nullptr;
     std::vector<QPixmap> record_images_;
     // Pictures of buttons that carry their own (by command).
