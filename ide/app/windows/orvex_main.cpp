@@ -142,6 +142,11 @@ int main(int argc, char** argv) {
     CustomisationWindows customisation(app, frame, quillo);
     // The registered macros in the menus and the pages; the registration dialog's key texts
     // and its menu refresh.
+    // The keyword page's OK: the lists are read again and every editor shows the new words.
+    customisation.reloadKeywordLists = [&startup, &quillo] {
+        startup.ReloadKeywordLists();
+        for (q3v::ide::CQuilloDoc* doc : quillo.m_docList) doc->UpdateAllViews();
+    };
     customisation.registeredMacros = [&macros] {
         return q3v::ide::macro::RegisteredMacrosOf(macros.Recorder().GetRegisteredMacros());
     };

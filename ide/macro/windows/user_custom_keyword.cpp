@@ -176,8 +176,9 @@ void CUserCustomKeyword::OnOK() {
     if (reg) WriteKeywordPage(*reg, values_);
     host_.SetKeywordFlags(values_.flags);
     host_.SetKeywordColors(values_.colors);
-    host_.ReloadKeywordLists();
+    // The user's keyword file is written first, so that the reload reads the new words.
     if (reg) WriteKeywordFile(*reg, values_);
+    host_.ReloadKeywordLists();
 }
 
 } // namespace q3v::ide::macro
