@@ -205,6 +205,13 @@ int main(int argc, char** argv) {
         };
         InstallViewDialogs(window, quillo.m_srcRenameSizes);
         InstallViewPrinting(window);
+        // A new default font goes into the settings the program writes at its end as well,
+        // so that the end does not put the old one back.
+        dialogs.setDefaultFont = [store = dialogs.setDefaultFont, &quillo](const std::string& face, int size) {
+            if (store) store(face, size);
+            quillo.m_set.FaceName = face;
+            quillo.m_set.Size = size;
+        };
         dialogs.isEditViewActive = [activePane] { return activePane() != nullptr; };
         dialogs.commandString = [](unsigned id) {
             q3v::ide::macro::COMMANDENTRY entry;

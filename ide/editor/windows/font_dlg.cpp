@@ -4,9 +4,12 @@
 #include "ui/core/prompt.h"
 #include "ui/core/string_table.h"
 #include "ui/qt/font_dialog.h"
+#include "ui/qt/font_setup.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QFontInfo>
+#include <QLabel>
 #include <QFontDatabase>
 #include <QLineEdit>
 
@@ -60,12 +63,35 @@ bool CFontDlg::OnInitDialog() {
                     names.end());
         names.sort();
         faces->addItems(names);
-        const int found = faces->findText(QString::fromStdString(m_face), Qt::MatchExactly);
+        const QString wanted = QString::fromStdString(m_face);
+        int found = faces->findText(wanted, Qt::MatchExactly);
+        if (found < 0 && !wanted.isEmpty()) {
+            // A face that is not installed (the default one of another system, say) is shown
+            // as the installed face that stands for it: the program's own substitute, else
+            // the one the font configuration matches.
+            for (const QString& other : QStringList{ui::SubstituteFontFamily(wanted), QFontInfo(QFont(wanted)).family()}) {
+                found = faces->findText(other, Qt::MatchExactly);
+                if (found >= 0) break;
+            }
+            if (found >= 0) {
+                const bool english = ui::GetStringLanguage() == ui::StringLanguage::english;
+                const QString shown = faces->itemText(found);
+                SetItemText(kIdcFontNote,
+                            (english ? QString("%1 is not installed: %2 stands for it.")
+                                     : QString("%1 はありません。%2 で代用します。"))
+                                .arg(wanted, shown)
+                                .toStdString());
+                if (auto* note = ItemAs<QLabel>(kIdcFontNote)) note->setWordWrap(true);
+                ShowItem(kIdcFontNote, true);
+            }
+        }
         if (found >= 0) faces->setCurrentIndex(found);
         else {
             faces->setCurrentIndex(-1);
-            faces->setEditText(QString::fromStdString(m_face));
+            faces->setEditText(wanted);
         }
+        QObject::connect(faces, &QComboBox::currentTextChanged, faces, [this] { UpdateSample(); });
+        QObject::connect(faces, &QComboBox::editTextChanged, faces, [this] { UpdateSample(); });
     }
     if (m_nDefaultButtonMode >= 1 && m_nDefaultButtonMode <= 3) {
         // The print fonts never change the editor's default: the button goes.
@@ -78,8 +104,24 @@ bool CFontDlg::OnInitDialog() {
         const int found = sizes->findText(points, Qt::MatchExactly);
         if (found >= 0) sizes->setCurrentIndex(found);
         else sizes->setEditText(points);
+        QObject::connect(sizes, &QComboBox::currentTextChanged, sizes, [this] { UpdateSample(); });
+        QObject::connect(sizes, &QComboBox::editTextChanged, sizes, [this] { UpdateSample(); });
     }
+    UpdateSample();
     return true;
+}
+
+// The sample shows the face and size chosen so far.
+void CFontDlg::UpdateSample() {
+    auto* faces = ItemAs<QComboBox>(kIdcFontFace);
+    auto* sizes = ItemAs<QComboBox>(kIdcFontSize);
+    QWidget* sample = Item(kIdcFontSample);
+    if (!faces || !sizes || !sample) return;
+    bool ok = false;
+    const double points = sizes->currentText().trimmed().toDouble(&ok);
+    QFont font(faces->currentText().trimmed());
+    if (ok && points >= 1 && points <= 72) font.setPointSizeF(points);
+    sample->setFont(font);
 }
 
 void CFontDlg::OnSetAsDefault() {

@@ -17,6 +17,9 @@ inline constexpr int kIddFont = 259;
 inline constexpr int kIdcFontFace = 1136;
 inline constexpr int kIdcFontSize = 1138;
 inline constexpr int kIdcSetAsDefault = 1012;
+inline constexpr int kIdcFontSample = 1092;
+// Below the sample: which installed face stands for one that is not installed.
+inline constexpr int kIdcFontNote = 1093;
 // Q2702: the default font changes.
 inline constexpr int kMsgSetDefaultFont = 2056;
 inline constexpr int kDetailSetDefaultFont = 1700;
@@ -48,6 +51,7 @@ protected:
 
 private:
     void OnSetAsDefault();
+    void UpdateSample();
 };
 
 } // namespace q3v::ide

@@ -116,6 +116,26 @@ TEST(FontDialog, OkWantsAFaceOfTheList) {
     EXPECT_EQ(d.m_face, "Alpha Mono");
 }
 
+TEST(FontDialog, AFaceNotInstalledShowsItsStandInAndTheSampleFollows) {
+    const auto old = CFontDlg::faceSource;
+    CFontDlg::faceSource = [](bool) { return QStringList{"Alpha Mono", "IPAGothic"}; };
+    CFontDlg d("ＭＳ ゴシック", 100, true);
+    ASSERT_TRUE(d.Create());
+    auto* faces = d.ItemAs<QComboBox>(kIdcFontFace);
+    EXPECT_EQ(faces->currentText().toStdString(), "IPAGothic");
+    EXPECT_TRUE(d.Item(kIdcFontNote)->isVisible());
+    EXPECT_NE(d.GetItemText(kIdcFontNote).find("IPAGothic"), std::string::npos);
+    EXPECT_EQ(d.Item(kIdcFontSample)->font().family().toStdString(), "IPAGothic");
+    d.ItemAs<QComboBox>(kIdcFontSize)->setEditText("14");
+    EXPECT_EQ(d.Item(kIdcFontSample)->font().pointSize(), 14);
+    // OK takes the face shown.
+    d.OnCommand(1, ui::kBnClicked);
+    EXPECT_EQ(d.result(), ui::kIdOk);
+    EXPECT_EQ(d.m_face, "IPAGothic");
+    EXPECT_EQ(d.m_size, 140);
+    CFontDlg::faceSource = old;
+}
+
 class PrintDialog : public ::testing::Test {
   public:
     PrintDialog() {

@@ -22,7 +22,7 @@ const ui::DialogTemplate kFontDlgTemplate = {
         {1091, ControlKind::Static, "色(&C) :", {7, 82, 40, 8}},
         {1139, ControlKind::ComboList, "", {48, 80, 69, 80}},
         {1073, ControlKind::GroupBox, "ｻﾝﾌﾟﾙ", {122, 38, 106, 58}},
-        {1093, ControlKind::Static, "", {128, 84, 94, 8}},
+        {1093, ControlKind::Static, "", {7, 82, 110, 40}},
         {1092, ControlKind::Static, "AaBbYyZz", {128, 52, 94, 28}, ui::kCenter},
         {1012, ControlKind::Button, "既定値として設定(&D)", {122, 102, 106, 14}},
         {1, ControlKind::DefButton, "OK", {7, 128, 50, 14}, ui::kGroup},
