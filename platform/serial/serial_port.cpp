@@ -67,6 +67,9 @@ std::unique_ptr<SerialPort> SerialPort::open(const std::string& path, OpenError&
         error = OpenError::setting;
         return nullptr;
     }
+    // A port opens empty: bytes left from an earlier holder's exchange (a device that went
+    // on answering after that holder gave up) are no answer to this one's commands.
+    tcflush(fd, TCIOFLUSH);
     error = OpenError::none;
     return port;
 }

@@ -6,6 +6,7 @@
 #include "tools/q3vflash/bridge.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>

@@ -234,8 +234,10 @@ int main(int argc, char** argv) {
     // The handlers come first, so that no signal finds the mapping recorded and not removed.
     for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(sig, on_signal);
     remove_stale_mappings();
-    if (!platform::registry_set(platform::RootKey::current_user, platform::kSerialPortsKey, name, slave) ||
-        !platform::registry_set(platform::RootKey::current_user, kOwnersKey, name, std::to_string(getpid()))) {
+    // The owner first: a simulator killed at once leaves no mapping the next start cannot
+    // tell as stale.
+    if (!platform::registry_set(platform::RootKey::current_user, kOwnersKey, name, std::to_string(getpid())) ||
+        !platform::registry_set(platform::RootKey::current_user, platform::kSerialPortsKey, name, slave)) {
         std::fprintf(stderr, "q3vflashsim: cannot record %s in the store\n", name.c_str());
         platform::registry_delete_value(platform::RootKey::current_user, platform::kSerialPortsKey, name);
         forget_owner(name);
