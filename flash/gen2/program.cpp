@@ -158,9 +158,9 @@ int set_paged_range(FlshContext& c, bool announce_cut) {
     bool cut = false;
     if (int e = set_range(s, c.prm->record, RangeKind::program, cut, &c.error_detail)) return e;
     if (s.start % kPage || (s.end + 1) % kPage || s.end > 0xFFFF) {
-        char why[80];
-        std::snprintf(why, sizeof why, "the range %04X-%04X is not made of pages below 10000", unsigned(s.start),
-                      unsigned(s.end));
+        char why[96];
+        std::snprintf(why, sizeof why, "the range %04X-%04X is not whole 256-byte pages below 10000",
+                      unsigned(s.start), unsigned(s.end));
         c.error_detail = why;
         return kIllegalParameter;
     }
