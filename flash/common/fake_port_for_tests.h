@@ -99,11 +99,13 @@ class FakePort : public Port {
 class FakeOpener : public PortOpener {
   public:
     explicit FakeOpener(FakeLine& line) : line_(line) {}
-    std::unique_ptr<Port> open(uint16_t com, Clock& clock, const StopFlags& stop, int& error) override {
+    std::unique_ptr<Port> open(uint16_t com, Clock& clock, const StopFlags& stop, int& error,
+                               std::string& why) override {
         line_.note("open COM" + std::to_string(com));
         ++line_.opens;
         if (line_.fail_open) {
             error = kOpen;
+            why = "COM" + std::to_string(com) + " names no device";
             return nullptr;
         }
         return std::make_unique<FakePort>(line_, clock, stop);

@@ -3,6 +3,7 @@
 #include "flash/common/notify.h"
 #include "flash/common/text.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <ctime>
@@ -25,32 +26,36 @@ void post(HexContext& h, uint32_t stage, uint32_t error, uint32_t percent, uint3
     notify_host(h.window, h.message);
 }
 
-void fail(HexContext& h, uint32_t error) {
+// The failure record names what went wrong behind the fixed text.
+void fail(HexContext& h, uint32_t error, const std::string& why) {
     h.state = 2;
-    post(h, 5, error, 0, 0, "Error read HEX file.");
+    post(h, 5, error, 0, 0, ("Error read HEX file. (" + why + ")").c_str());
 }
 
-bool read_file(HexContext& h) {
+// "" when the whole file was read, else the reason.
+std::string read_file(HexContext& h) {
     FILE* f = std::fopen(h.path.c_str(), "rb");
-    if (!f) return false;
+    if (!f) return h.path + ": " + std::strerror(errno);
     size_t n = std::fread(h.file.data(), 1, h.file.size(), f);
+    const int e = std::ferror(f) ? errno : 0;
     std::fclose(f);
-    return n == h.file.size();
+    if (n == h.file.size()) return "";
+    return h.path + (e ? std::string(": ") + std::strerror(e) : std::string(": the file became shorter while read"));
 }
 
 void run(HexContext& h) {
-    if (!read_file(h)) return fail(h, 2);
+    if (std::string why = read_file(h); !why.empty()) return fail(h, 2, why);
     post(h, 1, 0, 80, 100, "buffering...OK");
     if (h.quit) return;
     post(h, 2, 0, 83, 100, "address scan...");
     h.image.reset(new (std::nothrow) uint8_t[kImageSize]);
-    if (!h.image) return fail(h, 2);
+    if (!h.image) return fail(h, 2, "no memory for the image");
     std::memset(h.image.get(), 0xFF, kImageSize);
     post(h, 3, 0, 86, 100, "make temporary...");
     if (h.quit) return;
     HexImageResult r = parse_hex(h.file, h.image.get(), &h.quit);
     if (r.stopped) return;
-    if (r.error) return fail(h, r.error);
+    if (r.error) return fail(h, r.error, hex_failure_text(r));
     post(h, 4, 0, 90, 100, "make binary...");
     h.result = r;
     h.state = 1;
@@ -103,7 +108,7 @@ HexProgress* hex_get_prog(HexContext* h) {
 
 std::optional<HexImage> hex_ready_image(const HexContext* h) {
     if (!h || h->state != 1) return std::nullopt;
-    return HexImage{h->image.get(), h->result.start, h->result.size};
+    return HexImage{h->image.get(), h->result.start, h->result.size, h->result.highest};
 }
 
 } // namespace q3v::flash

@@ -36,6 +36,7 @@ HexProgress* hex_get_prog(HexContext* hex);
 struct HexImage {
     const uint8_t* image;
     uint32_t start, size;
+    uint32_t highest; // the last address the file gives data for (below start + size)
 };
 // Nullopt unless the context exists and its image is ready (the sequences' error 1).
 std::optional<HexImage> hex_ready_image(const HexContext* hex);

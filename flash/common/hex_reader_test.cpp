@@ -15,6 +15,8 @@
 #include <string>
 #include <sys/time.h>
 #include <thread>
+#include <utility>
+#include <vector>
 
 namespace q3v::flash {
 namespace {
@@ -63,28 +65,49 @@ TEST(HexReader, RecordsOfBothFormats) {
     }
 }
 
-TEST(HexReader, BadFiles) {
+TEST(HexReader, BadFilesNameTheLineAndTheReason) {
     struct Case {
         const char* name;
         std::string text;
         uint32_t error;
+        const char* where; // hex_failure_text
     };
     const Case cases[] = {
-        {"wrong intel checksum", ":0401050001020304EE\r\n:00000001FF\r\n", 2},
-        {"wrong S checksum", "S10500100102E8\r\nS9030000FC\r\n", 2},
-        {"junk between records", ":0100000011EE\r\nxx:00000001FF\r\n", 2},
-        {"no end record", ":0100000011EE\r\n", 2},
-        {"record cut short", ":0400000001", 2},
-        {"not hex", ":0G00000011EE\n:00000001FF\n", 2},
-        {"S count too small for the address", "S2020000FD\nS804000000FB\n", 2},
-        {"at 0x200000", ":020000040020DA\n:0100000011EE\n:00000001FF\n", 3},
-        {"runs past the image", ":02000004001FDB\n:02FFFF00AABB9B\n:00000001FF\n", 3},
-        {"S3 far out", "S30600FFFFFF11EB\nS70500000000FA\n", 3},
+        {"wrong intel checksum", ":0100000011EE\r\n:0401050001020304EE\r\n:00000001FF\r\n", 2,
+         "line 2: checksum does not match"},
+        {"wrong S checksum", "S10500100102E8\r\nS9030000FC\r\n", 2, "line 1: checksum does not match"},
+        {"junk between records", ":0100000011EE\r\nxx:00000001FF\r\n", 2,
+         "line 2: a record begins with neither ':' nor 'S'"},
+        {"no end record", ":0100000011EE\r\n", 2, "no end record"},
+        {"record cut short", ":0400000001", 2, "line 1: the file ends inside a record"},
+        {"record ends at its line's end", ":0100000011\r\n:00000001FF\r\n", 2,
+         "line 1: the record ends before its checksum"},
+        {"not hex", ":0100000011EE\n:0G00000011EE\n:00000001FF\n", 2, "line 2: not a hex digit"},
+        {"S count too small for the address", "S20200FD\nS804000000FB\n", 2,
+         "line 1: the record is shorter than its address"},
+        {"at 0x200000", ":020000040020DA\n:0100000011EE\n:00000001FF\n", 3, "line 2: data beyond the 2 MiB image"},
+        {"runs past the image", ":02000004001FDB\n:02FFFF00AABB9B\n:00000001FF\n", 3,
+         "line 2: data beyond the 2 MiB image"},
+        {"S3 far out", "S30600FFFFFF11EB\nS70500000000FA\n", 3, "line 1: data beyond the 2 MiB image"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(parse(c.text).r.error, c.error);
+        const HexImageResult r = parse(c.text).r;
+        EXPECT_EQ(r.error, c.error);
+        EXPECT_EQ(hex_failure_text(r), c.where);
     }
+}
+
+// The visitor sees every data record that lands in the image, in file order.
+TEST(HexReader, DataRecordsAreVisited) {
+    const std::string text = ":020000040001F9\r\n:02002000ABCD66\r\n:0100000011EE\r\nS10500100102E7\r\n:00000001FF\r\n";
+    auto image = std::make_unique<uint8_t[]>(kImageSize);
+    std::vector<std::pair<uint32_t, uint32_t>> seen;
+    const auto r = parse_hex(std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()), image.get(),
+                             nullptr, [&](uint32_t a, uint32_t n) { seen.emplace_back(a, n); });
+    ASSERT_EQ(r.error, 0u);
+    EXPECT_EQ(seen, (std::vector<std::pair<uint32_t, uint32_t>>{{0x10020, 2}, {0x10000, 1}, {0x10, 2}}));
+    EXPECT_EQ(r.highest, 0x10021u);
 }
 
 std::string slurp(const std::string& path) {
@@ -183,7 +206,7 @@ TEST_F(HexContextTest, FailureRecord) {
     EXPECT_EQ(p->error, 3u);
     EXPECT_EQ(p->percent, 0u);
     EXPECT_EQ(p->total, 0u);
-    EXPECT_STREQ(p->text, "Error read HEX file.");
+    EXPECT_STREQ(p->text, "Error read HEX file. (line 2: data beyond the 2 MiB image)");
     EXPECT_FALSE(hex_ready_image(h));
     hex_close(h);
 }

@@ -30,12 +30,14 @@ class Port {
 struct StopFlags;
 class Clock;
 
-// Opens COM n (the COM-number map) raw at 9,600 baud; null and the error (9 open, 10
-// settings) on failure.
+// Opens COM n (the COM-number map) raw at 9,600 baud; null, the error (9 open, 10 settings)
+// and what failed ("COM13 names no device", "COM3 is /dev/ttyUSB0: Permission denied") on
+// failure.
 class PortOpener {
   public:
     virtual ~PortOpener() = default;
-    virtual std::unique_ptr<Port> open(uint16_t com, Clock& clock, const StopFlags& stop, int& error) = 0;
+    virtual std::unique_ptr<Port> open(uint16_t com, Clock& clock, const StopFlags& stop, int& error,
+                                       std::string& why) = 0;
 };
 
 } // namespace q3v::flash

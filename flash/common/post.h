@@ -10,6 +10,7 @@
 #include <cstdarg>
 #include <cstdint>
 #include <cstdio>
+#include <string>
 
 namespace q3v::flash {
 
@@ -37,9 +38,14 @@ __attribute__((format(printf, 3, 4))) void postf(Context& c, uint32_t percent, c
     post(c, 0, percent, 100, text);
 }
 
+// The error's text, followed by what the context knows of its cause ("(COM13 names no
+// device)"), which is used up by this record.
 template <typename Context>
 void post_error(Context& c, int error) {
-    post(c, error, 100, 100, error_text(error));
+    if (c.error_detail.empty()) return post(c, error, 100, 100, error_text(error));
+    const std::string text = std::string(error_text(error)) + " (" + c.error_detail + ")";
+    c.error_detail.clear();
+    post(c, error, 100, 100, text.c_str());
 }
 
 } // namespace q3v::flash

@@ -3,6 +3,7 @@
 #include "flash/common/errors.h"
 
 #include <algorithm>
+#include <cstdio>
 
 namespace q3v::flash {
 
@@ -17,8 +18,16 @@ int block_of(const PrmRecord& r, uint32_t a) {
 
 } // namespace
 
-int set_range(ProgramState& s, const PrmRecord& r, RangeKind kind, bool& cut) {
+int set_range(ProgramState& s, const PrmRecord& r, RangeKind kind, bool& cut, std::string* why) {
     cut = false;
+    auto refuse = [&](const char* format, uint32_t a, uint32_t b) {
+        if (why) {
+            char text[96];
+            std::snprintf(text, sizeof text, format, unsigned(a), unsigned(b));
+            *why = text;
+        }
+        return kIllegalParameter;
+    };
     if (r.block_count == 0 || !r.blocks) return kIllegalParameter;
     const uint32_t mode = s.range.mode & 0xFF;
     const uint32_t n = r.block_count;
@@ -34,7 +43,8 @@ int set_range(ProgramState& s, const PrmRecord& r, RangeKind kind, bool& cut) {
         s.first = s.range.first_block & 0xFF;
         s.last = s.range.last_block & 0xFF;
         // Blocks outside the table are refused before the table is read.
-        if (s.first >= n || s.last >= n) return kIllegalParameter;
+        if (s.first >= n || s.last >= n)
+            return refuse("block %u is not one of the %u blocks", std::max(s.first, s.last), n);
     }
     const uint32_t d = r.blocks[s.first].start, e = r.blocks[s.last].end;
     if (e < d) return kIllegalParameter;
@@ -53,19 +63,21 @@ int set_range(ProgramState& s, const PrmRecord& r, RangeKind kind, bool& cut) {
     const uint32_t hs = img->start, hf = hs + img->size - 1;
     if (s.whole_flag) {
         const uint32_t device_end = r.blocks[n - 1].end;
-        if (hs > device_end) return kIllegalParameter;
+        if (hs > device_end) return refuse("the hex data begin at %04X, past the device's end %04X", hs, device_end);
         const int bs = block_of(r, hs);
         const int be = block_of(r, std::min(hf, device_end));
-        if (bs < 0 || be < 0) return kIllegalParameter;
-        cut = hf > device_end;
+        if (bs < 0 || be < 0) return refuse("the hex data at %04X lie in no block (device end %04X)", hs, device_end);
+        // Only data count: the image's end is rounded up to a page past the last of them.
+        cut = img->highest > device_end;
         s.first = uint32_t(bs);
         s.last = uint32_t(be);
         s.start = r.blocks[bs].start;
         s.end = r.blocks[be].end;
     } else {
         // The hex data must overlap the range, else there is nothing to program.
-        if (hf < s.start || hs > s.end) return kIllegalParameter;
-        cut = hs < s.start || hf > s.end;
+        if (hf < s.start || hs > s.end)
+            return refuse("the hex data lie outside the range %04X-%04X", s.start, s.end);
+        cut = hs < s.start || img->highest > s.end;
     }
     s.total = s.end - s.start + 1;
     const uint32_t from = std::max(hs, s.start), to = std::min(hf, s.end);

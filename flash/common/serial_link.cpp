@@ -5,6 +5,8 @@
 #include "platform/serial/serial_devices.h"
 #include "platform/serial/serial_port.h"
 
+#include <cstring>
+
 namespace q3v::flash {
 
 namespace {
@@ -45,16 +47,21 @@ class SerialLink : public Port {
 
 class SerialOpener : public PortOpener {
   public:
-    std::unique_ptr<Port> open(uint16_t com, Clock&, const StopFlags& stop, int& error) override {
+    std::unique_ptr<Port> open(uint16_t com, Clock&, const StopFlags& stop, int& error,
+                               std::string& why) override {
+        const std::string name = "COM" + std::to_string(com);
         auto path = platform::com_device_path(com);
         if (!path) {
             error = kOpen;
+            why = name + " names no device";
             return nullptr;
         }
         SerialPort::OpenError e{};
-        auto port = SerialPort::open(*path, e);
+        int os_error = 0;
+        auto port = SerialPort::open(*path, e, os_error);
         if (!port) {
             error = e == SerialPort::OpenError::setting ? kSetting : kOpen;
+            why = name + " is " + *path + ": " + std::strerror(os_error);
             return nullptr;
         }
         return std::make_unique<SerialLink>(std::move(port), stop);

@@ -28,7 +28,8 @@ namespace {
 
 int open_port(FlshContext& c) {
     int error = kOpen;
-    c.port = c.opener ? c.opener->open(c.setting.com_port, c.clock, c.stop, error) : nullptr;
+    c.error_detail.clear();
+    c.port = c.opener ? c.opener->open(c.setting.com_port, c.clock, c.stop, error, c.error_detail) : nullptr;
     if (!c.port) return error;
     if (!c.port->set_read_constant(kIdleReadConstantMs) || !c.port->set_speed(kFastBaud) ||
         !c.port->set_even_parity(true)) {

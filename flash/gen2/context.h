@@ -77,4 +77,6 @@ struct FlshContext {
     char device_name[20] = {};
     uint32_t block = 0; // the block-wise sequences' current block
     q3v::flash::ProgramState program;
+    // What caused the error the next error record reports ("" when nothing more is known).
+    std::string error_detail;
 };

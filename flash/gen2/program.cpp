@@ -6,6 +6,7 @@
 #include "flash/gen2/file_checksum.h"
 #include "flash/gen2/sequences.h"
 
+#include <cstdio>
 #include <cstring>
 
 namespace q3v::flash::gen2 {
@@ -68,7 +69,7 @@ int start_blank(FlshContext& c) {
     if (!blank_supported(c)) return kNotSupported;
     bool cut = false;
     c.sequence = kSeqBlank;
-    if (int e = set_range(c.program, c.prm->record, RangeKind::blank, cut)) return e;
+    if (int e = set_range(c.program, c.prm->record, RangeKind::blank, cut, &c.error_detail)) return e;
     post(c, 0, 10, 100, "Flash Blank Checking...");
     begin(c, kSeqBlank, kBlankTiming);
     c.block = c.program.first;
@@ -120,7 +121,7 @@ int send_erase(FlshContext& c) {
 int start_erase_now(FlshContext& c) {
     bool cut = false;
     c.sequence = kSeqErase;
-    if (int e = set_range(c.program, c.prm->record, RangeKind::erase, cut)) return e;
+    if (int e = set_range(c.program, c.prm->record, RangeKind::erase, cut, &c.error_detail)) return e;
     post(c, 0, 10, 100, "Flash Erasing...");
     begin(c, kSeqErase, kEraseTiming);
     c.block = c.program.first;
@@ -155,8 +156,14 @@ int erase_step(FlshContext& c) {
 int set_paged_range(FlshContext& c, bool announce_cut) {
     ProgramState& s = c.program;
     bool cut = false;
-    if (int e = set_range(s, c.prm->record, RangeKind::program, cut)) return e;
-    if (s.start % kPage || (s.end + 1) % kPage || s.end > 0xFFFF) return kIllegalParameter;
+    if (int e = set_range(s, c.prm->record, RangeKind::program, cut, &c.error_detail)) return e;
+    if (s.start % kPage || (s.end + 1) % kPage || s.end > 0xFFFF) {
+        char why[96];
+        std::snprintf(why, sizeof why, "the range %04X-%04X is not whole 256-byte pages below 10000",
+                      unsigned(s.start), unsigned(s.end));
+        c.error_detail = why;
+        return kIllegalParameter;
+    }
     if (cut && announce_cut) post(c, 0, 0, 100, "Since the address of HEX was over the specification range, it cut.");
     s.acked = 0;
     s.last_percent = 0;
@@ -193,10 +200,17 @@ int programming_step(FlshContext& c) {
         if (st1 != kAck) return kFlashWrite;
         if (uint32_t p = report_percent(s)) postf(c, p, "Flash Programming <%d%%>...", int(p));
         s.frame = next_fill(s);
-        for (uint8_t b : s.frame) {
+        for (size_t i = 0; i < s.frame.size(); ++i) {
             uint8_t ack = 0;
-            if (int e = send_data_byte(c.link, b, ack)) return e;
-            if (ack != kAck) return kWrite;
+            if (int e = send_data_byte(c.link, s.frame[i], ack)) return e;
+            if (ack != kAck) {
+                // The line carried the byte; the device would not take it.
+                char why[64];
+                std::snprintf(why, sizeof why, "the device refused the data byte at %04X, answer %02X",
+                              unsigned(s.start + s.acked + i), ack);
+                c.error_detail = why;
+                return kFlashWrite;
+            }
         }
         c.step = 2;
         return send(c, short_command(0x19, uint8_t((s.start + s.acked) / kPage)));
@@ -323,7 +337,10 @@ int program_start(FlshContext& c, unsigned message) {
     s.blank_before_erase = false;
     s.single = message == kVerifyCmd || message == kChecksum;
     switch (message) {
-    case kEpv: return blank_first(c) ? start_blank(c) : start_erase_now(c);
+    case kEpv:
+        // The pages to program are checked before the chain erases anything.
+        if (int e = set_paged_range(c, false)) return e;
+        return blank_first(c) ? start_blank(c) : start_erase_now(c);
     case kBlank: return start_blank(c);
     case kErase:
         if (blank_first(c)) {

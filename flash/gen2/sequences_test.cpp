@@ -220,7 +220,7 @@ TEST_F(Gen2Sequences, ProgrammingFaultsEndWithTheirCodes) {
     };
     const Case cases[] = {
         {"an acknowledgement other than 0x06", [](flashsim::Faults& f) { f.bad_ack_at = 300; },
-         "ERROR: COM port write error!|seq 3|err 8|100/100\n"},
+         "ERROR: Flash write error! (the device refused the data byte at 012C, answer 15)|seq 3|err 18|100/100\n"},
         {"a page not confirmed", [](flashsim::Faults& f) { f.internal_verify_fails = true; },
          "ERROR: Flash write error!|seq 3|err 18|100/100\n"},
         {"the page command refused", [](flashsim::Faults& f) { f.answer[0x40] = 0x05; },
@@ -322,11 +322,16 @@ TEST_F(Gen2Sequences, RangesThePagesCannotAddressAreRefused) {
     connect();
     RangeBlock beyond = blocks(8, 9);
     EXPECT_EQ(run([&] { return PRRFlshErase(ctx_, prm_.get(), &beyond, 0); }, ""),
-              "ERROR: Illegal parameter!|seq 2|err 3|100/100\n");
+              "ERROR: Illegal parameter! (block 9 is not one of the 8 blocks)|seq 2|err 3|100/100\n");
     auto hex = image_at(0x9000, pattern(16)); // past the device's end
     RangeBlock b = blocks(0, 1);
     EXPECT_EQ(run([&] { return PRRFlshProg(ctx_, prm_.get(), &b, hex.get(), 0); }, ""),
-              "ERROR: Illegal parameter!|seq 3|err 3|100/100\n");
+              "ERROR: Illegal parameter! (the hex data lie outside the range 0000-1FFF)|seq 3|err 3|100/100\n");
+    // The chain refuses before its erase: the device keeps what it holds.
+    device_->array()[0x10] = 0x00;
+    EXPECT_EQ(run([&] { return PRRFlshEPV(ctx_, prm_.get(), &whole_, hex.get(), 1); }, ""),
+              "ERROR: Illegal parameter! (the hex data begin at 9000, past the device's end 7FFF)|seq 10|err 3|100/100\n");
+    EXPECT_EQ(device_->array()[0x10], 0x00);
     EXPECT_EQ(commands(), (std::vector<std::string>{"command 01 02 03 FF"}));
 }
 

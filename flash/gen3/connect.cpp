@@ -74,10 +74,10 @@ int step_identify(FlshContext& c) {
     std::vector<uint8_t> s;
     if (int e = exchange_signature(l, s)) return e;
     c.signature = s;
-    keep_security_bytes(c);
     s.resize(std::max<size_t>(s.size(), 4), 0);
     const uint8_t v = s[0], x = s[1], f = s[2], d = s[3];
     const uint32_t b = identification_flags(rec, x, f, d);
+    keep_security_bytes(c, b & PRR_FLAG_ADDRESS_RANGE);
     int found = -1;
     for (uint32_t e = 0; e < rec.prc_count && found < 0; ++e) {
         auto id = pmt_identity(rec.prc[e]);

@@ -81,6 +81,8 @@ struct FlshContext {
     char device_name[20] = {};
     uint16_t version = 0, firmware = 0;
     q3v::flash::ProgramState program;
+    // What caused the error the next error record reports ("" when nothing more is known).
+    std::string error_detail;
 
     // The last signature's security bytes, read by the host through the accessor.
     std::mutex signature_lock;

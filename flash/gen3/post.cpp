@@ -10,7 +10,8 @@ const PrcEntry& current_entry(const FlshContext& c) {
 
 int open_port(FlshContext& c) {
     int error = kOpen;
-    c.port = c.opener ? c.opener->open(c.setting.com_port, c.clock, c.stop, error) : nullptr;
+    c.error_detail.clear();
+    c.port = c.opener ? c.opener->open(c.setting.com_port, c.clock, c.stop, error, c.error_detail) : nullptr;
     if (!c.port) return error;
     const bool fast = pmt_fast_entry(current_entry(c));
     if (!c.port->set_read_constant(kIdleReadConstantMs) ||

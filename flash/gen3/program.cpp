@@ -111,7 +111,7 @@ int start_blank(FlshContext& c) {
     if (!blank_supported(c)) return kNotSupported;
     enter(c, kSeqBlank);
     bool cut = false;
-    if (int e = set_range(c.program, c.prm->record, RangeKind::blank, cut)) return e;
+    if (int e = set_range(c.program, c.prm->record, RangeKind::blank, cut, &c.error_detail)) return e;
     post(c, 0, 10, 100, "Flash Blank Checking...");
     begin(c, kSeqBlank, 0x02, 18);
     return range_command(c, 0x32, 0x32);
@@ -159,7 +159,7 @@ int start_erase(FlshContext& c) {
 int start_erase_now(FlshContext& c) {
     enter(c, kSeqErase);
     bool cut = false;
-    if (int e = set_range(c.program, c.prm->record, RangeKind::erase, cut)) return e;
+    if (int e = set_range(c.program, c.prm->record, RangeKind::erase, cut, &c.error_detail)) return e;
     post(c, 0, 10, 100, "Flash Erasing...");
     begin(c, kSeqErase, 0x03, 18);
     return range_command(c, 0x20, 0x22);
@@ -188,7 +188,7 @@ int erase_step(FlshContext& c) {
 int set_filled_range(FlshContext& c) {
     bool cut = false;
     ProgramState& s = c.program;
-    if (int e = set_range(s, c.prm->record, RangeKind::program, cut)) return e;
+    if (int e = set_range(s, c.prm->record, RangeKind::program, cut, &c.error_detail)) return e;
     if (cut) post(c, 0, 0, 100, "Since the address of HEX was over the specification range, it cut.");
     s.acked = 0;
     s.last_percent = 0;
@@ -297,7 +297,7 @@ int verify_step(FlshContext& c, int step) {
 int start_checksum(FlshContext& c) {
     enter(c, kSeqChecksum);
     bool cut = false;
-    if (int e = set_range(c.program, c.prm->record, RangeKind::checksum, cut)) return e;
+    if (int e = set_range(c.program, c.prm->record, RangeKind::checksum, cut, &c.error_detail)) return e;
     post(c, 0, 0, 100, "CheckSum Read Start...");
     begin(c, kSeqChecksum, 0x07, 18);
     const ProgramState& s = c.program;
@@ -363,7 +363,12 @@ int program_start(FlshContext& c, unsigned message) {
     s.blank_before_erase = false;
     s.single = message == kVerifyCmd || message == kChecksum;
     switch (message) {
-    case kEpv: return blank_first(c) ? start_blank(c) : start_erase_now(c);
+    case kEpv: {
+        // The programming range is checked before the chain erases anything.
+        bool cut = false;
+        if (int e = set_range(s, c.prm->record, RangeKind::program, cut, &c.error_detail)) return e;
+        return blank_first(c) ? start_blank(c) : start_erase_now(c);
+    }
     case kBlank: return start_blank(c);
     case kErase: return start_erase(c);
     case kProgram: return start_program(c);

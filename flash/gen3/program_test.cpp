@@ -169,10 +169,54 @@ TEST_F(ProgramTest, BadRangesAndMissingImagesAreRefusedFirst) {
         auto hex = image_at(c.hex_start, pattern(16));
         const RangeBlock r = c.range;
         std::string t = run(0, [&] { return PRRFlshProg(ctx_, prm_.get(), &r, c.hex ? hex.get() : nullptr, c.whole); }, "");
-        EXPECT_NE(t.find(std::string(error_text(c.error)) + "|seq 3|err " + std::to_string(c.error)), std::string::npos) << t;
+        EXPECT_NE(t.find(error_text(c.error)), std::string::npos) << t;
+        EXPECT_NE(t.find("|seq 3|err " + std::to_string(c.error) + "|"), std::string::npos) << t;
         EXPECT_TRUE(commands().empty());
         finish_case();
     }
+}
+
+// The erase-program-verify chain checks the range it will program before it erases: a
+// device holding an image keeps it when the hex data cannot be programmed.
+TEST_F(ProgramTest, ChainRefusesWhatItCannotProgramBeforeErasing) {
+    struct Case {
+        const char* name;
+        uint32_t hex_start; // of 16 bytes
+        bool hex;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"data beyond the device", 0x8000, true,
+         "ERROR: Illegal parameter! (the hex data begin at 8000, past the device's end 3FFF)|seq 10|err 3|100/100\n"},
+        {"no image", 0, false, "ERROR: Not Initialized!|seq 10|err 1|100/100\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        load(prm_text({{0, kFastDevice}}, kBlankBit));
+        start_device();
+        const auto held = pattern(0x4000, 9);
+        std::copy(held.begin(), held.end(), device_->array().begin());
+        auto hex = image_at(c.hex_start, pattern(16));
+        RangeBlock r{1, 0, 0, 0, 0};
+        std::string t = run(0x0A, [&] { return epv(r, c.hex ? hex.get() : nullptr, 1); }, "");
+        EXPECT_EQ(t.substr(t.rfind('\n', t.size() - 2) + 1), c.text) << t;
+        EXPECT_TRUE(commands().empty()) << commands().front();
+        EXPECT_TRUE(std::equal(held.begin(), held.end(), device_->array().begin()));
+        finish_case();
+    }
+}
+
+// The cut message is about data: an image that ends at the device's end is not cut although
+// its size, rounded up to a page, reaches past it.
+TEST_F(ProgramTest, DataEndingAtTheDeviceEndAreNoCut) {
+    load(prm_text({{0, kFastDevice}}, kBlankBit));
+    start_device();
+    auto data = pattern(11);
+    auto hex = image_at(0x3FF5, data);
+    RangeBlock r{1, 0, 0, 0, 0};
+    std::string t = run(0, [&] { return PRRFlshProg(ctx_, prm_.get(), &r, hex.get(), 1); }, "Flash Internal Verify OK!");
+    EXPECT_EQ(t.find("it cut."), std::string::npos) << t;
+    EXPECT_TRUE(std::equal(data.begin(), data.end(), device_->array().begin() + 0x3FF5));
 }
 
 TEST_F(ProgramTest, BlankCheckTexts) {

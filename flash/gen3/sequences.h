@@ -25,7 +25,7 @@ int program_start(FlshContext& c, unsigned message);
 int program_step(FlshContext& c);
 
 // Keeps the last signature's security flag and boot block for the host's accessor.
-void keep_security_bytes(FlshContext& c);
+void keep_security_bytes(FlshContext& c, bool four_byte_format);
 
 // The b rule: the record flags (address-range format, 0x40 kind) that a signature's
 // extension, function and device extension codes ask for.

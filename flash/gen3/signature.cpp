@@ -4,10 +4,12 @@
 
 namespace q3v::flash::gen3 {
 
-void keep_security_bytes(FlshContext& c) {
+void keep_security_bytes(FlshContext& c, bool four_byte_format) {
     std::lock_guard lock(c.signature_lock);
-    if (c.signature.size() < 19) return;
-    c.signature_valid = true;
+    // Only the four-byte identification carries them; a block-format signature holds the
+    // block table at these places.
+    c.signature_valid = four_byte_format && c.signature.size() >= 19;
+    if (!c.signature_valid) return;
     c.security_flag = c.signature[17];
     c.boot_block = c.signature[18];
 }
@@ -20,7 +22,7 @@ int signature_start(FlshContext& c) {
     std::vector<uint8_t> s;
     if (int e = exchange_signature(c.link, s)) return e;
     c.signature = s;
-    keep_security_bytes(c);
+    keep_security_bytes(c, c.prm->record.flags & PRR_FLAG_ADDRESS_RANGE);
     c.sequence = kSeqSignature;
     c.step = 1;
     return kOk;

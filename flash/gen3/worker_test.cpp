@@ -102,7 +102,7 @@ TEST_F(Gen3Test, PortFailures) {
     start_device();
     line_.fail_open = true;
     auto records = connect();
-    EXPECT_EQ(texts(records), "ERROR: COM port open error!|seq 10|err 9|100/100\n");
+    EXPECT_EQ(texts(records), "ERROR: COM port open error! (COM3 names no device)|seq 10|err 9|100/100\n");
     line_.fail_open = false;
     line_.fail_write = true;
     records = connect();
@@ -134,6 +134,10 @@ TEST_F(Gen3Test, SignatureReadTextsInTheBlockFormat) {
     EXPECT_EQ(texts(until_end()), "ABORT ok.|seq 10|err 0|100/100\n");
     auto trace = line_.snapshot();
     EXPECT_EQ(trace.back(), "close");
+    // Bytes 17 and 18 of this signature belong to its block table, not to security.
+    uint8_t flag = 0x55, boot = 0x55;
+    EXPECT_EQ(PRRGetSecurityFlag(ctx_, &flag, &boot), 0);
+    EXPECT_EQ(flag, 0x55);
 }
 
 TEST_F(Gen3Test, SignatureReadTextsInTheAddressFormat) {

@@ -29,13 +29,21 @@ uint64_t now_ms() {
 } // namespace
 
 std::unique_ptr<SerialPort> SerialPort::open(const std::string& path, OpenError& error) {
+    int os_error = 0;
+    return open(path, error, os_error);
+}
+
+std::unique_ptr<SerialPort> SerialPort::open(const std::string& path, OpenError& error, int& os_error) {
+    os_error = 0;
     int fd = ::open(path.c_str(), O_RDWR | O_NOCTTY | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) {
+        os_error = errno;
         error = OpenError::open;
         return nullptr;
     }
     // Unshared, as the programmer's port must be.
     if (ioctl(fd, TIOCEXCL) != 0 && errno != ENOTTY) {
+        os_error = errno;
         ::close(fd);
         error = OpenError::open;
         return nullptr;
@@ -43,6 +51,7 @@ std::unique_ptr<SerialPort> SerialPort::open(const std::string& path, OpenError&
     std::unique_ptr<SerialPort> port(new SerialPort(fd));
     termios t{};
     if (tcgetattr(fd, &t) != 0) {
+        os_error = errno;
         error = OpenError::setting;
         return nullptr;
     }
@@ -54,9 +63,13 @@ std::unique_ptr<SerialPort> SerialPort::open(const std::string& path, OpenError&
     t.c_cc[VTIME] = 0;
     cfsetspeed(&t, B9600);
     if (tcsetattr(fd, TCSANOW, &t) != 0) {
+        os_error = errno;
         error = OpenError::setting;
         return nullptr;
     }
+    // A port opens empty: bytes left from an earlier holder's exchange (a device that went
+    // on answering after that holder gave up) are no answer to this one's commands.
+    tcflush(fd, TCIOFLUSH);
     error = OpenError::none;
     return port;
 }

@@ -18,6 +18,8 @@ class SerialPort {
 
     // Opens the device for reading and writing, exclusively, raw at 9,600 baud.
     static std::unique_ptr<SerialPort> open(const std::string& path, OpenError& error);
+    // The same, with the system's error number of the call that failed.
+    static std::unique_ptr<SerialPort> open(const std::string& path, OpenError& error, int& os_error);
     ~SerialPort();
     SerialPort(const SerialPort&) = delete;
     SerialPort& operator=(const SerialPort&) = delete;

@@ -1,5 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the parameter files of the flash cases, each with its [CHECKSUM] value.
+"""Writes the parameter files of the flash cases, each with its [CHECKSUM] value, and the
+hex files of the writer's range cases.
 
 The checksum is CRC-32/MPEG-2 over every significant character of the lines before and of
 the [CHECKSUM] line (blanks, tabs and "=" left out, a ";" ending the line), then "SUM".
@@ -82,6 +83,51 @@ def prm(entries, comment, block_size=0x1000, extra=(), blocks=4):
     return "".join(l + "\r\n" for l in lines)
 
 
+# 60 KiB devices (end address 0xEFFF) of fifteen 4 KiB blocks, one of each generation; the
+# second generation's file names its generation for the writer.
+BLOCK_60K = "10 00 00 00 7F 5F 03 51 33 56 30 45 36 30 20 20 20"
+ECHO_60K = "10 00 00 7F 5F 03 51 33 56 30 45 36 30 20 20 20"
+
+
+def intel_hex(runs, broken_line=None):
+    """Intel HEX of (address, bytes) runs in 16-byte records; the record on `broken_line`
+    (from 1) gets a wrong checksum."""
+    lines = []
+    upper = 0
+    for address, data in runs:
+        for at in range(0, len(data), 16):
+            a = address + at
+            if a >> 16 != upper:
+                upper = a >> 16
+                rec = [2, 0, 0, 4, upper >> 8, upper & 0xFF]
+                lines.append(":" + "".join(f"{b:02X}" for b in rec) + f"{-sum(rec) & 0xFF:02X}")
+            chunk = data[at:at + 16]
+            rec = [len(chunk), a >> 8 & 0xFF, a & 0xFF, 0] + list(chunk)
+            lines.append(":" + "".join(f"{b:02X}" for b in rec) + f"{-sum(rec) & 0xFF:02X}")
+    lines.append(":00000001FF")
+    if broken_line:
+        text = lines[broken_line - 1]
+        lines[broken_line - 1] = text[:-2] + f"{(int(text[-2:], 16) + 1) & 0xFF:02X}"
+    return "".join(l + "\r\n" for l in lines)
+
+
+def pattern(address, size, step=7):
+    return bytes((address + i * step + 3) & 0xFF for i in range(size))
+
+
+RANGE_HEX = {
+    # 4 KiB at 0x0000: the image a device holds before the refused runs
+    "prog.hex": intel_hex([(0x0000, pattern(0x0000, 0x1000))]),
+    # data only beyond the device's end
+    "beyond_only.hex": intel_hex([(0xF000, pattern(0xF000, 0x100, 5))]),
+    # data that run 256 bytes past the device's end
+    "overhang.hex": intel_hex([(0xEF00, pattern(0xEF00, 0x200, 5))]),
+    # the device's last 11 bytes: the image, rounded up to a page, reaches past the end
+    "at_end.hex": intel_hex([(0xEFF5, pattern(0xEFF5, 11, 5))]),
+    # a checksum that does not match on line 3
+    "bad_line.hex": intel_hex([(0x0000, pattern(0x0000, 0x40, 5))], broken_line=3),
+}
+
 FILES = {
     "connect_fallover/files/dev.prm": prm([(0, BLOCK), (1, FAST)],
                                           "a block-format entry first, the fast entry second"),
@@ -101,7 +147,17 @@ FILES = {
                                   extra=["RANSET 0 0 0 0 02"], blocks=8),
     "flash_example/files/dev.prm": prm([(0, BLOCK)], "Q3V0A12's 12K ROM in four 3K blocks",
                                        block_size=0xC00),
+    "writer_ranges/files/dev.prm": prm([(0, BLOCK_60K)], "a 60K block-format device of fifteen 4K blocks",
+                                       blocks=15),
+    "writer_gen2/files/dev2.prm": prm([(0, ECHO_60K, "0000", ECHO_RETRIES)],
+                                      "a 60K second-generation device of fifteen 4K blocks",
+                                      extra=["PRGGEN 2"], blocks=15),
+    "writer_gen2/files/dev.prm": prm([(0, ECHO_60K, "0000", ECHO_RETRIES)],
+                                     "the same device without the generation line", blocks=15),
 }
+for case in ("writer_ranges", "writer_gen2"):
+    for name, text in RANGE_HEX.items():
+        FILES[f"{case}/files/{name}"] = text
 
 if __name__ == "__main__":
     for name, text in FILES.items():

@@ -107,7 +107,9 @@ class Runner {
             prms_.erase(w[1]);
             return std::printf("free %s\n", w[1].c_str()), true;
         }
-        if (op == "checksum" && (w.size() == 2 || w.size() == 3))
+        // "checksum C P" with a context C is the device's checksum (below); otherwise the
+        // words name a parameter file and the record to compare with.
+        if (op == "checksum" && (w.size() == 2 || (w.size() == 3 && !contexts_.count(w[1]))))
             return std::printf("checksum %s: %d\n", w[1].c_str(),
                                b_.PRRChecksumPRM(w[1].c_str(), w.size() == 3 ? prm(w[2]) : nullptr)),
                    true;

@@ -4,6 +4,7 @@
 #include "flash/common/pmt.h"
 #include "flash/common/prm_parser.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 
@@ -79,7 +80,31 @@ std::vector<uint8_t> Device::feed(std::span<const uint8_t> bytes, uint32_t baud)
     return out_;
 }
 
+bool drop_answer(const Faults& f, int frame, std::vector<uint8_t>& out, size_t from,
+                 std::vector<std::string>& log) {
+    if (frame != f.drop_frame || from >= out.size()) return false;
+    const size_t n = std::min(out.size() - from, size_t(std::max(f.drop_bytes, 0)));
+    out.erase(out.begin() + long(from), out.begin() + long(from + n));
+    log.push_back("  dropped " + std::to_string(n) + " bytes of the answer to frame " + std::to_string(frame));
+    return true;
+}
+
+uint8_t answer_status(const Faults& f, int frame, uint8_t st, std::vector<std::string>& log) {
+    if (frame != f.wrong_frame) return st;
+    char line[64];
+    std::snprintf(line, sizeof line, "  wrong answer %02X for %02X to frame %d", f.wrong_status, st, frame);
+    log.push_back(line);
+    return f.wrong_status;
+}
+
 void Device::frame(const std::vector<uint8_t>& f, uint32_t baud) {
+    ++frames_;
+    const size_t answer_at = out_.size();
+    frame_body(f, baud);
+    drop_answer(config_.faults, frames_, out_, answer_at, log_);
+}
+
+void Device::frame_body(const std::vector<uint8_t>& f, uint32_t baud) {
     if (config_.faults.ignore_slow && baud == 9600) {
         note("ignored at 9600: " + hex_bytes(f));
         return;
@@ -161,6 +186,7 @@ void Device::data(std::span<const uint8_t> d, bool last, uint32_t baud) {
 }
 
 void Device::status(uint8_t st) {
+    st = answer_status(config_.faults, frames_, st, log_);
     uint8_t sum = uint8_t(-(1 + st));
     if (config_.faults.bad_status_sum) sum = uint8_t(sum + 1);
     out_.insert(out_.end(), {kStx, 0x01, st, sum, kEtx});

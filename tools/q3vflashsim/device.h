@@ -30,6 +30,12 @@ struct Faults {
     uint8_t reset_reply = 0x01;        // the answer to the reset command
     int bad_ack_at = -1;               // this programming data byte (from 0) is answered 0x15
     int flip_after_checksum = -1;      // this array address is flipped after the first checksum
+    // What a line does to one answer: frames (the echo line: commands) count from 1 in the
+    // order they arrive.
+    int drop_frame = -1;               // the answer to this frame loses bytes on the way...
+    int drop_bytes = 1;                // ...this many, from its start (the echo line: its status)
+    int wrong_frame = -1;              // the answer to this frame carries...
+    uint8_t wrong_status = 0;          // ...this first status byte instead of its own
 };
 
 // One erase block of the flash array.
@@ -58,6 +64,8 @@ class Device {
     std::vector<uint8_t> feed(std::span<const uint8_t> bytes, uint32_t baud);
 
     const std::vector<std::string>& log() const { return log_; }
+    // The frames received so far.
+    int frames() const { return frames_; }
     const std::vector<uint8_t>& sequence_table() const { return stable_; }
     const std::vector<uint8_t>& data_table() const { return dtable_; }
     // The flash array: one byte per address up to the last block's end, erased as 0xFF.
@@ -67,6 +75,7 @@ class Device {
   private:
     enum class Expect { none, stable, dtable_first, dtable_second, program, verify, security };
     void frame(const std::vector<uint8_t>& f, uint32_t baud);
+    void frame_body(const std::vector<uint8_t>& f, uint32_t baud);
     void command(uint8_t code, std::span<const uint8_t> data, uint32_t baud);
     void data(std::span<const uint8_t> data, bool last, uint32_t baud);
     void status(uint8_t st);
@@ -91,7 +100,14 @@ class Device {
     uint32_t cursor_ = 0, until_ = 0;
     bool write_ok_ = true, verify_ok_ = true;
     bool secured_ = false;
+    int frames_ = 0;
 };
+
+// Applies the dropped-bytes fault to the answer from `from` on: true when it did.
+bool drop_answer(const Faults& f, int frame, std::vector<uint8_t>& out, size_t from,
+                 std::vector<std::string>& log);
+// The first status byte the answer to `frame` carries.
+uint8_t answer_status(const Faults& f, int frame, uint8_t st, std::vector<std::string>& log);
 
 // The device's checksum of a range: the 16-bit sum of its bytes.
 uint16_t array_sum(std::span<const uint8_t> bytes);

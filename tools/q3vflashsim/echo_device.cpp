@@ -63,7 +63,10 @@ void EchoDevice::byte(uint8_t b) {
 void EchoDevice::status(std::initializer_list<uint8_t> st) {
     std::string line = "  status";
     char x[4];
+    bool first = true;
     for (uint8_t b : st) {
+        if (first) b = answer_status(config_.faults, commands_, b, log_);
+        first = false;
         out_.push_back(b);
         std::snprintf(x, sizeof x, " %02X", b);
         line += x;
@@ -86,6 +89,13 @@ bool EchoDevice::long_status() const {
 void EchoDevice::command() {
     std::vector<uint8_t> c;
     c.swap(command_);
+    ++commands_;
+    const size_t answer_at = out_.size(); // behind the echo of the command's last byte
+    command_body(c);
+    drop_answer(config_.faults, commands_, out_, answer_at, log_);
+}
+
+void EchoDevice::command_body(const std::vector<uint8_t>& c) {
     note("command " + hex_bytes(c) + " " + line_);
     const uint8_t code = c[0];
     if (code == 0x01) {
@@ -208,7 +218,15 @@ void EchoDevice::data_byte(uint8_t b) {
     expect_ = Expect::command;
     std::snprintf(line, sizeof line, "%s %04X-%04X", program ? "page" : "verify", first_, until_);
     note(line);
-    if (program) return;
+    if (program) {
+        const int flip = config_.faults.flip_after_program;
+        if (flip >= 0 && uint32_t(flip) >= first_ && uint32_t(flip) <= until_) {
+            array_[size_t(flip)] ^= 0x01;
+            std::snprintf(line, sizeof line, "  flipped %04X", flip);
+            note(line);
+        }
+        return;
+    }
     const uint8_t st = verify_ok_ ? kAck : kVerifyError;
     if (long_status()) status({st, st});
     else status({st});

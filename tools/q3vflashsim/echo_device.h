@@ -22,6 +22,8 @@ class EchoDevice {
     std::vector<uint8_t> feed(std::span<const uint8_t> bytes, uint32_t baud);
 
     const std::vector<std::string>& log() const { return log_; }
+    // The commands received so far.
+    int frames() const { return commands_; }
     std::vector<uint8_t>& array() { return array_; }
     bool secured() const { return secured_; }
     uint8_t security_flag() const { return security_flag_; }
@@ -30,6 +32,7 @@ class EchoDevice {
     enum class Expect { command, page, security, verify };
     void byte(uint8_t b);
     void command();
+    void command_body(const std::vector<uint8_t>& c);
     void flash_command(uint8_t code, uint8_t p1, uint8_t p3);
     void data_byte(uint8_t b);
     void status(std::initializer_list<uint8_t> st);
@@ -48,7 +51,7 @@ class EchoDevice {
     bool secured_ = false;
     bool security_last_ = false; // the last 0x40 was the security setting, not a page
     uint8_t security_flag_ = 0xFF;
-    int data_bytes_ = 0, checksums_ = 0;
+    int data_bytes_ = 0, checksums_ = 0, commands_ = 0;
 };
 
 } // namespace q3v::flashsim

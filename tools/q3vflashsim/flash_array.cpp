@@ -137,6 +137,7 @@ void Device::flash_data(std::span<const uint8_t> d, bool last) {
 }
 
 void Device::status2(uint8_t st1, uint8_t st2) {
+    st1 = answer_status(config_.faults, frames_, st1, log_);
     out_.insert(out_.end(), {kStx, 0x02, st1, st2, uint8_t(-(2 + st1 + st2)), kEtx});
     char line[32];
     std::snprintf(line, sizeof line, "  status %02X %02X", st1, st2);

@@ -11,15 +11,24 @@
 // SIGTERM. Every exchange goes to the log file (standard error without --log).
 //
 // Faults: --nak CODE:N (NAK the command N times), --silent CODE (never answer it),
-// --ignore-slow (frames at 9,600 baud are not heard), --bad-status-sum, --signature-etb,
-// --bad-data-sum, --nak-tables N, --write-st2 HEX (ST2 of the programming frames),
-// --internal-verify-fails, --flip ADDR (one array byte flipped after programming). CODE is hex.
-// The echo line's own: --reset-reply HEX (the answer to the reset command), --bad-ack N (the
-// N-th programming data byte, from 0, is answered 0x15), --flip-after-checksum ADDR (one
-// array byte flipped after the first checksum).
+// --write-st2 HEX (ST2 of the programming frames; the echo line: of the page confirmations),
+// --internal-verify-fails, --flip ADDR (one array byte flipped after programming it), and
+// what a line does: --drop K[:N] (the answer to frame K loses its first N bytes, default 1;
+// on the echo line the status of command K), --wrong-answer K:HEX (the answer to frame K
+// carries HEX as its first status byte). CODE and HEX are hex; frames (the echo line:
+// commands) count from 1 as they arrive, as the log lists them.
+// The frame line's own: --ignore-slow (frames at 9,600 baud are not heard), --bad-status-sum,
+// --signature-etb, --bad-data-sum, --nak-tables N. The echo line's own: --reset-reply HEX (the
+// answer to the reset command), --bad-ack N (the N-th programming data byte, from 0, is
+// answered 0x15), --flip-after-checksum ADDR (one array byte flipped after the first
+// checksum). A fault of the other line is refused.
 //
 // The device's flash array starts erased (0xFF) or as --image FILE names it; --save-image
-// FILE writes it as Intel HEX at the end.
+// FILE writes it as Intel HEX at the end; --stats FILE writes the frames and the bytes each
+// way.
+//
+// The store also keeps the simulator's pid under SerialPorts\q3vflashsim\COM<N>; a start
+// removes the mappings of simulators that are no longer running.
 #include "flash/common/prm_file.h"
 #include "flash/common/prm_parser.h"
 #include "platform/registry.h"
@@ -37,6 +46,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <string>
+#include <sys/types.h>
 #include <sys/wait.h>
 #include <termios.h>
 #include <unistd.h>
@@ -56,10 +66,40 @@ int usage() {
                "                   [--silent CODE] [--ignore-slow] [--bad-status-sum]\n"
                "                   [--signature-etb] [--bad-data-sum] [--nak-tables N]\n"
                "                   [--write-st2 HEX] [--internal-verify-fails] [--flip ADDR]\n"
+               "                   [--drop K[:N]] [--wrong-answer K:HEX] [--stats FILE]\n"
                "                   [--image FILE] [--save-image FILE] [--echo] [--reset-reply HEX]\n"
                "                   [--bad-ack N] [--flip-after-checksum ADDR] [-- COMMAND ARGS...]\n",
                stderr);
     return 2;
+}
+
+// The options only one line has.
+constexpr const char* kFrameOnly[] = {"--ignore-slow", "--bad-status-sum", "--signature-etb", "--bad-data-sum",
+                                      "--nak-tables"};
+constexpr const char* kEchoOnly[] = {"--reset-reply", "--bad-ack", "--flip-after-checksum"};
+
+// Where the store keeps the pid of the simulator that recorded a COM mapping.
+const std::string kOwnersKey = std::string(q3v::platform::kSerialPortsKey) + "\\q3vflashsim";
+
+// Forgets the owner of a mapping; the owners' key goes with its last value.
+void forget_owner(const std::string& name) {
+    using namespace q3v::platform;
+    registry_delete_value(RootKey::current_user, kOwnersKey, name);
+    if (registry_value_count(RootKey::current_user, kOwnersKey) == 0)
+        registry_delete_key(RootKey::current_user, kOwnersKey);
+}
+
+// Removes the COM mappings whose simulator no longer runs.
+void remove_stale_mappings() {
+    using namespace q3v::platform;
+    auto owners = registry_values(RootKey::current_user, kOwnersKey);
+    if (!owners) return;
+    for (const RegistryValue& v : *owners) {
+        const long pid = std::strtol(v.data.c_str(), nullptr, 10);
+        if (pid > 0 && (kill(pid_t(pid), 0) == 0 || errno != ESRCH)) continue;
+        registry_delete_value(RootKey::current_user, kSerialPortsKey, v.name);
+        forget_owner(v.name);
+    }
 }
 
 uint32_t line_speed(int fd) {
@@ -78,7 +118,8 @@ uint32_t line_speed(int fd) {
 struct Options {
     bool echo = false;
     int com = 0;
-    std::string prm, log, image, save_image;
+    std::string prm, log, image, save_image, stats;
+    std::vector<std::string> frame_only, echo_only; // the options given that one line has
     int entry = 0;
     flashsim::Faults faults;
     std::vector<char*> command;
@@ -92,6 +133,10 @@ bool parse(int argc, char** argv, Options& o) {
             for (++i; i < argc; ++i) o.command.push_back(argv[i]);
             break;
         }
+        for (const char* f : kFrameOnly)
+            if (a == f) o.frame_only.push_back(a);
+        for (const char* f : kEchoOnly)
+            if (a == f) o.echo_only.push_back(a);
         const char* v = nullptr;
         if (a == "--com" && (v = value())) o.com = std::atoi(v);
         else if (a == "--prm" && (v = value())) o.prm = v;
@@ -116,6 +161,19 @@ bool parse(int argc, char** argv, Options& o) {
         else if (a == "--bad-ack" && (v = value())) o.faults.bad_ack_at = std::atoi(v);
         else if (a == "--flip-after-checksum" && (v = value()))
             o.faults.flip_after_checksum = int(std::strtoul(v, nullptr, 16));
+        else if (a == "--drop" && (v = value())) {
+            int k = 0, n = 1;
+            const int got = std::sscanf(v, "%d:%d", &k, &n);
+            if (got < 1 || k < 1 || n < 1) return false;
+            o.faults.drop_frame = k;
+            o.faults.drop_bytes = n;
+        } else if (a == "--wrong-answer" && (v = value())) {
+            int k = 0;
+            unsigned st = 0;
+            if (std::sscanf(v, "%d:%x", &k, &st) != 2 || k < 1 || st > 0xFF) return false;
+            o.faults.wrong_frame = k;
+            o.faults.wrong_status = uint8_t(st);
+        } else if (a == "--stats" && (v = value())) o.stats = v;
         else if (a == "--image" && (v = value())) o.image = v;
         else if (a == "--save-image" && (v = value())) o.save_image = v;
         else return false;
@@ -128,6 +186,13 @@ bool parse(int argc, char** argv, Options& o) {
 int main(int argc, char** argv) {
     Options o;
     if (!parse(argc, argv, o)) return usage();
+    // A fault the played line cannot have would be ignored silently: refuse it.
+    const auto& foreign = o.echo ? o.frame_only : o.echo_only;
+    if (!foreign.empty()) {
+        std::fprintf(stderr, "q3vflashsim: %s is a fault of the %s line only\n", foreign[0].c_str(),
+                     o.echo ? "framed" : "echo (--echo)");
+        return 2;
+    }
     const auto generation = o.echo ? flash::PrmGeneration::second : flash::PrmGeneration::third;
     PrmRecord* rec = flash::read_prm_file(o.prm.c_str(), generation);
     if (!rec) {
@@ -166,13 +231,18 @@ int main(int argc, char** argv) {
     cfsetspeed(&t, B9600);
     tcsetattr(keep, TCSANOW, &t);
     const std::string name = "COM" + std::to_string(o.com);
-    if (!platform::registry_set(platform::RootKey::current_user, platform::kSerialPortsKey, name, slave)) {
+    // The handlers come first, so that no signal finds the mapping recorded and not removed.
+    for (int sig : {SIGINT, SIGTERM, SIGHUP, SIGQUIT}) std::signal(sig, on_signal);
+    remove_stale_mappings();
+    // The owner first: a simulator killed at once leaves no mapping the next start cannot
+    // tell as stale.
+    if (!platform::registry_set(platform::RootKey::current_user, kOwnersKey, name, std::to_string(getpid())) ||
+        !platform::registry_set(platform::RootKey::current_user, platform::kSerialPortsKey, name, slave)) {
         std::fprintf(stderr, "q3vflashsim: cannot record %s in the store\n", name.c_str());
+        platform::registry_delete_value(platform::RootKey::current_user, platform::kSerialPortsKey, name);
+        forget_owner(name);
         return 1;
     }
-
-    std::signal(SIGINT, on_signal);
-    std::signal(SIGTERM, on_signal);
     pid_t child = -1;
     if (!o.command.empty()) {
         o.command.push_back(nullptr);
@@ -187,6 +257,7 @@ int main(int argc, char** argv) {
     }
 
     int status = 0;
+    uint64_t bytes_in = 0, bytes_out = 0;
     uint8_t buf[512];
     while (!g_stop) {
         if (child > 0) {
@@ -199,6 +270,8 @@ int main(int argc, char** argv) {
         if (n <= 0) continue;
         const auto bytes = std::span(buf, size_t(n));
         auto reply = o.echo ? echo.feed(bytes, line_speed(master)) : frames.feed(bytes, line_speed(master));
+        bytes_in += uint64_t(n);
+        bytes_out += reply.size();
         size_t done = 0;
         while (done < reply.size()) {
             ssize_t w = write(master, reply.data() + done, reply.size() - done);
@@ -211,6 +284,15 @@ int main(int argc, char** argv) {
         waitpid(child, &status, 0);
     }
     platform::registry_delete_value(platform::RootKey::current_user, platform::kSerialPortsKey, name);
+    forget_owner(name);
+    if (!o.stats.empty()) {
+        if (FILE* f = std::fopen(o.stats.c_str(), "w")) {
+            std::fprintf(f, "frames %d\nbytes from host %llu\nbytes to host %llu\n",
+                         o.echo ? echo.frames() : frames.frames(), (unsigned long long)bytes_in,
+                         (unsigned long long)bytes_out);
+            std::fclose(f);
+        }
+    }
 
     FILE* log = o.log.empty() ? stderr : std::fopen(o.log.c_str(), "w");
     if (log) {
