@@ -28,9 +28,9 @@ struct Bench {
     ScopedEnv fail_env{"FAIL", ""};
     ProjectValues v;
 
-    Bench() {
+    explicit Bench(const std::string& name = "pan%el") {
         WriteStandInTools(bin);
-        v.name = "pan%el";
+        v.name = name;
         v.output_folder = scratch / "Panel Out/it's here";
         v.work_folder = scratch / "work place";
         v.device = v.device_text = "Q3V0E60";
@@ -203,6 +203,20 @@ TEST(BuildScripts, MakeBuildsThroughTheMakefileAndThenFindsItUpToDate) {
     ScopedEnv fail{"FAIL", "timer"};
     EXPECT_NE(b.Run({"sh", "make.sh"}, b.v.output_folder), 0);
     EXPECT_EQ(b.Calls(), std::vector<std::string>{"ccq3v0 -ftimer.pcc"});
+}
+
+// A name with make's and the shell's own characters: the makefile's rules carry "$" as "$$"
+// and its recipes quote the word, so make builds the same files as the build run.
+TEST(BuildScripts, MakeCarriesANameWithMakesAndTheShellsCharacters) {
+    Bench b("a$(CC)b$x'q");
+    const std::string mak = slurp(b.out(b.v.name + ".mak"));
+    EXPECT_NE(mak.find("TITLE = a$$(CC)b$$x'q\r\n"), std::string::npos) << mak;
+    EXPECT_NE(mak.find("a$$(CC)b$$x'q.hex : a$$(CC)b$$x'q.lmf\r\n\t$(OC) '-fa$$(CC)b$$x'\\''q.poc'\r\n"),
+              std::string::npos)
+        << mak;
+    EXPECT_EQ(b.Run({"sh", "make.sh"}, b.v.output_folder), 0) << b.err();
+    EXPECT_EQ(b.Calls(), b.AllSteps());
+    EXPECT_EQ(slurp(b.out(b.v.name + ".hex")).substr(0, 12), "rel of commo");
 }
 
 } // namespace

@@ -29,6 +29,11 @@ constexpr std::size_t kRequiredArguments = 7;
 constexpr const char* kFolderMissing = "The specified folder doesn't exist.";
 constexpr const char* kSizeRange = "A specified size of the panel exceeds the range.";
 constexpr const char* kClockRange = "The error is found in the specification of the clock.";
+// The name goes into the tools' parameter files, which read '#' and ';' as the start of a
+// comment and '"' as a quote, with no escape for any of them, and into files of lines.
+constexpr std::string_view kUncarried = "#;\"\r\n";
+constexpr const char* kNameUncarried =
+    "The name of the location file holds a character the project files cannot carry (#, ;, \" or a line end).";
 
 // The message of a refused value; empty when it passes.
 std::string take_value(Switch which, const std::string& value, ParsedArgs& r) {
@@ -56,6 +61,7 @@ std::string take_value(Switch which, const std::string& value, ParsedArgs& r) {
         if (!PathExists(value, false)) return kFolderMissing;
         a.location = value;
         a.location_name = LocationName(value);
+        if (a.location_name.find_first_of(kUncarried) != std::string::npos) return kNameUncarried;
         return {};
     default:
         return {};
