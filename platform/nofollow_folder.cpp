@@ -23,8 +23,8 @@ constexpr std::string_view kTempSuffix = ".tmp";
 constexpr std::size_t kTempLetters = 6;
 
 bool is_temp_name(std::string_view name) {
-    if (name.size() != kTempPrefix.size() + kTempLetters + kTempSuffix.size() || !name.starts_with(kTempPrefix) ||
-        !name.ends_with(kTempSuffix))
+    if (name.size() != kTempPrefix.size() + kTempLetters + kTempSuffix.size() ||
+        !name.starts_with(kTempPrefix) || !name.ends_with(kTempSuffix))
         return false;
     const std::string_view letters = name.substr(kTempPrefix.size(), kTempLetters);
     return std::all_of(letters.begin(), letters.end(),
@@ -97,7 +97,8 @@ bool NoFollowFolder::open(const std::string& path) {
     if (fd_ >= 0) ::close(fd_);
     fd_ = fd;
     path_ = path;
-    while (path_.size() > 1 && path_.back() == '/') path_.pop_back();
+    while (path_.size() > 1 && path_.back() == '/')
+        path_.pop_back();
     return true;
 }
 
@@ -121,12 +122,14 @@ bool NoFollowFolder::open_in(const NoFollowFolder& parent, std::string_view name
 }
 
 std::string NoFollowFolder::path_of(std::string_view name) const {
-    return path_.empty() || path_ == "/" ? path_ + std::string(name) : path_ + "/" + std::string(name);
+    return path_.empty() || path_ == "/" ? path_ + std::string(name)
+                                         : path_ + "/" + std::string(name);
 }
 
 EntryKind NoFollowFolder::kind(std::string_view name) const {
     struct stat st;
-    if (!is_open() || ::fstatat(fd_, std::string(name).c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0) return EntryKind::none;
+    if (!is_open() || ::fstatat(fd_, std::string(name).c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
+        return EntryKind::none;
     if (S_ISLNK(st.st_mode)) return EntryKind::link;
     if (S_ISDIR(st.st_mode)) return EntryKind::folder;
     if (S_ISREG(st.st_mode)) return EntryKind::file;
@@ -157,7 +160,8 @@ std::optional<std::string> NoFollowFolder::read(std::string_view name) const {
         errno = EINVAL;
         return std::nullopt;
     }
-    const int fd = ::openat(fd_, std::string(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    const int fd =
+        ::openat(fd_, std::string(name).c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
     if (fd < 0) return std::nullopt;
     return read_regular_fd(fd);
 }
@@ -183,14 +187,17 @@ bool NoFollowFolder::write(std::string_view name, std::string_view bytes) const 
     }
     struct timespec ts;
     clock_gettime(CLOCK_REALTIME, &ts);
-    const uint64_t seed = uint64_t(getpid()) << 32 ^ uint64_t(ts.tv_nsec) ^ uint64_t(ts.tv_sec) << 20;
+    const uint64_t seed =
+        uint64_t(getpid()) << 32 ^ uint64_t(ts.tv_nsec) ^ uint64_t(ts.tv_sec) << 20;
     std::string temp;
     int fd = -1, slot = -1;
     for (unsigned attempt = 0; attempt < 1000 && fd < 0; ++attempt) {
-        temp = std::string(kTempPrefix) + temp_name_candidate(std::string(kTempLetters, 'X'), seed, attempt) +
+        temp = std::string(kTempPrefix) +
+               temp_name_candidate(std::string(kTempLetters, 'X'), seed, attempt) +
                std::string(kTempSuffix);
         InterruptHold hold; // until the file is registered for removal
-        fd = ::openat(fd_, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        fd =
+            ::openat(fd_, temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST) continue;
             return false;
@@ -206,7 +213,8 @@ bool NoFollowFolder::write(std::string_view name, std::string_view bytes) const 
     if (::close(fd) != 0 && ok) ok = false, e = errno;
     // The rename replaces whatever stands at the name now, a link included, without
     // following it.
-    if (ok && ::renameat(fd_, temp.c_str(), fd_, std::string(name).c_str()) != 0) ok = false, e = errno;
+    if (ok && ::renameat(fd_, temp.c_str(), fd_, std::string(name).c_str()) != 0)
+        ok = false, e = errno;
     if (!ok) ::unlinkat(fd_, temp.c_str(), 0);
     cleanup_unregister(slot);
     errno = e;
@@ -216,8 +224,8 @@ bool NoFollowFolder::write(std::string_view name, std::string_view bytes) const 
 bool NoFollowFolder::copy_in(const std::string& from, std::string_view name) const {
     struct stat at, source;
     if (is_open() && kind(name) == EntryKind::file && ::stat(from.c_str(), &source) == 0 &&
-        ::fstatat(fd_, std::string(name).c_str(), &at, AT_SYMLINK_NOFOLLOW) == 0 && at.st_dev == source.st_dev &&
-        at.st_ino == source.st_ino)
+        ::fstatat(fd_, std::string(name).c_str(), &at, AT_SYMLINK_NOFOLLOW) == 0 &&
+        at.st_dev == source.st_dev && at.st_ino == source.st_ino)
         return true;
     const auto bytes = read_regular_file(from);
     return bytes && write(name, *bytes);

@@ -52,7 +52,8 @@ TEST(NoFollowFolder, RefusesLinksAtEveryName) {
     }
     EXPECT_EQ(contents(victim), "victim");
     EXPECT_EQ(d.listing(), "elsewhere\nout\n");
-    EXPECT_EQ(link_in_the_way(out.path_of("src")), "A symbolic link is in the way: " + d / "out/src");
+    EXPECT_EQ(link_in_the_way(out.path_of("src")),
+              "A symbolic link is in the way: " + d / "out/src");
 }
 
 TEST(NoFollowFolder, WritesWholeFilesAndMakesFolders) {
@@ -104,14 +105,17 @@ TEST(NoFollowFolder, NeverReplacesAnInputOfTheRun) {
 TEST(NoFollowFolder, RemovesOnlyItsOwnStaleTemporaries) {
     ScratchDir d;
     const char* old_ones[] = {".q3vnfab12cd.tmp", ".q3vnf000000.tmp"};
-    const char* kept[] = {".q3vnfyoung1.tmp", ".q3vnfAB12CD.tmp", ".q3vnfab12c.tmp", "q3vnfab12cd.tmp",
-                          ".q3vab12cd.tmp", "x.tmp"};
+    const char* kept[] = {".q3vnfyoung1.tmp", ".q3vnfAB12CD.tmp", ".q3vnfab12c.tmp",
+                          "q3vnfab12cd.tmp",  ".q3vab12cd.tmp",   "x.tmp"};
     const auto age = [&](const char* name) {
-        const struct timespec times[2] = {{std::time(nullptr) - 3600, 0}, {std::time(nullptr) - 3600, 0}};
+        const struct timespec times[2] = {{std::time(nullptr) - 3600, 0},
+                                          {std::time(nullptr) - 3600, 0}};
         utimensat(AT_FDCWD, (d / name).c_str(), times, 0);
     };
-    for (const char* n : old_ones) d.write(n, "stale"), age(n);
-    for (const char* n : kept) d.write(n, "keep");
+    for (const char* n : old_ones)
+        d.write(n, "stale"), age(n);
+    for (const char* n : kept)
+        d.write(n, "keep");
     for (const char* n : kept)
         if (std::string_view(n) != ".q3vnfyoung1.tmp") age(n);
     fs::create_directory(d / ".q3vnfdir000.tmp");
@@ -121,8 +125,10 @@ TEST(NoFollowFolder, RemovesOnlyItsOwnStaleTemporaries) {
     NoFollowFolder out;
     ASSERT_TRUE(out.open(d.path()));
     out.remove_stale_temporaries();
-    for (const char* n : old_ones) EXPECT_FALSE(fs::exists(d / n)) << n;
-    for (const char* n : kept) EXPECT_TRUE(fs::exists(d / n)) << n;
+    for (const char* n : old_ones)
+        EXPECT_FALSE(fs::exists(d / n)) << n;
+    for (const char* n : kept)
+        EXPECT_TRUE(fs::exists(d / n)) << n;
     EXPECT_TRUE(fs::is_directory(d / ".q3vnfdir000.tmp"));
     EXPECT_TRUE(fs::is_symlink(d / ".q3vnflink00.tmp"));
     // A write leaves no temporary of its own.

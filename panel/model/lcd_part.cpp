@@ -29,12 +29,15 @@ void RejoinQuotedText(std::vector<std::string>& tokens, const std::string& text,
         if (at == std::string::npos) return; // nothing to rejoin: the list stays as read
         ++at;
     }
-    std::string comment;
-    if (!tokens.empty() && IsCommentToken(tokens.back())) comment = tokens.back();
-    size_t end = text.find("\t\t;", at);
+    // The comment is what follows the separator the part writes before it; a ';' token
+    // inside the text is text, so that the text reads back as it is written.
+    const size_t end = text.find("\t\t;", at);
+    const std::string comment = end == std::string::npos ? std::string() : Trim(text.substr(end + 2));
     std::string raw = Trim(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
     tokens.resize(static_cast<size_t>(first));
-    tokens.push_back(raw);
+    // Nothing after the comma (the tokens were split at tabs as well) is no text: the part
+    // would write an empty token that reads back as none.
+    if (!raw.empty()) tokens.push_back(raw);
     if (!comment.empty()) tokens.push_back(comment);
 }
 
@@ -46,6 +49,7 @@ CLcdPart::CLcdPart(const std::string& text) {
 int CLcdPart::SetPropertyText(const std::string& text) {
     int result = CPanelPart::SetPropertyText(text);
     if (tokens.size() > 3) RejoinQuotedText(tokens, text, 2, 1);
+    comment = CommentOf(tokens);
     UseEveryOwnPort(*this);
     UpdateCaption();
     return result;
@@ -99,6 +103,7 @@ int CLcd2Part::SetPropertyText(const std::string& text) {
     CPanelPart::SetPropertyText(text);
     span_from_layout();
     if (tokens.size() > 7) RejoinQuotedText(tokens, text, 6, 5);
+    comment = CommentOf(tokens);
     UseEveryOwnPort(*this);
     UpdateCaption();
     return 1;

@@ -92,9 +92,7 @@ bool copy_in(const platform::NoFollowFolder& out, const std::string& from, const
     return false;
 }
 
-} // namespace
-
-int CompilePanel(const std::vector<std::string>& args) {
+int compile(const std::vector<std::string>& args) {
     const auto a = ParseArguments(args);
     if (!a) return kCommandLineError;
     const bool japanese = a->japanese.value_or(user_language_is_japanese());
@@ -126,9 +124,20 @@ int CompilePanel(const std::vector<std::string>& args) {
     t.route = translator::Route::Assembler;
     t.peripheral_clock = conf.peripheral_clock;
     const std::string log_name = fs::path(translator::log_path(t.location, t.macro_code)).filename().string();
-    for (const std::string& name : {std::string("PANEL.inc"), std::string("PANEL_init.inc"), std::string("var.inc"), log_name})
+    for (const std::string& name : {std::string("PANEL.inc"), std::string("PANEL_init.inc"), std::string("var.inc"),
+                                    log_name})
         if (out.kind(name) == platform::EntryKind::link) return report_link(out.path_of(name)), translator::kWriteError;
     return translator::TranslateLocationFile(t);
+}
+
+} // namespace
+
+int CompilePanel(const std::vector<std::string>& args) {
+    // The files this run reads are noted for this run alone.
+    platform::forget_run_files();
+    const int code = compile(args);
+    platform::forget_run_files();
+    return code;
 }
 
 } // namespace q3v::panel::asmroute

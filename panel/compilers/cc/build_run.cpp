@@ -21,17 +21,20 @@ bool has_rel_extension(std::string_view name) {
 // The files the tools will write, with a symbolic link at any of their names (or in the
 // object folder's place) reported: the tools would write through it.
 bool links_in_the_way(const ProjectValues& v, const platform::NoFollowFolder& out, const ErrorLog& log) {
-    const ProjectLog line = [&](const std::string& text) { log.Append(text); };
     bool found = false;
+    const auto report = [&](const std::string& path) {
+        ReportLinkInTheWay([&](const std::string& text) { log.Append(text); }, path);
+        found = true;
+    };
     for (const char* ext : {".lmf", ".map", ".hex"})
-        if (out.kind(v.name + ext) == platform::EntryKind::link) ReportLinkInTheWay(line, out.path_of(v.name + ext)), found = true;
+        if (out.kind(v.name + ext) == platform::EntryKind::link) report(out.path_of(v.name + ext));
     platform::NoFollowFolder obj;
     if (!obj.open_in(out, "obj", false)) {
-        if (errno == ELOOP) ReportLinkInTheWay(line, out.path_of("obj")), found = true;
+        if (errno == ELOOP) report(out.path_of("obj"));
         return found;
     }
     for (const auto& m : v.sources)
-        if (obj.kind(m + ".rel") == platform::EntryKind::link) ReportLinkInTheWay(line, obj.path_of(m + ".rel")), found = true;
+        if (obj.kind(m + ".rel") == platform::EntryKind::link) report(obj.path_of(m + ".rel"));
     return found;
 }
 
@@ -103,7 +106,13 @@ BuildOutcome RunBuild(const ProjectValues& v, const ErrorLog& log) {
         return outcome;
     };
     const std::string clean = "rm -f obj/*.rel " + v.name + ".lmf " + v.name + ".hex";
-    if (!out.open(v.output_folder) || links_in_the_way(v, out, log)) return fail(clean, 1);
+    if (!out.open(v.output_folder)) return fail(clean, 1);
+    // The lines of the links say why nothing was built.
+    if (links_in_the_way(v, out, log)) {
+        outcome.failed_step = "a symbolic link in the way";
+        outcome.status = 1;
+        return outcome;
+    }
     // A load module, map or hex file that stays would be taken for this build's.
     bool removed = remove_objects(out);
     for (const char* ext : {".lmf", ".map", ".hex"}) removed &= out.remove_file(v.name + ext);

@@ -240,7 +240,11 @@ int CompilePanel(const std::vector<std::string>& argv) {
     if (parsed.outcome != ArgOutcome::Ready) return std::fputs(kUsageText, stderr), 2;
     parsed.args.program_folder = program_folder();
     Run run(parsed.args, parsed.japanese.value_or(UserLanguageIsJapanese()));
-    return run.Compile(version);
+    // The files this run reads are noted for this run alone.
+    platform::forget_run_files();
+    const int code = run.Compile(version);
+    platform::forget_run_files();
+    return code;
 }
 
 } // namespace q3v::panel::cc
