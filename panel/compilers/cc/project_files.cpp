@@ -173,11 +173,13 @@ bool WriteProjectFiles(const ProjectValues& v, const ProjectLog& log) {
     platform::NoFollowFolder out;
     if (!out.open(v.output_folder)) return log("  (Cannot write " + v.output_folder + ")"), false;
     if (!write_file(out, v.name + ".prw", WorkspaceText(v), log)) return false;
-    // The project file is the board's copy, changed entry by entry in one rewrite.
+    // The project file is the board's copy with the entries set, written whole.
     const std::string prj = v.name + ".prj";
     if (out.kind(prj) == platform::EntryKind::link) return ReportLinkInTheWay(log, out.path_of(prj)), false;
-    if (out.kind(prj) != platform::EntryKind::file || !WriteProfileEntries(ProjectEntries(v), out.path_of(prj)))
-        return log("  (Cannot write " + out.path_of(prj) + ")"), false;
+    const auto copy = out.read(prj);
+    const auto text = copy ? ProfileTextWithEntries(*copy, ProjectEntries(v)) : std::nullopt;
+    if (!text) return log("  (Cannot write " + out.path_of(prj) + ")"), false;
+    if (!write_file(out, prj, *text, log)) return false;
     if (!write_file(out, "make.sh", MakeScriptText(v), log)) return false;
     if (!write_file(out, "makeprj.sh", BuildScriptText(v), log)) return false;
     if (!write_file(out, v.name + ".mak", MakefileText(v), log)) return false;
