@@ -232,7 +232,7 @@ bool NoFollowFolder::copy_in(const std::string& from, std::string_view name) con
 }
 
 bool NoFollowFolder::remove_file(std::string_view name) const {
-    if (kind(name) != EntryKind::file) return true;
+    if (kind(name) != EntryKind::file || input_at(path_of(name))) return true;
     return ::unlinkat(fd_, std::string(name).c_str(), 0) == 0 || errno == ENOENT;
 }
 

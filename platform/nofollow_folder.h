@@ -59,8 +59,8 @@ class NoFollowFolder {
     // file `name`, as write() writes it. When the name already is that very file, nothing is
     // done. False, errno kept.
     bool copy_in(const std::string& from, std::string_view name) const;
-    // Removes the regular file `name`; a link, a folder or nothing at the name is left alone.
-    // False when a regular file could not be removed.
+    // Removes the regular file `name`; a link, a folder, a file the run reads or nothing at
+    // the name is left alone. False when a regular file could not be removed.
     bool remove_file(std::string_view name) const;
     // Removes the temporaries of this kind older than `age` that belong to the user; every
     // other file stays.

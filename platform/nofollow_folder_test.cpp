@@ -86,7 +86,7 @@ TEST(NoFollowFolder, WritesWholeFilesAndMakesFolders) {
     EXPECT_FALSE(src.open_in(out, "../x", true));
 }
 
-TEST(NoFollowFolder, NeverReplacesAnInputOfTheRun) {
+TEST(NoFollowFolder, NeverReplacesOrRemovesAnInputOfTheRun) {
     ScratchDir d;
     const std::string input = d.write("design.loc", "design");
     forget_run_files();
@@ -95,6 +95,7 @@ TEST(NoFollowFolder, NeverReplacesAnInputOfTheRun) {
     ASSERT_TRUE(out.open(d.path()));
     EXPECT_FALSE(out.write("design.loc", "copy"));
     EXPECT_EQ(errno, EEXIST);
+    EXPECT_TRUE(out.remove_file("design.loc"));
     EXPECT_EQ(contents(input), "design");
     forget_run_files();
     EXPECT_EQ(d.listing(), "design.loc\n");

@@ -74,7 +74,7 @@ bool matches(const std::string& name, bool base) {
 void clear_results(const platform::NoFollowFolder& out) {
     for (bool base : {true, false})
         for (const std::string& name : out.names())
-            if (matches(name, base) && !platform::input_at(out.path_of(name))) out.remove_file(name);
+            if (matches(name, base)) out.remove_file(name);
 }
 
 // The message of a link refused at the path; panelasm prints nothing else.

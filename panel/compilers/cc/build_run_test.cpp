@@ -7,6 +7,7 @@
 #include "panel/compilers/cc/path_tools.h"
 #include "panel/compilers/cc/stand_in_tools_for_tests.h"
 #include "platform/process.h"
+#include "platform/run_files.h"
 #include "platform/scratch_dir_for_tests.h"
 
 #include <gtest/gtest.h>
@@ -167,6 +168,12 @@ TEST(RunBuild, TheTranslatorsFilesAreRemovedAndNothingElse) {
     RemoveIntermediateFiles(b.v.output_folder);
     for (const char* f : {"PANEL.inc", "PANEL.loc", "var.inc"}) EXPECT_FALSE(fs::exists(b.out(f))) << f;
     for (const char* f : {"pan%el.loc", "pan%el.log", "pan%el.prj", "makeprj.sh"}) EXPECT_TRUE(fs::exists(b.out(f))) << f;
+    // A design named PANEL read from the output folder is the run's input, no file of its own.
+    b.scratch.write("Panel Out/it's here/PANEL.loc", "design");
+    platform::note_input(b.out("PANEL.loc"));
+    RemoveIntermediateFiles(b.v.output_folder);
+    platform::forget_run_files();
+    EXPECT_EQ(slurp(b.out("PANEL.loc")), "design");
 }
 
 TEST(BuildScripts, MakeprjRunsTheSameStepsFromAnyFolderAndStopsAtAFailure) {
