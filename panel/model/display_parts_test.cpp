@@ -207,6 +207,9 @@ TEST(Lcd, OddSeparatorsReadBackAsWritten) {
         {"LCD\t1,\"x\"\t;c", "LCD \t1,\"x\"\t;c", ""},
         {"LCD2\tL1,2,5,1,0,\"a\",\t;b", "LCD2\tL1,2,5,1,0,\"a\",\t;b", ""},
         {"LCD2\tL1,2,5,1,0,\"a\",;b\t\t; c ", "LCD2\tL1,2,5,1,0,\"a\",;b\t\t; c", " c"},
+        // Separators around the text would read back as empty tokens, which are none.
+        {"LCD2\tL9,1x\tL9,1,0,3,3,", "LCD2\tL9,1x,L9,1,0,3", ""},
+        {"LCD\t1,\t,\"a\",,\t\t;c", "LCD \t1,\"a\"\t\t;c", "c"},
     };
     for (const auto& c : cases) {
         auto p = CreatePartFromLine(c.text);

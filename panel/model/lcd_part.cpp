@@ -33,10 +33,13 @@ void RejoinQuotedText(std::vector<std::string>& tokens, const std::string& text,
     // inside the text is text, so that the text reads back as it is written.
     const size_t end = text.find("\t\t;", at);
     const std::string comment = end == std::string::npos ? std::string() : Trim(text.substr(end + 2));
-    std::string raw = Trim(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    std::string raw = text.substr(at, end == std::string::npos ? std::string::npos : end - at);
+    // Separators at either end would split off empty tokens, which read back as none: the
+    // text would lose them, or a text left as one token would no longer be rejoined.
+    const size_t from = raw.find_first_not_of(" \t,"), to = raw.find_last_not_of(" \t,");
+    raw = from == std::string::npos ? std::string() : raw.substr(from, to - from + 1);
     tokens.resize(static_cast<size_t>(first));
-    // Nothing after the comma (the tokens were split at tabs as well) is no text: the part
-    // would write an empty token that reads back as none.
+    // Nothing after the comma (the tokens were split at tabs as well) is no text.
     if (!raw.empty()) tokens.push_back(raw);
     if (!comment.empty()) tokens.push_back(comment);
 }
