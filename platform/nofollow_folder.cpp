@@ -127,6 +127,8 @@ std::string NoFollowFolder::path_of(std::string_view name) const {
 }
 
 EntryKind NoFollowFolder::kind(std::string_view name) const {
+    // A path of several components could pass through a link on its way.
+    if (!plain_name(name)) return EntryKind::other;
     struct stat st;
     if (!is_open() || ::fstatat(fd_, std::string(name).c_str(), &st, AT_SYMLINK_NOFOLLOW) != 0)
         return EntryKind::none;

@@ -44,7 +44,8 @@ class NoFollowFolder {
     const std::string& path() const { return path_; }
     std::string path_of(std::string_view name) const;
 
-    // What stands at the name (a link is a link, whatever it names).
+    // What stands at the name (a link is a link, whatever it names); `other` for a name of
+    // more than one component.
     EntryKind kind(std::string_view name) const;
     // The names in the folder in byte order, without "." and "..".
     std::vector<std::string> names() const;

@@ -84,6 +84,7 @@ TEST(NoFollowFolder, WritesWholeFilesAndMakesFolders) {
     EXPECT_FALSE(out.write("src/panel.c", "x"));
     EXPECT_FALSE(out.write("..", "x"));
     EXPECT_FALSE(src.open_in(out, "../x", true));
+    EXPECT_EQ(out.kind("src/panel.c"), EntryKind::other);
 }
 
 TEST(NoFollowFolder, NeverReplacesOrRemovesAnInputOfTheRun) {
