@@ -210,6 +210,8 @@ TEST(Lcd, OddSeparatorsReadBackAsWritten) {
         // Separators around the text would read back as empty tokens, which are none.
         {"LCD2\tL9,1x\tL9,1,0,3,3,", "LCD2\tL9,1x,L9,1,0,3", ""},
         {"LCD\t1,\t,\"a\",,\t\t;c", "LCD \t1,\"a\"\t\t;c", "c"},
+        // A text beginning with ';' is written as the comment, and read back as one.
+        {"LCD\tR1\tB,;y,0", "LCD \tR1\t\t;y,0", "y,0"},
     };
     for (const auto& c : cases) {
         auto p = CreatePartFromLine(c.text);
