@@ -34,6 +34,9 @@ constexpr const char* kClockRange = "The error is found in the specification of 
 constexpr std::string_view kUncarried = "#;\"\r\n";
 constexpr const char* kNameUncarried =
     "The name of the location file holds a character the project files cannot carry (#, ;, \" or a line end).";
+// The output folder is an entry of the project file, a file of lines.
+constexpr const char* kFolderUncarried =
+    "The name of the output folder holds a line end, which the project file cannot carry.";
 
 // The message of a refused value; empty when it passes.
 std::string take_value(Switch which, const std::string& value, ParsedArgs& r) {
@@ -44,6 +47,7 @@ std::string take_value(Switch which, const std::string& value, ParsedArgs& r) {
     case Switch::Work:
     case Switch::Board: {
         if (!PathExists(value, true)) return kFolderMissing;
+        if (which == Switch::Output && value.find_first_of("\r\n") != std::string::npos) return kFolderUncarried;
         std::string& folder = which == Switch::Output ? a.output_folder : which == Switch::Work ? a.work_folder : a.board_folder;
         folder = value;
         return {};

@@ -106,11 +106,16 @@ TEST(ParseArguments, NamesTheProjectFilesCannotCarryAreRefused) {
         EXPECT_EQ(r.outcome, c.refused ? ArgOutcome::Refused : ArgOutcome::Ready) << c.file;
         EXPECT_EQ(r.message, c.refused ? uncarried : "") << c.file;
     }
-    // A folder holding such a character is no name of the project's files.
+    // A folder holding such a character is no name of the project's files; the output folder
+    // is an entry of the project file, which cannot carry a line end.
     std::filesystem::create_directory(f.d / "w#x");
     Args a = f.full();
     a[0] = f.d.write("w#x/plain.loc", "INPUT\r\n");
     EXPECT_EQ(ParseArguments(a).outcome, ArgOutcome::Ready);
+    std::filesystem::create_directory(f.d / "o\nut");
+    a[2] = f.d / "o\nut";
+    EXPECT_EQ(ParseArguments(a).message,
+              "The name of the output folder holds a line end, which the project file cannot carry.");
 }
 
 TEST(LocationName, CutAtTheLastLocAfterTheFolder) {
