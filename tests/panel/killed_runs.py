@@ -7,7 +7,7 @@ the whole run, most of them its first part, where the files are copied and gener
 After each kill every regular file of the output folder (temporaries aside) must be whole:
 byte for byte A's version, B's version or, for a file copied from the board, the board's.
 A hex file that is still there must be B's: A's would pass for the result of the killed
-run. The kill moments do not decide the verdict, only how many of them land inside a
+run. The run and the tools it started are killed together (one session). The kill moments do not decide the verdict, only how many of them land inside a
 write; the check itself is exact.
 
   killed_runs.py --bin STAGE_BIN --board BOARD [--runs N] A.loc B.loc
@@ -31,10 +31,45 @@ def files_of(root):
     for d, _, names in os.walk(root):
         for n in names:
             p = os.path.join(d, n)
-            if os.path.isfile(p) and not os.path.islink(p):
-                with open(p, "rb") as f:
-                    out[os.path.relpath(p, root)] = f.read()
+            try:
+                if os.path.isfile(p) and not os.path.islink(p):
+                    with open(p, "rb") as f:
+                        out[os.path.relpath(p, root)] = f.read()
+            except FileNotFoundError:
+                pass  # a temporary renamed between the listing and the read
     return out
+
+
+def session_members(sid):
+    """The processes of a session (the run and its tools, each tool in a group of its own)."""
+    pids = []
+    for entry in os.listdir("/proc"):
+        if not entry.isdigit():
+            continue
+        try:
+            with open(f"/proc/{entry}/stat", "rb") as f:
+                fields = f.read().rsplit(b")", 1)[1].split()
+        except OSError:
+            continue
+        # After the name: state, parent, group, session.
+        if int(fields[3]) == sid and fields[0] != b"Z":
+            pids.append(int(entry))
+    return pids
+
+
+def kill_session(sid):
+    """SIGKILL to the run and its tools; returns once none of them runs any more."""
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        members = session_members(sid)
+        if not members:
+            return
+        for pid in members:
+            try:
+                os.kill(pid, signal.SIGKILL)
+            except ProcessLookupError:
+                pass
+        time.sleep(0.005)
 
 
 def board_version(board, rel, name):
@@ -111,10 +146,7 @@ def main():
             delay = duration * (i / a.runs) ** 2
             p = start("b")
             time.sleep(delay)
-            try:
-                os.killpg(p.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
+            kill_session(p.pid)
             p.wait()
             left = {rel: data for rel, data in files_of(run).items() if not TEMPORARY.match(os.path.basename(rel))}
             mid_write += len(left) < len(files_of(run))
