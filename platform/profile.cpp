@@ -276,14 +276,23 @@ bool profile_write_string(const std::string& file, std::optional<std::string_vie
     });
 }
 
+std::optional<std::string> profile_text_with(std::string text, const std::vector<ProfileSetting>& settings,
+                                             bool* changed) {
+    for (const auto& s : settings)
+        if (!setting_ok(s.section, s.key, s.value)) return std::nullopt;
+    bool any = false;
+    for (const auto& s : settings) any |= apply_setting(text, s.section, s.key, s.value);
+    if (changed) *changed = any;
+    return text;
+}
+
 bool profile_write_strings(const std::string& file, const std::vector<ProfileSetting>& settings) {
     for (const auto& s : settings)
         if (!setting_ok(s.section, s.key, s.value)) return false;
     return rewrite_file_locked(file, [&](const std::optional<std::string>& old,
                                          bool&) -> std::optional<std::string> {
-        std::string text = old.value_or("");
         bool changed = false;
-        for (const auto& s : settings) changed |= apply_setting(text, s.section, s.key, s.value);
+        auto text = profile_text_with(old.value_or(""), settings, &changed);
         if (!changed) return std::nullopt;
         return text;
     });

@@ -53,6 +53,10 @@ struct ProfileSetting {
     std::optional<std::string_view> key, value;
 };
 bool profile_write_strings(const std::string& file, const std::vector<ProfileSetting>& settings);
+// The same settings applied to a file's text in memory, for a caller that writes the file
+// itself; nullopt when a setting is refused. `changed` (when given) tells whether any did.
+std::optional<std::string> profile_text_with(std::string text, const std::vector<ProfileSetting>& settings,
+                                             bool* changed = nullptr);
 
 // The checks the writers share (CIniText as well): true when the text can stand as it is.
 bool profile_section_name_ok(std::string_view section);

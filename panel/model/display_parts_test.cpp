@@ -2,6 +2,7 @@
 #include "panel/model/fixture_services.h"
 #include "panel/model/lcd_part.h"
 #include "panel/model/panel_board.h"
+#include "panel/model/port_table.h"
 #include "panel/model/seven_seg_digit_part.h"
 #include "ui/core/prompt.h"
 
@@ -174,6 +175,8 @@ TEST(Lcd, QuotedTextsWithCommasKeepTheirComment) {
          "LCD2: Line=2,Col=5,Text,\"x,y, z\""},
         {"LCD2\tL5,1,0,4,2,\"\"", "LCD2\tL5,1,0,4,2,\"\"", "Enable", "LCD2: Line=1,Col=0,HexDecimal"},
         {"LCD2\tL1,1,0,0", "LCD2\tL1,1,0,0", "Enable", "LCD2: "},
+        // Split at tabs as well, the fifth comma comes last: no text, and none written.
+        {"LCD2 L1\t2,5,1,0,3\tH,", "LCD2\tL1,2,5,1,0", "Enable", "LCD2: Line=2,Col=5,Text,"},
     };
     for (const Case& c : cases) {
         auto p = CreatePartFromLine(c.text);
@@ -190,6 +193,33 @@ TEST(Lcd, QuotedTextsWithCommasKeepTheirComment) {
     EXPECT_EQ(nine->GetLeftLabel(8), "Bit0");
     EXPECT_EQ(nine->GetLeftLabel(9), "");
     EXPECT_EQ(nine->layout, "L9");
+}
+
+// Texts no designer writes (split at tabs, a ';' token inside the text, a comment after
+// commas) read back as they are written: only "\t\t;" starts the comment.
+TEST(Lcd, OddSeparatorsReadBackAsWritten) {
+    const struct {
+        const char* text;
+        const char* written;
+        const char* comment;
+    } cases[] = {
+        {"LCD\t1,\"He, world\"\t2065,\t;gr66\t\t;k1,OUT", "LCD \t1,\"He, world\"\t2065,\t;gr66\t\t;k1,OUT", "k1,OUT"},
+        {"LCD\t1,\"x\"\t;c", "LCD \t1,\"x\"\t;c", ""},
+        {"LCD2\tL1,2,5,1,0,\"a\",\t;b", "LCD2\tL1,2,5,1,0,\"a\",\t;b", ""},
+        {"LCD2\tL1,2,5,1,0,\"a\",;b\t\t; c ", "LCD2\tL1,2,5,1,0,\"a\",;b\t\t; c", " c"},
+        // Separators around the text would read back as empty tokens, which are none.
+        {"LCD2\tL9,1x\tL9,1,0,3,3,", "LCD2\tL9,1x,L9,1,0,3", ""},
+        {"LCD\t1,\t,\"a\",,\t\t;c", "LCD \t1,\"a\"\t\t;c", "c"},
+        // A text beginning with ';' is written as the comment, and read back as one.
+        {"LCD\tR1\tB,;y,0", "LCD \tR1\t\t;y,0", "y,0"},
+    };
+    for (const auto& c : cases) {
+        auto p = CreatePartFromLine(c.text);
+        ASSERT_TRUE(p) << c.text;
+        EXPECT_EQ(p->GetPropertyText(), c.written) << c.text;
+        EXPECT_EQ(CommentOf(p->tokens), c.comment) << c.text;
+        EXPECT_EQ(CreatePartFromLine(p->GetPropertyText())->GetPropertyText(), c.written) << c.text;
+    }
 }
 
 TEST(Lcd, EditingTakesTheListAndTheRowsBack) {

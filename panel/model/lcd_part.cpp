@@ -23,20 +23,51 @@ void common_defaults(CPanelPart& p, const char* tag) {
 } // namespace
 
 void RejoinQuotedText(std::vector<std::string>& tokens, const std::string& text, int first, int commas) {
+    // The comment is what follows the separator the part writes before it; a ';' token
+    // inside the text is text, so that the text reads back as it is written.
+    const size_t end = text.find("\t\t;");
+    const std::string body = text.substr(0, end);
+    const std::string comment = end == std::string::npos ? std::string() : Trim(text.substr(end + 2));
     size_t at = 0;
     for (int i = 0; i < commas; ++i) {
-        at = text.find(',', at);
-        if (at == std::string::npos) return; // nothing to rejoin: the list stays as read
+        at = body.find(',', at);
+        if (at == std::string::npos) {
+            // No text: the tokens before the comment, and the comment whole.
+            tokens = SplitTokens(body);
+            if (!comment.empty()) tokens.push_back(comment);
+            return;
+        }
         ++at;
     }
-    std::string comment;
-    if (!tokens.empty() && IsCommentToken(tokens.back())) comment = tokens.back();
-    size_t end = text.find("\t\t;", at);
-    std::string raw = Trim(text.substr(at, end == std::string::npos ? std::string::npos : end - at));
+    std::string raw = body.substr(at);
+    // Separators at either end would split off empty tokens, which read back as none: the
+    // text would lose them, or a text left as one token would no longer be rejoined.
+    const size_t from = raw.find_first_not_of(" \t,"), to = raw.find_last_not_of(" \t,");
+    raw = from == std::string::npos ? std::string() : raw.substr(from, to - from + 1);
     tokens.resize(static_cast<size_t>(first));
-    tokens.push_back(raw);
+    // Nothing after the comma (the tokens were split at tabs as well) is no text.
+    if (!raw.empty()) tokens.push_back(raw);
     if (!comment.empty()) tokens.push_back(comment);
 }
+
+namespace {
+
+// The tokens of a text with a rejoined quoted text, taken as the part writes them: a text no
+// designer writes (a ';' token ahead of the text, separators of every kind) is read as what
+// the part would write of it, so that a saved design reads back as it was saved.
+void settle_tokens(CPanelPart& part, const std::string& text, int first, int commas) {
+    if (part.tokens.size() > static_cast<size_t>(first + 1)) RejoinQuotedText(part.tokens, text, first, commas);
+    for (int round = 0; round < 4; ++round) {
+        const std::string written = BuildPropertyText(part.tokens);
+        std::vector<std::string> again = SplitTokens(written);
+        if (again.size() > static_cast<size_t>(first + 1)) RejoinQuotedText(again, written, first, commas);
+        if (again == part.tokens) break;
+        part.tokens = std::move(again);
+    }
+    part.comment = CommentOf(part.tokens);
+}
+
+} // namespace
 
 CLcdPart::CLcdPart(const std::string& text) {
     common_defaults(*this, "LCD");
@@ -45,7 +76,7 @@ CLcdPart::CLcdPart(const std::string& text) {
 
 int CLcdPart::SetPropertyText(const std::string& text) {
     int result = CPanelPart::SetPropertyText(text);
-    if (tokens.size() > 3) RejoinQuotedText(tokens, text, 2, 1);
+    settle_tokens(*this, text, 2, 1);
     UseEveryOwnPort(*this);
     UpdateCaption();
     return result;
@@ -97,8 +128,8 @@ void CLcd2Part::span_from_layout() {
 
 int CLcd2Part::SetPropertyText(const std::string& text) {
     CPanelPart::SetPropertyText(text);
+    settle_tokens(*this, text, 6, 5);
     span_from_layout();
-    if (tokens.size() > 7) RejoinQuotedText(tokens, text, 6, 5);
     UseEveryOwnPort(*this);
     UpdateCaption();
     return 1;

@@ -30,8 +30,8 @@ private:
 };
 
 // A quoted text may hold commas, which split it into several tokens: the tokens from
-// `first` on are replaced by the raw text after comma number `commas`, up to the comment
-// separator, and the comment token stays last.
+// `first` on are replaced by the raw text after comma number `commas` up to the comment
+// separator "\t\t;" (none when that is empty), then the comment after that separator.
 void RejoinQuotedText(std::vector<std::string>& tokens, const std::string& text, int first, int commas);
 
 } // namespace q3v::panel

@@ -2,6 +2,9 @@
 
 #include "panel/compilers/translator/location_lines.h"
 #include "panel/compilers/translator/text_format.h"
+#include "platform/nofollow_folder.h"
+
+#include <cerrno>
 
 #include <cmath>
 #include <cstdio>
@@ -215,11 +218,12 @@ ConfResult WriteConfInclude(board::AsmBoardValues& b, const std::string& locatio
     // Without a usable peripheral clock every derived constant would be undefined.
     const auto f = peripheral_clock(b);
     if (!f) return {};
-    if (std::FILE* conf = std::fopen(conf_path.c_str(), "r+b")) {
-        const std::string appendix = conf_appendix(b, pins, source);
-        const bool written = std::fseek(conf, 0, SEEK_END) == 0 &&
-                             std::fwrite(appendix.data(), 1, appendix.size(), conf) == appendix.size();
-        if (std::fclose(conf) != 0 || !written) return {};
+    // The whole file is written anew under a temporary name; a symbolic link in its place is
+    // neither read nor written through.
+    if (const auto old = platform::read_file_nofollow(conf_path)) {
+        if (!platform::write_file_nofollow(conf_path, *old + conf_appendix(b, pins, source))) return {};
+    } else if (errno != ENOENT) {
+        return {};
     }
     return {true, *f};
 }

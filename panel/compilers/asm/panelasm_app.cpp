@@ -2,6 +2,11 @@
 
 #include "panel/compilers/translator/translate.h"
 #include "panel/compilers/board/board_reader.h"
+#include "platform/nofollow_folder.h"
+#include "platform/run_files.h"
+
+#include <cerrno>
+#include <cstdio>
 
 #include <cstdlib>
 #include <filesystem>
@@ -64,50 +69,75 @@ bool matches(const std::string& name, bool base) {
     return base ? name.starts_with("BASE.") : name.size() > 4 && name.ends_with(".inc");
 }
 
-// Old results go first: "BASE.*", then "*.inc"; folders stay.
-void clear_results(const std::string& folder) {
-    for (bool base : {true, false}) {
-        std::error_code ec;
-        for (const auto& e : fs::directory_iterator(folder, ec)) {
-            std::error_code ignored;
-            if (e.is_regular_file(ignored) && matches(e.path().filename().string(), base)) fs::remove(e.path(), ignored);
-        }
-    }
+// Old results go first: the regular files "BASE.*", then "*.inc"; folders, symbolic links
+// and the run's own location file stay.
+void clear_results(const platform::NoFollowFolder& out) {
+    for (bool base : {true, false})
+        for (const std::string& name : out.names())
+            if (matches(name, base)) out.remove_file(name);
 }
 
-bool copy_replacing(const std::string& from, const std::string& to) {
-    std::error_code ec;
-    if (fs::equivalent(from, to, ec)) return true;
-    return fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
+// The message of a link refused at the path; panelasm prints nothing else.
+void report_link(const std::string& path) {
+    std::fprintf(stderr, "panelasm: %s\n", platform::link_in_the_way(path).c_str());
 }
 
-} // namespace
+// A copy into the output folder; false at a symbolic link in the way, after its message,
+// and with `copied` false when the copy failed otherwise.
+bool copy_in(const platform::NoFollowFolder& out, const std::string& from, const std::string& name,
+             bool& copied) {
+    copied = out.copy_in(from, name);
+    if (copied || errno != ELOOP) return true;
+    report_link(out.path_of(name));
+    return false;
+}
 
-int CompilePanel(const std::vector<std::string>& args) {
+int compile(const std::vector<std::string>& args) {
     const auto a = ParseArguments(args);
     if (!a) return kCommandLineError;
     const bool japanese = a->japanese.value_or(user_language_is_japanese());
-    const std::string& out = a->output_folder;
+    const std::string& out_path = a->output_folder;
     // Clearing old results in the board folder itself would delete the board's templates.
     std::error_code ec;
-    if (fs::equivalent(out, a->board_folder, ec)) return kCommandLineError;
-    if (!copy_replacing(a->location, join(out, location_name(a->location) + ".loc"))) return 1;
+    if (fs::equivalent(out_path, a->board_folder, ec)) return kCommandLineError;
+    platform::NoFollowFolder out;
+    if (!out.open(out_path)) return 1;
+    platform::note_input(a->location);
+    out.remove_stale_temporaries();
+    bool copied = false;
+    if (!copy_in(out, a->location, location_name(a->location) + ".loc", copied) || !copied) return 1;
     clear_results(out);
-    for (const char* t : {"BASE.asm", "CONF.inc", "MAC.inc"}) copy_replacing(join(a->board_folder, t), join(out, t));
+    // A missing template simply stays missing; a link in a template's place ends the run.
+    for (const char* t : {"BASE.asm", "CONF.inc", "MAC.inc"})
+        if (!copy_in(out, join(a->board_folder, t), t, copied)) return 1;
     board::AsmBoardValues board;
     if (!board::ReadBoardXml(a->board_folder, japanese, board)) return 1;
-    const ConfResult conf = WriteConfInclude(board, a->location, join(out, "CONF.inc"), a->clock);
+    const ConfResult conf = WriteConfInclude(board, a->location, out.path_of("CONF.inc"), a->clock);
     if (!conf.ok) return 1;
     translator::TranslateRequest t;
     t.location = a->location;
-    t.macro_code = join(out, "PANEL.inc");
-    t.init_code = join(out, "PANEL_init.inc");
+    t.macro_code = out.path_of("PANEL.inc");
+    t.init_code = out.path_of("PANEL_init.inc");
     t.columns = a->columns;
     t.rows = a->rows;
     t.japanese = japanese;
     t.route = translator::Route::Assembler;
     t.peripheral_clock = conf.peripheral_clock;
+    const std::string log_name = fs::path(translator::log_path(t.location, t.macro_code)).filename().string();
+    for (const std::string& name : {std::string("PANEL.inc"), std::string("PANEL_init.inc"), std::string("var.inc"),
+                                    log_name})
+        if (out.kind(name) == platform::EntryKind::link) return report_link(out.path_of(name)), translator::kWriteError;
     return translator::TranslateLocationFile(t);
+}
+
+} // namespace
+
+int CompilePanel(const std::vector<std::string>& args) {
+    // The files this run reads are noted for this run alone.
+    platform::forget_run_files();
+    const int code = compile(args);
+    platform::forget_run_files();
+    return code;
 }
 
 } // namespace q3v::panel::asmroute

@@ -1,6 +1,11 @@
 #include "panel/compilers/asm/panelasm_app.h"
 
+#include "platform/nofollow_folder.h"
+#include "platform/scratch_dir_for_tests.h"
+
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 namespace q3v::panel::asmroute {
 namespace {
@@ -48,6 +53,24 @@ TEST(PanelAsmArgs, LocationNames) {
     EXPECT_EQ(location_name("/x.loc/a.loc.loc"), "a.loc");
     EXPECT_EQ(location_name("/x.loc/board"), "board");
     EXPECT_EQ(location_name("design.loc"), "design");
+}
+
+// Old results "BASE.*" and "*.inc" are cleared, but never the design the run reads, even
+// when it stands in the output folder under such a name.
+TEST(CompilePanel, ClearsOldResultsButNotItsOwnDesign) {
+    platform::testing::ScratchDir d;
+    std::filesystem::create_directory(d / "out");
+    const std::string design = *platform::read_regular_file(Q3V_PANEL_ASM_DESIGN);
+    d.write("out/BASE.loc", design);
+    d.write("out/BASE.hex", "old");
+    d.write("out/old.inc", "old");
+    EXPECT_EQ(CompilePanel({"panelasm", d / "out/BASE.loc", "-o", d / "out", "-t", Q3V_PANEL_ASM_BOARD, "-x", "3",
+                            "-y", "4", "-eng"}),
+              0);
+    EXPECT_EQ(platform::read_regular_file(d / "out/BASE.loc"), design);
+    EXPECT_FALSE(std::filesystem::exists(d / "out/BASE.hex"));
+    EXPECT_FALSE(std::filesystem::exists(d / "out/old.inc"));
+    EXPECT_TRUE(std::filesystem::exists(d / "out/PANEL.inc"));
 }
 
 } // namespace

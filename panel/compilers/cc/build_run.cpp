@@ -1,37 +1,50 @@
 #include "panel/compilers/cc/build_run.h"
 
 #include "panel/compilers/cc/path_tools.h"
+#include "platform/nofollow_folder.h"
 #include "platform/process.h"
 
 #include <cerrno>
 #include <chrono>
 #include <cstring>
-#include <filesystem>
 #include <strings.h>
 #include <unistd.h>
 
 namespace q3v::panel::cc {
 namespace {
 
-namespace fs = std::filesystem;
-
-bool has_rel_extension(const fs::path& name) {
-    const std::string ext = name.extension().string();
-    return ::strcasecmp(ext.c_str(), ".rel") == 0;
+bool has_rel_extension(std::string_view name) {
+    const auto dot = name.rfind('.');
+    return dot != std::string_view::npos && ::strcasecmp(std::string(name.substr(dot)).c_str(), ".rel") == 0;
 }
 
-// The objects of an earlier build; false when one stays. A link in the folder's place is
-// not followed: what it names lies outside the output folder.
-bool remove_objects(const std::string& folder) {
-    std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(folder, ec))) return true;
-    fs::directory_iterator it(folder, ec), end;
-    if (ec) return true;
-    bool removed = true;
-    for (; it != end; it.increment(ec)) {
-        if (ec) break;
-        if (has_rel_extension(it->path().filename())) removed &= DeleteIfExists(it->path().string());
+// The files the tools will write, with a symbolic link at any of their names (or in the
+// object folder's place) reported: the tools would write through it.
+bool links_in_the_way(const ProjectValues& v, const platform::NoFollowFolder& out, const ErrorLog& log) {
+    bool found = false;
+    const auto report = [&](const std::string& path) {
+        ReportLinkInTheWay([&](const std::string& text) { log.Append(text); }, path);
+        found = true;
+    };
+    for (const char* ext : {".lmf", ".map", ".hex"})
+        if (out.kind(v.name + ext) == platform::EntryKind::link) report(out.path_of(v.name + ext));
+    platform::NoFollowFolder obj;
+    if (!obj.open_in(out, "obj", false)) {
+        if (errno == ELOOP) report(out.path_of("obj"));
+        return found;
     }
+    for (const auto& m : v.sources)
+        if (obj.kind(m + ".rel") == platform::EntryKind::link) report(obj.path_of(m + ".rel"));
+    return found;
+}
+
+// The objects of an earlier build; false when one stays.
+bool remove_objects(const platform::NoFollowFolder& out) {
+    platform::NoFollowFolder obj;
+    if (!obj.open_in(out, "obj", false)) return true;
+    bool removed = true;
+    for (const std::string& name : obj.names())
+        if (has_rel_extension(name)) removed &= obj.remove_file(name);
     return removed;
 }
 
@@ -83,20 +96,27 @@ std::string joined(const std::vector<std::string>& argv) {
 
 BuildOutcome RunBuild(const ProjectValues& v, const ErrorLog& log) {
     BuildOutcome outcome;
-    const std::string out = v.output_folder + "/";
-    const std::string lmf = out + v.name + ".lmf", hex = out + v.name + ".hex";
+    platform::NoFollowFolder out;
     const auto fail = [&](std::string step, int status) {
-        DeleteIfExists(lmf);
-        DeleteIfExists(hex);
+        for (const char* ext : {".lmf", ".hex"}) out.remove_file(v.name + ext);
         log.Append(QuoteBlankPathParts(v.output_folder) + "/makeprj.sh");
         log.Append("  (" + step + ": " + std::to_string(status) + ")");
         outcome.failed_step = std::move(step);
         outcome.status = status;
         return outcome;
     };
-    // A load module or hex file that stays would be taken for this build's.
-    if (!remove_objects(out + "obj") || !DeleteIfExists(lmf) || !DeleteIfExists(hex))
-        return fail("rm -f obj/*.rel " + v.name + ".lmf " + v.name + ".hex", 1);
+    const std::string clean = "rm -f obj/*.rel " + v.name + ".lmf " + v.name + ".hex";
+    if (!out.open(v.output_folder)) return fail(clean, 1);
+    // The lines of the links say why nothing was built.
+    if (links_in_the_way(v, out, log)) {
+        outcome.failed_step = "a symbolic link in the way";
+        outcome.status = 1;
+        return outcome;
+    }
+    // A load module, map or hex file that stays would be taken for this build's.
+    bool removed = remove_objects(out);
+    for (const char* ext : {".lmf", ".map", ".hex"}) removed &= out.remove_file(v.name + ext);
+    if (!removed) return fail(clean, 1);
     for (const auto& argv : BuildCommands(v))
         if (const int status = run_step(argv, v.output_folder, log); status != 0) return fail(joined(argv), status);
     outcome.built = true;

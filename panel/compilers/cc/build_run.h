@@ -15,10 +15,12 @@ struct BuildOutcome {
     std::string failed_step;  // its command, words joined by blanks
 };
 
-// In the output folder: removes obj/*.rel and the old <name>.lmf and <name>.hex, then
-// compiles every source module, links and converts. On a failure the command path (the
-// output folder in QuoteBlankPathParts form and "/makeprj.sh") and the failed step go to the
-// log, the later steps do not run, and no <name>.lmf or <name>.hex is left.
+// In the output folder: refuses to start when a symbolic link stands at a name a tool would
+// write (<name>.lmf, <name>.map, <name>.hex, obj or an object of obj), with a log line for
+// each; removes obj/*.rel and the old <name>.lmf, <name>.map and <name>.hex, then compiles
+// every source module, links and converts. On a failure the command path (the output folder
+// in QuoteBlankPathParts form and "/makeprj.sh") and the failed step go to the log, the
+// later steps do not run, and no <name>.lmf or <name>.hex is left.
 BuildOutcome RunBuild(const ProjectValues& v, const ErrorLog& log);
 
 // Removes the translator's files from the output folder: PANEL.inc, PANEL.loc, var.inc.

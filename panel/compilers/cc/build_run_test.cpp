@@ -7,6 +7,7 @@
 #include "panel/compilers/cc/path_tools.h"
 #include "panel/compilers/cc/stand_in_tools_for_tests.h"
 #include "platform/process.h"
+#include "platform/run_files.h"
 #include "platform/scratch_dir_for_tests.h"
 
 #include <gtest/gtest.h>
@@ -28,9 +29,9 @@ struct Bench {
     ScopedEnv fail_env{"FAIL", ""};
     ProjectValues v;
 
-    Bench() {
+    explicit Bench(const std::string& name = "pan%el") {
         WriteStandInTools(bin);
-        v.name = "pan%el";
+        v.name = name;
         v.output_folder = scratch / "Panel Out/it's here";
         v.work_folder = scratch / "work place";
         v.device = v.device_text = "Q3V0E60";
@@ -167,6 +168,12 @@ TEST(RunBuild, TheTranslatorsFilesAreRemovedAndNothingElse) {
     RemoveIntermediateFiles(b.v.output_folder);
     for (const char* f : {"PANEL.inc", "PANEL.loc", "var.inc"}) EXPECT_FALSE(fs::exists(b.out(f))) << f;
     for (const char* f : {"pan%el.loc", "pan%el.log", "pan%el.prj", "makeprj.sh"}) EXPECT_TRUE(fs::exists(b.out(f))) << f;
+    // A design named PANEL read from the output folder is the run's input, no file of its own.
+    b.scratch.write("Panel Out/it's here/PANEL.loc", "design");
+    platform::note_input(b.out("PANEL.loc"));
+    RemoveIntermediateFiles(b.v.output_folder);
+    platform::forget_run_files();
+    EXPECT_EQ(slurp(b.out("PANEL.loc")), "design");
 }
 
 TEST(BuildScripts, MakeprjRunsTheSameStepsFromAnyFolderAndStopsAtAFailure) {
@@ -203,6 +210,20 @@ TEST(BuildScripts, MakeBuildsThroughTheMakefileAndThenFindsItUpToDate) {
     ScopedEnv fail{"FAIL", "timer"};
     EXPECT_NE(b.Run({"sh", "make.sh"}, b.v.output_folder), 0);
     EXPECT_EQ(b.Calls(), std::vector<std::string>{"ccq3v0 -ftimer.pcc"});
+}
+
+// A name with make's and the shell's own characters: the makefile's rules carry "$" as "$$"
+// and its recipes quote the word, so make builds the same files as the build run.
+TEST(BuildScripts, MakeCarriesANameWithMakesAndTheShellsCharacters) {
+    Bench b("a$(CC)b$x'q");
+    const std::string mak = slurp(b.out(b.v.name + ".mak"));
+    EXPECT_NE(mak.find("TITLE = a$$(CC)b$$x'q\r\n"), std::string::npos) << mak;
+    EXPECT_NE(mak.find("a$$(CC)b$$x'q.hex : a$$(CC)b$$x'q.lmf\r\n\t$(OC) '-fa$$(CC)b$$x'\\''q.poc'\r\n"),
+              std::string::npos)
+        << mak;
+    EXPECT_EQ(b.Run({"sh", "make.sh"}, b.v.output_folder), 0) << b.err();
+    EXPECT_EQ(b.Calls(), b.AllSteps());
+    EXPECT_EQ(slurp(b.out(b.v.name + ".hex")).substr(0, 12), "rel of commo");
 }
 
 } // namespace

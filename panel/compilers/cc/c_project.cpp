@@ -3,13 +3,16 @@
 #include "panel/compilers/board/board_reader.h"
 #include "panel/compilers/cc/build_run.h"
 #include "panel/compilers/cc/fields.h"
+#include "panel/compilers/cc/path_tools.h"
 #include "panel/compilers/cc/project_files.h"
 #include "panel/compilers/cc/tool_registry.h"
 #include "panel/compilers/cc/write_line.h"
 #include "panel/compilers/translator/text_format.h"
 #include "platform/codepage.h"
+#include "platform/nofollow_folder.h"
 #include "platform/text_reader.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <filesystem>
 #include <optional>
@@ -63,27 +66,24 @@ bool write_section(std::ostream& out, CodeSection section, std::string_view pane
     return true;
 }
 
-std::optional<std::string> read_file(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return std::nullopt;
-    std::string text;
-    char buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) text.append(buf, n);
-    const bool ok = !std::ferror(f);
-    std::fclose(f);
-    if (!ok) return std::nullopt;
-    return text;
+// Appends to a file the board supplied, writing the whole file anew under a temporary name;
+// a missing file is not created, a symbolic link in its place is refused.
+bool append_file(const platform::NoFollowFolder& folder, const std::string& name, const std::string& text,
+                 const LogLine& log) {
+    auto old = folder.read(name);
+    if (old && folder.write(name, *old + text)) return true;
+    if (errno == ELOOP) ReportLinkInTheWay(log, folder.path_of(name));
+    else log("  (Cannot write " + folder.path_of(name) + ")");
+    return false;
 }
 
-// Appends to a file the board supplied; a missing file is not created.
-bool append_file(const std::string& path, const std::string& text) {
-    std::error_code ec;
-    if (!std::filesystem::is_regular_file(path, ec)) return false;
-    std::FILE* f = std::fopen(path.c_str(), "ab");
-    if (!f) return false;
-    const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    return std::fclose(f) == 0 && written;
+// A folder of the output folder; a link in its place is refused.
+bool open_folder(platform::NoFollowFolder& folder, const platform::NoFollowFolder& out, const char* name,
+                 const LogLine& log) {
+    if (folder.open_in(out, name, false)) return true;
+    if (errno == ELOOP) ReportLinkInTheWay(log, out.path_of(name));
+    else log("  (Cannot write " + out.path_of(name) + ")");
+    return false;
 }
 
 } // namespace
@@ -137,29 +137,35 @@ PanelCode GeneratePanelCode(std::string_view var_inc, std::string_view panel_inc
 }
 
 bool GenerateCSources(ProjectRequest& request, const LogLine& log, ProjectModules* lists) {
-    const std::string& out = request.output_folder;
-    const std::string var_path = out + "/var.inc", panel_inc_path = out + "/PANEL.inc";
-    const std::string panel_c = out + "/src/panel.c";
-    const auto var_inc = read_file(var_path);
-    if (!var_inc) return log("  (Cannot read " + var_path + ")"), false;
-    const auto panel_inc = read_file(panel_inc_path);
-    if (!panel_inc) return log("  (Cannot read " + panel_inc_path + ")"), false;
+    platform::NoFollowFolder out, src, include;
+    if (!out.open(request.output_folder)) return log("  (Cannot read " + request.output_folder + ")"), false;
+    std::optional<std::string> inputs[2];
+    const char* input_names[] = {"var.inc", "PANEL.inc"};
+    for (int i = 0; i < 2; ++i) {
+        inputs[i] = out.read(input_names[i]);
+        if (!inputs[i]) return log("  (Cannot read " + out.path_of(input_names[i]) + ")"), false;
+    }
+    const std::string& var_inc = *inputs[0];
+    const std::string& panel_inc = *inputs[1];
 
     LineConverter converter;
     ConfigValues& config = request.config;
-    const PanelCode code = GeneratePanelCode(*var_inc, *panel_inc, converter, config.pull_ups);
+    const PanelCode code = GeneratePanelCode(var_inc, panel_inc, converter, config.pull_ups);
     if (!code.bad_text.empty()) return log("  (No CP932 form: " + code.bad_text + ")"), false;
-    if (!append_file(panel_c, code.declarations)) return log("  (Cannot write " + panel_c + ")"), false;
-    if (!code.declarations_ok) return log("  (Unknown line in " + var_path + ": " + code.unknown_line + ")"), false;
-    if (!append_file(panel_c, code.functions)) return log("  (Cannot write " + panel_c + ")"), false;
+    // Both parts in one write: panel.c never holds the declarations without the functions.
+    if (!open_folder(src, out, "src", log) ||
+        !append_file(src, "panel.c", code.declarations + (code.declarations_ok ? code.functions : ""), log))
+        return false;
+    if (!code.declarations_ok)
+        return log("  (Unknown line in " + out.path_of("var.inc") + ": " + code.unknown_line + ")"), false;
 
     config.usage = converter.Usage();
     config.used_kinds = converter.UsedKinds();
     ModuleLists modules;
-    const std::string config_h = out + "/include/config.h", panel_h = out + "/include/panel.h";
-    if (!append_file(config_h, ConfigAppendix(config, modules))) return log("  (Cannot write " + config_h + ")"), false;
-    if (!append_file(panel_h, PanelHeaderAppendix(modules, config.usage)))
-        return log("  (Cannot write " + panel_h + ")"), false;
+    if (!open_folder(include, out, "include", log) ||
+        !append_file(include, "config.h", ConfigAppendix(config, modules), log) ||
+        !append_file(include, "panel.h", PanelHeaderAppendix(modules, config.usage), log))
+        return false;
     if (lists) {
         lists->sources = ModuleLists::SourceModules();
         lists->headers = modules.HeaderModules(config.usage);

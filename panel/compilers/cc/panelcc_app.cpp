@@ -4,11 +4,15 @@
 #include "panel/compilers/cc/c_project.h"
 #include "panel/compilers/cc/error_log.h"
 #include "panel/compilers/cc/panelcc_args.h"
+#include "panel/compilers/cc/path_tools.h"
 #include "panel/compilers/cc/port_scan.h"
 #include "panel/compilers/cc/tool_registry.h"
 #include "panel/compilers/translator/translate.h"
+#include "platform/nofollow_folder.h"
 #include "platform/paths.h"
+#include "platform/run_files.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -69,15 +73,6 @@ std::string absolute_folder(const std::string& folder) {
     return path;
 }
 
-// A symbolic link in a target's place is removed first, so a copy never writes through it
-// to a file outside the output folder.
-bool copy_replacing(const std::string& from, const std::string& to) {
-    std::error_code ec;
-    if (fs::equivalent(from, to, ec)) return true;
-    if (fs::is_symlink(fs::symlink_status(to, ec))) fs::remove(to, ec);
-    return fs::copy_file(from, to, fs::copy_options::overwrite_existing, ec);
-}
-
 class Run {
   public:
     Run(const CcCompileArgs& a, bool japanese)
@@ -87,13 +82,19 @@ class Run {
 
   private:
     int Finish(Outcome outcome, bool copy_log) const;
-    // 1 when every file was copied (single failures aside); 0 without a usable source.
-    int CopyFolderFiles(const std::string& source, const std::string& target) const;
+    // 1 when every file was copied (single failures aside); 0 without a usable source or
+    // target folder, or at a symbolic link in the way.
+    int CopyFolderFiles(const std::string& source, const std::string& folder) const;
+    // A copy into the output folder; a link in the way is reported.
+    bool CopyIn(const std::string& from, const std::string& name) const;
     void CopyTranslatorLog() const;
+    // The line of a link refused at the path.
+    void ReportLink(const std::string& path) const;
 
     const CcCompileArgs& m_args;
     bool m_japanese;
     ErrorLog m_log;
+    platform::NoFollowFolder m_out;
     std::string m_copy; // <output>/<name>.loc
 };
 
@@ -106,24 +107,44 @@ int Run::Finish(Outcome outcome, bool copy_log) const {
     return row->exit_code;
 }
 
-void Run::CopyTranslatorLog() const {
-    const std::string log = translator::log_path(m_copy, join(m_args.output_folder, "PANEL.inc"));
-    copy_replacing(log, join(m_args.work_folder, fs::path(log).filename().string()));
+void Run::ReportLink(const std::string& path) const {
+    ReportLinkInTheWay([&](const std::string& line) { m_log.Append(line); }, path);
 }
 
-int Run::CopyFolderFiles(const std::string& source, const std::string& target) const {
-    if (source.empty() || target.empty()) return m_log.Append("  (Dir is NULL)"), 0;
+bool Run::CopyIn(const std::string& from, const std::string& name) const {
+    if (m_out.copy_in(from, name)) return true;
+    if (errno == ELOOP) ReportLink(m_out.path_of(name));
+    return false;
+}
+
+void Run::CopyTranslatorLog() const {
+    const std::string name =
+        fs::path(translator::log_path(m_copy, join(m_args.output_folder, "PANEL.inc"))).filename().string();
+    platform::NoFollowFolder work;
+    if (!work.open(m_args.work_folder) || m_out.kind(name) != platform::EntryKind::file) return;
+    work.remove_stale_temporaries();
+    // Nothing is copied when the work folder is the output folder.
+    if (!work.copy_in(m_out.path_of(name), name) && errno == ELOOP) ReportLink(work.path_of(name));
+}
+
+int Run::CopyFolderFiles(const std::string& source, const std::string& folder) const {
+    const std::string target = join(m_args.output_folder, folder);
+    if (source.empty() || folder.empty()) return m_log.Append("  (Dir is NULL)"), 0;
     if (!PathExists(source, true)) return m_log.Append("  (SrcDir is nothing)"), 0;
-    std::error_code ec;
-    if (!PathExists(target, true)) fs::create_directory(target, ec);
+    platform::NoFollowFolder from, to;
+    if (!to.open_in(m_out, folder, true)) {
+        if (errno == ELOOP) ReportLink(target);
+        return 0;
+    }
     // Copying a folder onto itself would let the generation change the board's own files.
+    std::error_code ec;
     if (fs::equivalent(source, target, ec)) return m_log.Append("  (SrcDir is the target)"), 0;
-    fs::directory_iterator it(source, ec);
-    if (ec) return 0;
-    for (const auto& entry : it) {
-        std::error_code ignored;
-        if (entry.is_directory(ignored)) continue;
-        copy_replacing(entry.path().string(), join(target, entry.path().filename().string()));
+    if (!from.open(source)) return 0;
+    to.remove_stale_temporaries();
+    for (const std::string& name : from.names()) {
+        // The board's sub-folders are not copied; a link in the board is its own affair.
+        if (!PathExists(from.path_of(name), false)) continue;
+        if (!to.copy_in(from.path_of(name), name) && errno == ELOOP) return ReportLink(to.path_of(name)), 0;
     }
     return 1;
 }
@@ -132,10 +153,15 @@ int Run::Compile(const std::string& version) {
     const CcCompileArgs& a = m_args;
     m_log.Clear();
     if (a.program_folder.empty()) return Finish(Outcome::NoProgramFolder, false);
+    platform::note_input(a.location);
+    m_out.open(a.output_folder);
+    m_out.remove_stale_temporaries();
+    // An earlier run's results would be taken for this run's, whatever stops it.
+    for (const char* ext : {".hex", ".lmf", ".map"}) m_out.remove_file(a.location_name + ext);
     board::CcBoardValues board;
     if (!board::ReadBoardXml(a.board_folder, m_japanese, board)) return Finish(Outcome::BoardUnreadable, false);
     m_copy = join(a.output_folder, a.location_name + ".loc");
-    if (!copy_replacing(a.location, m_copy)) {
+    if (!CopyIn(a.location, a.location_name + ".loc")) {
         m_log.Append(a.location);
         m_log.Append(join(a.output_folder, a.location_name));
         return Finish(Outcome::LocationCopy, false);
@@ -150,6 +176,10 @@ int Run::Compile(const std::string& version) {
     t.rows = a.rows;
     t.japanese = m_japanese;
     t.route = translator::Route::C;
+    const std::string log_name = fs::path(translator::log_path(t.location, t.macro_code)).filename().string();
+    for (const std::string& name : {std::string("PANEL.inc"), std::string("var.inc"), log_name})
+        if (m_out.kind(name) == platform::EntryKind::link)
+            return ReportLink(m_out.path_of(name)), Finish(Outcome::Translation, false);
     if (translator::TranslateLocationFile(t) != translator::kOk) return Finish(Outcome::Translation, true);
 
     const struct {
@@ -157,15 +187,12 @@ int Run::Compile(const std::string& version) {
         Outcome failure;
     } folders[] = {{"src", Outcome::SrcCopy}, {"include", Outcome::IncludeCopy}, {"obj", Outcome::ObjCopy}};
     for (const auto& f : folders)
-        if (!CopyFolderFiles(join(a.board_folder, f.folder), join(a.output_folder, f.folder))) {
+        if (!CopyFolderFiles(join(a.board_folder, f.folder), f.folder)) {
             m_log.Append(join(a.board_folder, f.folder));
             return Finish(f.failure, true);
         }
-    if (!copy_replacing(join(a.board_folder, "base.prj"), join(a.output_folder, a.location_name + ".prj")))
-        return Finish(Outcome::ProjectCopy, true);
-    if (!copy_replacing(join(a.board_folder, "lk.dr"), join(a.output_folder, "lk.dr")))
-        return Finish(Outcome::DirectiveCopy, true);
-
+    if (!CopyIn(join(a.board_folder, "base.prj"), a.location_name + ".prj")) return Finish(Outcome::ProjectCopy, true);
+    if (!CopyIn(join(a.board_folder, "lk.dr"), "lk.dr")) return Finish(Outcome::DirectiveCopy, true);
     ProjectRequest request;
     // The generated files name both folders, so they hold wherever the project is built from.
     request.output_folder = absolute_folder(a.output_folder);
@@ -213,7 +240,11 @@ int CompilePanel(const std::vector<std::string>& argv) {
     if (parsed.outcome != ArgOutcome::Ready) return std::fputs(kUsageText, stderr), 2;
     parsed.args.program_folder = program_folder();
     Run run(parsed.args, parsed.japanese.value_or(UserLanguageIsJapanese()));
-    return run.Compile(version);
+    // The files this run reads are noted for this run alone.
+    platform::forget_run_files();
+    const int code = run.Compile(version);
+    platform::forget_run_files();
+    return code;
 }
 
 } // namespace q3v::panel::cc

@@ -35,24 +35,41 @@ struct Scene {
     }
 };
 
-TEST(CompilePanel, NeverWritesThroughALinkInTheOutputFolder) {
-    Scene r;
-    const std::string outside = r.d.write("outside.c", "KEEP\n");
-    fs::create_directory(r.d / "out/src");
-    fs::create_symlink(outside, r.d / "out/src/panel.c");
-    fs::create_symlink(outside, r.d / "out/chain.loc");
-    fs::create_symlink(outside, r.d / "chain.err");
-    fs::create_symlink(outside, r.d / "out/chain.hex");
-    fs::create_symlink(outside, r.d / "out/chain.plk");
-    EXPECT_EQ(r.compile(r.d / "out", r.d / "brd"), 0);
-    EXPECT_EQ(slurp(outside), "KEEP\n");
-    EXPECT_FALSE(fs::is_symlink(r.d / "out/src/panel.c"));
-    EXPECT_NE(slurp(r.d / "out/src/panel.c").find("void panel(void)"), std::string::npos);
-    EXPECT_FALSE(fs::is_symlink(r.d / "chain.err"));
-    EXPECT_FALSE(fs::is_symlink(r.d / "out/chain.plk"));
-    EXPECT_TRUE(fs::is_regular_file(r.d / "out/chain.hex")); // the link went before the build
-    const std::string log = slurp(r.d / "chain.err");
-    EXPECT_TRUE(log.ends_with("]  0000:The compilation ended normally.\r\n")) << log;
+// A symbolic link at any name the run writes in the output folder, or in the place of one of
+// its folders, ends the run at that step with a line naming it; the file or folder it names
+// keeps its bytes. The run's own error log in the work folder is replaced, not followed.
+TEST(CompilePanel, RefusesEveryLinkInTheOutputFolder) {
+    const struct {
+        const char* name;
+        bool folder;
+        int exit_code;
+        const char* result;
+    } cases[] = {
+        {"chain.loc", false, 3, "5202"},   {"PANEL.inc", false, 1, "1001"},   {"var.inc", false, 1, "1001"},
+        {"chain.log", false, 1, "1001"},   {"src", true, 3, "5203"},          {"src/main.c", false, 3, "5203"},
+        {"include", true, 3, "5204"},      {"obj", true, 3, "5205"}, {"chain.prj", false, 3, "5206"},
+        {"lk.dr", false, 3, "5206"},       {"src/panel.c", false, 3, "5203"}, {"chain.plk", false, 3, "1002"},
+        {"chain.map", false, 3, "1002"},   {"chain.hex", false, 3, "1002"},   {"obj/main.rel", false, 3, "1002"},
+    };
+    for (const auto& c : cases) {
+        Scene r;
+        const std::string outside = r.d.write("outside.c", "KEEP\n");
+        fs::create_directory(r.d / "elsewhere");
+        const std::string kept = r.d.write("elsewhere/main.c", "KEPT TOO\n");
+        const std::string at = r.d / ("out/" + std::string(c.name));
+        fs::create_directories(fs::path(at).parent_path());
+        if (c.folder) fs::create_directory_symlink(r.d / "elsewhere", at);
+        else fs::create_symlink(outside, at);
+        fs::create_symlink(outside, r.d / "chain.err");
+        EXPECT_EQ(r.compile(r.d / "out", r.d / "brd"), c.exit_code) << c.name;
+        EXPECT_EQ(slurp(outside), "KEEP\n") << c.name;
+        EXPECT_EQ(slurp(kept), "KEPT TOO\n") << c.name;
+        EXPECT_TRUE(fs::is_symlink(at)) << c.name << ": the link stays";
+        EXPECT_FALSE(fs::is_symlink(r.d / "chain.err"));
+        const std::string log = slurp(r.d / "chain.err");
+        EXPECT_NE(log.find("  (A symbolic link is in the way: " + at + ")\r\n"), std::string::npos) << log;
+        EXPECT_NE(log.find(std::string("]  ") + c.result + ":"), std::string::npos) << log;
+    }
 }
 
 TEST(CompilePanel, RefusesTheBoardFolderAsItsOwnOutput) {

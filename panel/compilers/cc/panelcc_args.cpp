@@ -29,6 +29,14 @@ constexpr std::size_t kRequiredArguments = 7;
 constexpr const char* kFolderMissing = "The specified folder doesn't exist.";
 constexpr const char* kSizeRange = "A specified size of the panel exceeds the range.";
 constexpr const char* kClockRange = "The error is found in the specification of the clock.";
+// The name goes into the tools' parameter files, which read '#' and ';' as the start of a
+// comment and '"' as a quote, with no escape for any of them, and into files of lines.
+constexpr std::string_view kUncarried = "#;\"\r\n";
+constexpr const char* kNameUncarried =
+    "The name of the location file holds a character the project files cannot carry (#, ;, \" or a line end).";
+// The output folder is an entry of the project file, a file of lines.
+constexpr const char* kFolderUncarried =
+    "The name of the output folder holds a line end, which the project file cannot carry.";
 
 // The message of a refused value; empty when it passes.
 std::string take_value(Switch which, const std::string& value, ParsedArgs& r) {
@@ -39,6 +47,7 @@ std::string take_value(Switch which, const std::string& value, ParsedArgs& r) {
     case Switch::Work:
     case Switch::Board: {
         if (!PathExists(value, true)) return kFolderMissing;
+        if (which == Switch::Output && value.find_first_of("\r\n") != std::string::npos) return kFolderUncarried;
         std::string& folder = which == Switch::Output ? a.output_folder : which == Switch::Work ? a.work_folder : a.board_folder;
         folder = value;
         return {};
@@ -56,6 +65,7 @@ std::string take_value(Switch which, const std::string& value, ParsedArgs& r) {
         if (!PathExists(value, false)) return kFolderMissing;
         a.location = value;
         a.location_name = LocationName(value);
+        if (a.location_name.find_first_of(kUncarried) != std::string::npos) return kNameUncarried;
         return {};
     default:
         return {};

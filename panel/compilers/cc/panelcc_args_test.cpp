@@ -86,6 +86,38 @@ TEST(ParseArguments, ValuesLanguageAndLastValueWins) {
     EXPECT_EQ(ParseArguments({f.loc, "-jpn"}).japanese, true);
 }
 
+// The tools' parameter files cannot carry '#', ';' or '"' (no escapes) and no file of lines a
+// line end: such a name is refused, never cut. A '$' or a '%' is carried.
+TEST(ParseArguments, NamesTheProjectFilesCannotCarryAreRefused) {
+    Fixture f;
+    const char* uncarried =
+        "The name of the location file holds a character the project files cannot carry (#, ;, \" or a line end).";
+    const struct {
+        const char* file;
+        bool refused;
+    } cases[] = {
+        {"a#b.loc", true}, {"a;b.loc", true}, {"a\"b.loc", true}, {"a\nb.loc", true}, {"a\rb.loc", true},
+        {"a$b.loc", false}, {"a%b.loc", false}, {"a b.loc", false},
+    };
+    for (const auto& c : cases) {
+        Args a = f.full();
+        a[0] = f.d.write(c.file, "INPUT\r\n");
+        const ParsedArgs r = ParseArguments(a);
+        EXPECT_EQ(r.outcome, c.refused ? ArgOutcome::Refused : ArgOutcome::Ready) << c.file;
+        EXPECT_EQ(r.message, c.refused ? uncarried : "") << c.file;
+    }
+    // A folder holding such a character is no name of the project's files; the output folder
+    // is an entry of the project file, which cannot carry a line end.
+    std::filesystem::create_directory(f.d / "w#x");
+    Args a = f.full();
+    a[0] = f.d.write("w#x/plain.loc", "INPUT\r\n");
+    EXPECT_EQ(ParseArguments(a).outcome, ArgOutcome::Ready);
+    std::filesystem::create_directory(f.d / "o\nut");
+    a[2] = f.d / "o\nut";
+    EXPECT_EQ(ParseArguments(a).message,
+              "The name of the output folder holds a line end, which the project file cannot carry.");
+}
+
 TEST(LocationName, CutAtTheLastLocAfterTheFolder) {
     const struct {
         const char* path;

@@ -1,6 +1,10 @@
 #include "panel/compilers/cc/path_tools.h"
 
+#include "platform/nofollow_folder.h"
+#include "platform/run_files.h"
+
 #include <cerrno>
+#include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -37,7 +41,14 @@ std::string ShellWord(std::string_view text) {
 bool DeleteIfExists(const std::string& path) {
     struct stat st;
     if (::lstat(path.c_str(), &st) != 0 || S_ISDIR(st.st_mode)) return true;
+    if (!S_ISLNK(st.st_mode) && platform::input_at(path)) return true;
     return ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
+void ReportLinkInTheWay(const std::function<void(const std::string&)>& log, const std::string& path) {
+    const std::string text = platform::link_in_the_way(path);
+    std::fprintf(stderr, "%s\n", text.c_str());
+    log("  (" + text + ")");
 }
 
 } // namespace q3v::panel::cc

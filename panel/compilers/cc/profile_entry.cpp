@@ -18,11 +18,11 @@ bool WriteProfileEntry(std::string_view section, std::string_view key, std::stri
     return platform::profile_write_string(file, section, key, value_or_removal(value));
 }
 
-bool WriteProfileEntries(const std::vector<ProfileEntry>& entries, const std::string& file) {
+std::optional<std::string> ProfileTextWithEntries(const std::string& text, const std::vector<ProfileEntry>& entries) {
     std::vector<platform::ProfileSetting> settings;
     settings.reserve(entries.size());
     for (const auto& e : entries) settings.push_back({e.section, e.key, value_or_removal(e.value)});
-    return platform::profile_write_strings(file, settings);
+    return platform::profile_text_with(text, settings);
 }
 
 } // namespace q3v::panel::cc

@@ -1,6 +1,7 @@
 // Entries of the generated project's INI-format files.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -16,7 +17,8 @@ struct ProfileEntry {
     std::string section, key, value;
 };
 
-// The entries set in order as WriteProfileEntry sets each, in one rewrite of the file.
-bool WriteProfileEntries(const std::vector<ProfileEntry>& entries, const std::string& file);
+// A file's text with the entries set in order as WriteProfileEntry sets each; nullopt when
+// an entry cannot stand in the file (a line end in it, a ']' in a section name ...).
+std::optional<std::string> ProfileTextWithEntries(const std::string& text, const std::vector<ProfileEntry>& entries);
 
 } // namespace q3v::panel::cc

@@ -3,16 +3,14 @@
 #include "panel/compilers/cc/path_tools.h"
 #include "panel/compilers/cc/profile_entry.h"
 #include "panel/compilers/cc/write_line.h"
-#include "platform/output_file.h"
+#include "platform/nofollow_folder.h"
 
-#include <cstdio>
-#include <filesystem>
+#include <algorithm>
+#include <cerrno>
 #include <sstream>
 
 namespace q3v::panel::cc {
 namespace {
-
-namespace fs = std::filesystem;
 
 // Lines ending in CR LF, through WriteLine.
 class Lines {
@@ -46,16 +44,29 @@ std::string library_list(const ProjectValues& v) {
 
 std::string device_option(const ProjectValues& v) { return "-y" + in_quotes(v.tools.device); }
 
-bool write_file(const std::string& path, const std::string& text, const ProjectLog& log) {
-    // A symbolic link in the file's place goes first: the output replaces the file a link
-    // names, and that file may lie outside the output folder.
-    std::error_code ec;
-    if (fs::is_symlink(fs::symlink_status(path, ec))) fs::remove(path, ec);
-    platform::OutputFile out;
-    const bool ok = out.open(path) && std::fwrite(text.data(), 1, text.size(), out.stream()) == text.size() &&
-                    out.commit();
-    if (!ok) log("  (Cannot write " + path + ")");
-    return ok;
+// A text of a rule or a variable of the makefile: make reads "$$" as one "$".
+std::string make_text(std::string_view text) {
+    std::string r;
+    for (const char c : text) r += c == '$' ? "$$" : std::string(1, c);
+    return r;
+}
+
+// A word of a recipe line, which the shell reads after make: quoted when the shell would
+// read a character of it.
+std::string recipe_word(std::string_view word) {
+    const auto plain = [](char c) {
+        return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') || (c & 0x80) ||
+               std::string_view("_./%+,:=@-").find(c) != std::string_view::npos;
+    };
+    return make_text(std::all_of(word.begin(), word.end(), plain) ? std::string(word) : ShellWord(word));
+}
+
+bool write_file(const platform::NoFollowFolder& out, const std::string& name, const std::string& text,
+                const ProjectLog& log) {
+    if (out.write(name, text)) return true;
+    if (errno == ELOOP) ReportLinkInTheWay(log, out.path_of(name));
+    else log("  (Cannot write " + out.path_of(name) + ")");
+    return false;
 }
 
 } // namespace
@@ -111,16 +122,17 @@ std::string BuildScriptText(const ProjectValues& v) {
 
 std::string MakefileText(const ProjectValues& v) {
     Lines l;
-    l << "TITLE = " + v.name << "INC = include" << "SRC = src" << "OBJ = obj" << "\r\n";
+    l << "TITLE = " + make_text(v.name) << "INC = include" << "SRC = src" << "OBJ = obj" << "\r\n";
     l << "CC = ccq3v0" << "ST = stq3v0" << "RA = raq3v0" << "LK = lkq3v0" << "OC = ocq3v0" << "LCNV = lcnvq3v0"
       << "\r\n";
     std::string objects;
     for (const auto& m : v.sources) objects += (objects.empty() ? "\t$(OBJ)/" : "\t\\\r\n\t$(OBJ)/") + m + ".rel";
     l << "OBJS = \\" << objects << "\r\n";
-    l << "GOAL : " + v.name + ".hex" << "\r\n";
+    const std::string lmf = make_text(v.name + ".lmf"), hex = make_text(v.name + ".hex");
+    l << "GOAL : " + hex << "\r\n";
     for (const auto& m : v.sources) l << "$(OBJ)/" + m + ".rel : $(SRC)/" + m + ".c" << "\t$(CC) -f" + m + ".pcc";
-    l << v.name + ".lmf : $(OBJS)" << "\t$(LK) -f" + v.name + ".plk" << "\r\n";
-    l << v.name + ".hex : " + v.name + ".lmf" << "\t$(OC) -f" + v.name + ".poc";
+    l << lmf + " : $(OBJS)" << "\t$(LK) " + recipe_word("-f" + v.name + ".plk") << "\r\n";
+    l << hex + " : " + lmf << "\t$(OC) " + recipe_word("-f" + v.name + ".poc");
     return l.str();
 }
 
@@ -158,17 +170,23 @@ std::vector<std::vector<std::string>> BuildCommands(const ProjectValues& v) {
 }
 
 bool WriteProjectFiles(const ProjectValues& v, const ProjectLog& log) {
-    const std::string out = v.output_folder + "/";
-    if (!write_file(out + v.name + ".prw", WorkspaceText(v), log)) return false;
-    const std::string prj = out + v.name + ".prj";
-    if (!WriteProfileEntries(ProjectEntries(v), prj)) return log("  (Cannot write " + prj + ")"), false;
-    if (!write_file(out + "make.sh", MakeScriptText(v), log)) return false;
-    if (!write_file(out + "makeprj.sh", BuildScriptText(v), log)) return false;
-    if (!write_file(out + v.name + ".mak", MakefileText(v), log)) return false;
+    platform::NoFollowFolder out;
+    if (!out.open(v.output_folder)) return log("  (Cannot write " + v.output_folder + ")"), false;
+    if (!write_file(out, v.name + ".prw", WorkspaceText(v), log)) return false;
+    // The project file is the board's copy with the entries set, written whole.
+    const std::string prj = v.name + ".prj";
+    if (out.kind(prj) == platform::EntryKind::link) return ReportLinkInTheWay(log, out.path_of(prj)), false;
+    const auto copy = out.read(prj);
+    const auto text = copy ? ProfileTextWithEntries(*copy, ProjectEntries(v)) : std::nullopt;
+    if (!text) return log("  (Cannot write " + out.path_of(prj) + ")"), false;
+    if (!write_file(out, prj, *text, log)) return false;
+    if (!write_file(out, "make.sh", MakeScriptText(v), log)) return false;
+    if (!write_file(out, "makeprj.sh", BuildScriptText(v), log)) return false;
+    if (!write_file(out, v.name + ".mak", MakefileText(v), log)) return false;
     for (const auto& m : v.sources)
-        if (!write_file(out + m + ".pcc", CompilerParameterText(v, m), log)) return false;
-    return write_file(out + v.name + ".plk", LinkerParameterText(v), log) &&
-           write_file(out + v.name + ".poc", ConverterParameterText(v), log);
+        if (!write_file(out, m + ".pcc", CompilerParameterText(v, m), log)) return false;
+    return write_file(out, v.name + ".plk", LinkerParameterText(v), log) &&
+           write_file(out, v.name + ".poc", ConverterParameterText(v), log);
 }
 
 } // namespace q3v::panel::cc

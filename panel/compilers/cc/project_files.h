@@ -22,7 +22,7 @@ struct ProjectValues {
     std::vector<std::string> sources, headers, libraries; // the module lists
 };
 
-// The entries set in <name>.prj (through WriteProfileEntries, in one rewrite), in order.
+// The entries set in <name>.prj (through ProfileTextWithEntries), in order.
 std::vector<ProfileEntry> ProjectEntries(const ProjectValues& v);
 
 // The texts of the generated files. All but the two shell scripts end their lines in CR LF;

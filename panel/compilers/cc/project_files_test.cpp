@@ -148,14 +148,19 @@ TEST(ProjectFiles, AFileThatCannotBeWrittenIsNamedAndTheFilesBeforeItStay) {
     EXPECT_NE(p.file("stop.prj").find("Title=stop\r\n"), std::string::npos);
 }
 
-TEST(ProjectFiles, AFileIsReplacedNotWrittenThroughALink) {
+// A link at a file's name ends the writing there with a line naming it; the file it names
+// keeps its bytes and the files after it are not written.
+TEST(ProjectFiles, ALinkInAFilesPlaceIsRefused) {
     Project p("linked", "out", "empty");
     const std::string outside = p.scratch.write("outside.txt", "kept");
-    fs::create_symlink(outside, p.v.output_folder + "/linked.poc");
-    ASSERT_TRUE(WriteProjectFiles(p.v, [](const std::string&) {}));
+    fs::create_symlink(outside, p.v.output_folder + "/linked.mak");
+    std::vector<std::string> lines;
+    EXPECT_FALSE(WriteProjectFiles(p.v, [&](const std::string& line) { lines.push_back(line); }));
     EXPECT_EQ(slurp(outside), "kept");
-    EXPECT_FALSE(fs::is_symlink(p.v.output_folder + "/linked.poc"));
-    EXPECT_EQ(p.file("linked.poc"), ConverterParameterText(p.v));
+    EXPECT_TRUE(fs::is_symlink(p.v.output_folder + "/linked.mak"));
+    EXPECT_EQ(lines, std::vector<std::string>{"  (A symbolic link is in the way: " + p.v.output_folder + "/linked.mak)"});
+    EXPECT_TRUE(fs::exists(p.v.output_folder + "/makeprj.sh"));
+    EXPECT_FALSE(fs::exists(p.v.output_folder + "/linked.plk"));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "panel/compilers/translator/line_cursor.h"
 
 #include <charconv>
+#include <cstdint>
 
 namespace q3v::panel::translator {
 namespace {
@@ -49,11 +50,12 @@ std::optional<int> LineCursor::number() {
     const std::size_t start = pos_;
     auto text = number_text();
     if (!text) return std::nullopt;
-    const std::string_view whole = text->substr(0, text->find('.'));
+    // A view of the text held here, not of a temporary copy.
+    const std::string_view whole = std::string_view(*text).substr(0, text->find('.'));
     long long v = 0;
     const auto [end, ec] = std::from_chars(whole.data(), whole.data() + whole.size(), v);
     // A lone '-' reads as 0; a value beyond int is no number of this file.
-    if (whole == "-" ) return 0;
+    if (whole == "-") return 0;
     if (ec != std::errc() || end != whole.data() + whole.size() || v > INT32_MAX || v < INT32_MIN) {
         pos_ = start;
         return std::nullopt;

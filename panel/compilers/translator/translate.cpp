@@ -8,7 +8,9 @@
 #include "panel/compilers/translator/text_format.h"
 #include "platform/clock.h"
 #include "platform/codepage.h"
+#include "platform/nofollow_folder.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <fstream>
 #include <iterator>
@@ -56,18 +58,22 @@ std::string cp932_for_log(const std::string& text) {
     return text;
 }
 
-bool write_crlf(const std::string& path, const std::string& text) {
+std::string with_crlf(const std::string& text) {
     std::string out;
     out.reserve(text.size() + text.size() / 16);
     for (char ch : text) {
         if (ch == '\n') out += '\r';
         out += ch;
     }
-    std::ofstream f(path, std::ios::binary | std::ios::trunc);
-    if (!f) return false;
-    f.write(out.data(), std::streamsize(out.size()));
-    f.close();
-    return bool(f);
+    return out;
+}
+
+// The whole file under a temporary name, renamed into place; a symbolic link at the name is
+// refused, never written through. False with a log line naming the link.
+bool write_crlf(const std::string& path, const std::string& text, std::string& log) {
+    if (platform::write_file_nofollow(path, with_crlf(text))) return true;
+    if (errno == ELOOP) log += platform::link_in_the_way(path) + "\n";
+    return false;
 }
 
 std::string date_text() {
@@ -138,7 +144,7 @@ Result Translation::read_lines(BoardModel& board, const std::string& bytes) {
 
 Result Translation::write_declarations(const BoardModel& board) {
     const std::string path = folder_ + "var.inc";
-    if (!write_crlf(path, flag_declarations(board))) {
+    if (!write_crlf(path, flag_declarations(board), log)) {
         log += "Flag Declare Open Error:" + path + "\n";
         return kWriteError;
     }
@@ -148,11 +154,11 @@ Result Translation::write_declarations(const BoardModel& board) {
 // Whatever was written before a failure stays in the files.
 Result Translation::write_outputs(const MacroWriter& w, Result r) {
     const bool assembler = req_.route == Route::Assembler;
-    if (!write_crlf(req_.macro_code, w.macro)) {
+    if (!write_crlf(req_.macro_code, w.macro, log)) {
         log += "Assemble File Open Error:" + req_.macro_code + "\n";
         return kWriteError;
     }
-    if (assembler && !write_crlf(req_.init_code, w.init)) {
+    if (assembler && !write_crlf(req_.init_code, w.init, log)) {
         log += "Assemble File Open Error:" + req_.init_code + "\n";
         return kWriteError;
     }
@@ -230,18 +236,16 @@ Result TranslateLocationFile(const TranslateRequest& request) {
         (request.route == Route::Assembler && request.init_code.empty()))
         return kReadError;
     const std::string path = log_path(request.location, request.macro_code);
-    std::FILE* log = std::fopen(path.c_str(), "wb");
-    if (!log) return kReadError;
+    // The log is written whole at the end; a name it cannot take ends the run at once.
+    platform::NoFollowFolder folder;
+    const std::string log_name = name_of(path);
+    if (!folder.open(folder_of(path).empty() ? "." : folder_of(path)) ||
+        (folder.kind(log_name) != platform::EntryKind::none && folder.kind(log_name) != platform::EntryKind::file))
+        return kReadError;
     Translation t(request);
     const Result r = t.run();
     t.log += result_text(r, request.japanese);
-    std::string text;
-    for (char ch : platform::to_locale_text(t.log)) {
-        if (ch == '\n') text += '\r';
-        text += ch;
-    }
-    std::fwrite(text.data(), 1, text.size(), log);
-    std::fclose(log);
+    folder.write(log_name, with_crlf(platform::to_locale_text(t.log)));
     return r;
 }
 

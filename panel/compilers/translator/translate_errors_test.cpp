@@ -131,6 +131,24 @@ TEST(TranslateErrors, FilesThatCannotBeReadOrWritten) {
     EXPECT_TRUE(testing::read_lf(dir / "ok.log").ends_with("Assemble File Open Error:" + r.init_code + "\n" +
                                                            result_text(kWriteError, true)));
 
+    // A symbolic link at a file's name is refused and named in the log; what it names keeps
+    // its bytes. A link at the log's own name ends the run before anything is written.
+    const std::string victim = dir.write("victim.txt", "kept");
+    r.route = Route::C;
+    r.init_code.clear();
+    std::filesystem::remove(dir / "PANEL.inc");
+    std::filesystem::create_symlink(victim, dir / "PANEL.inc");
+    EXPECT_EQ(TranslateLocationFile(r), kWriteError);
+    EXPECT_TRUE(testing::read_lf(dir / "ok.log").ends_with("A symbolic link is in the way: " + dir / "PANEL.inc" +
+                                                           "\nAssemble File Open Error:" + dir / "PANEL.inc" + "\n" +
+                                                           result_text(kWriteError, true)));
+    std::filesystem::remove(dir / "PANEL.inc");
+    std::filesystem::remove(dir / "ok.log");
+    std::filesystem::create_symlink(victim, dir / "ok.log");
+    EXPECT_EQ(TranslateLocationFile(r), kReadError);
+    EXPECT_EQ(testing::read_lf(victim), "kept");
+    EXPECT_FALSE(std::filesystem::exists(dir / "PANEL.inc"));
+
     // No log can be made: nothing else is written either.
     r.macro_code = dir / "none/PANEL.inc";
     EXPECT_EQ(TranslateLocationFile(r), kReadError);
