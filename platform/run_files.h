@@ -7,11 +7,39 @@
 // so a tool checks its outputs once they are named and each input as it opens it.
 #pragma once
 
+#include "platform/open_file.h"
+
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace q3v::platform {
+
+// One run's inputs and outputs. The functions below work on the process's own run; a program
+// that checks several runs in one process (the environment's builds) keeps one of these per
+// run.
+class RunFiles {
+  public:
+    std::optional<std::string> note_input(std::string_view path);
+    std::optional<std::string> note_input(int fd, std::string_view name);
+    std::optional<std::string> note_output(std::string_view path);
+    std::optional<std::string> input_at(std::string_view path) const;
+    void clear();
+
+  private:
+    struct Noted {
+        FileId id;
+        std::string name; // as the tool named it, for the message
+    };
+    std::optional<std::string> noted_input(const std::optional<FileId>& id, std::string_view name);
+    static std::optional<std::string> find(const std::vector<Noted>& list, const FileId& id);
+    // Inputs may be many (a large link), outputs a handful: noting an input walks the outputs,
+    // noting an output walks the inputs, so a run's checks stay linear. An input noted twice is
+    // kept twice; the first name is the one a message shows.
+    std::vector<Noted> inputs_;
+    std::vector<Noted> outputs_;
+};
 
 // Notes a file the run reads. Returns the name of a noted output that is the same file.
 // Names that do not exist are not noted (they cannot be overwritten).

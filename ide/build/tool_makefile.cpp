@@ -3,6 +3,7 @@
 #include "ide/build/tool_dll.h"
 
 #include "ide/util/file_util.h"
+#include "platform/make_text.h"
 #include "platform/paths.h"
 
 #include <cstring>
@@ -99,9 +100,7 @@ void CToolDLL::WriteDepMacro(QvToolContext* context, std::string& macros,
         if (!first)
             macros += kJoin;
         first = false;
-        std::string safe;
-        for (char c : file)
-            safe += c == '$' ? std::string("$$") : std::string(1, c);
+        std::string safe = platform::make_dollars(file);
         macros += safe.find(' ') == std::string::npos ? safe : "\"" + safe + "\"";
     }
     macros += "\r\n\r\n";

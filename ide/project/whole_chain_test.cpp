@@ -26,6 +26,7 @@ namespace {
 namespace fs = std::filesystem;
 using testing::MapAddress;
 using testing::Slurp;
+using testing::RegisteredTools;
 using testing::Stage;
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
@@ -33,23 +34,6 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
         text.replace(at, from.size(), to);
 }
 
-// The Tool<n> values of the series' key in the registration file.
-std::vector<std::string> RegisteredTools(const std::string& regFile, const std::string& key) {
-    std::ifstream in(regFile);
-    std::vector<std::string> tools;
-    bool inKey = false;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty() && line.front() == '[') {
-            inKey =
-                line.size() > key.size() + 2 &&
-                line.compare(line.size() - key.size() - 2, key.size() + 2, "\\" + key + "]") == 0;
-            continue;
-        }
-        if (inKey && line.rfind("Tool", 0) == 0) tools.push_back(line.substr(line.find('=') + 1));
-    }
-    return tools;
-}
 
 // One option set of each tool for a build mode: every output in its own folder. The
 // assembler's project options (RA_OPT) are stored as its sheet writes them, keeping the case

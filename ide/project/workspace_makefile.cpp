@@ -3,7 +3,9 @@
 //
 // Values the workspace puts into a makefile are made safe: a '$' is written "$$" (the engine
 // reads it back as one '$'), and a title or path holding CR, LF or '#' (which would end the
-// line or start a comment) stops the writing with E1711 naming it. Both makefiles are
+// line or start a comment), or a source or include name holding ';' as well (the tools'
+// parameter files end a line there), stops the writing with E1711 naming it before any file
+// is written. So does an output that is one of the build's inputs, with F0132. Both makefiles are
 // written under a temporary name and renamed into place; the work file that the rule parts
 // pass through is held exclusively and removed on every way out.
 #include "ide/build/make_engine.h"
@@ -11,6 +13,7 @@
 #include "ide/project/project_paths.h"
 #include "ide/project/workspace.h"
 #include "ide/project/workspace_host.h"
+#include "platform/make_text.h"
 #include "platform/paths.h"
 #include "ui/core/string_table.h"
 
@@ -30,19 +33,11 @@ constexpr const char* kJoin = " \\\r\n\t";
 constexpr const char* kShell = "/bin/sh";
 constexpr const char* kWorkFileName = "_MK_WORK.WRK";
 
-std::string Dollars(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    for (char c : s) {
-        out += c;
-        if (c == '$')
-            out += '$';
-    }
-    return out;
-}
+std::string Dollars(std::string_view s) { return platform::make_dollars(s); }
 
-bool Unsafe(std::string_view s, bool commandLine) {
-    return s.find_first_of(commandLine ? "\r\n" : "\r\n#") != std::string_view::npos;
+// True when the text cannot stand in the makefile as it is (make_text.h).
+bool Unsafe(std::string_view s, platform::MakeText kind) {
+    return !platform::make_escape(s, kind);
 }
 
 std::string WithoutSlash(std::string s) {
@@ -173,6 +168,11 @@ bool CWorkSpace::GenerateMakeFile(bool force) {
     auto makefile = AbsolutePath(d.GetMakeFileName(), prjDir);
     if (!makefile || d.GetMakeFileName().empty())
         return false;
+    // Every build is checked, also one that finds its makefile up to date.
+    if (!CheckBuildOutputs(*makefile)) {
+        host_.ShowStatusText(ui::LoadString(msg::kStatusMakefileFailed).value_or(""));
+        return false;
+    }
     struct stat st;
     if (!force && !makefileOutOfDate_ && ::stat(makefile->c_str(), &st) == 0)
         return true;
@@ -201,14 +201,20 @@ bool CWorkSpace::GenerateMakeFile(bool force) {
     const std::string toolDir = WithoutSlash(host_.ProgramDir());
     for (const std::string* v : std::initializer_list<const std::string*>{
              &title, &d.GetDeviceFilePath(), &prjDir, &toolDir})
-        if (Unsafe(*v, false))
+        if (Unsafe(*v, platform::MakeText::value))
             return fail(msg::kE1711, *v);
-    for (const std::string& s : sources)
-        if (Unsafe(s, false))
-            return fail(msg::kE1711, s);
+    std::vector<std::vector<std::string>> sourceIncludes(sources.size());
+    for (size_t i = 0; i < sources.size(); ++i) {
+        if (Unsafe(sources[i], platform::MakeText::name))
+            return fail(msg::kE1711, sources[i]);
+        CollectFileIncludes(sourceIncludes[i], sources[i], kKindSource);
+        for (const std::string& inc : sourceIncludes[i])
+            if (Unsafe(inc, platform::MakeText::name))
+                return fail(msg::kE1711, inc);
+    }
     for (const auto* list : {&d.beforeCommands, &d.afterCommands})
         for (const std::string& c : *list)
-            if (Unsafe(c, true))
+            if (Unsafe(c, platform::MakeText::command))
                 return fail(msg::kE1711, c);
 
     d.FillToolContext();
@@ -221,7 +227,7 @@ bool CWorkSpace::GenerateMakeFile(bool force) {
     CToolDLL& tools = current_->tools;
     std::string goal;
     tools.GetGoalFileName(ctx, goal, 275);
-    if (Unsafe(goal, false))
+    if (Unsafe(goal, platform::MakeText::name))
         return fail(msg::kE1711, goal);
 
     MakefileParts p;
@@ -249,12 +255,7 @@ bool CWorkSpace::GenerateMakeFile(bool force) {
         CToolDLL::WriteObjsMacro(p.macros, objects);
     int shown = 2;
     for (size_t i = 0; i < sources.size(); ++i) {
-        std::vector<std::string> includes;
-        CollectFileIncludes(includes, sources[i], kKindSource);
-        for (const std::string& inc : includes)
-            if (Unsafe(inc, false))
-                return fail(msg::kE1711, inc);
-        tools.WriteDepMacro(ctx, p.macros, sources[i], &includes, depNames[i]);
+        tools.WriteDepMacro(ctx, p.macros, sources[i], &sourceIncludes[i], depNames[i]);
         int t = 2 + static_cast<int>((8 * (i + 1)) / sources.size());
         if (shown < t) {
             char suffix[16];
@@ -307,12 +308,25 @@ bool CWorkSpace::GenerateFileMakeFile(std::string_view source) {
         return false;
     const std::string title = d.GetTitle();
     const std::string toolDir = WithoutSlash(host_.ProgramDir());
+    std::vector<std::string> includes;
+    CollectFileIncludes(includes, src, kKindSource);
     for (const std::string* v : std::initializer_list<const std::string*>{
-             &title, &d.GetDeviceFilePath(), &prjDir, &toolDir, &src})
-        if (Unsafe(*v, false)) {
+             &title, &d.GetDeviceFilePath(), &prjDir, &toolDir})
+        if (Unsafe(*v, platform::MakeText::value)) {
             host_.ShowMessageBox(msg::kE1711, 0, {*v}, kMbIconError);
             return false;
         }
+    for (const std::string& name : includes)
+        if (Unsafe(name, platform::MakeText::name)) {
+            host_.ShowMessageBox(msg::kE1711, 0, {name}, kMbIconError);
+            return false;
+        }
+    if (Unsafe(src, platform::MakeText::name)) {
+        host_.ShowMessageBox(msg::kE1711, 0, {src}, kMbIconError);
+        return false;
+    }
+    if (!CheckBuildOutputs(*makefile))
+        return false;
     d.FillToolContext();
     QvToolContext* ctx = &d.MutableToolContext();
     WorkFile work(prjDir + "/" + kWorkFileName);
@@ -347,10 +361,8 @@ bool CWorkSpace::GenerateFileMakeFile(std::string_view source) {
         return false;
     }
     CToolDLL::WriteObjsMacro(p.macros, objects);
-    std::vector<std::string> includes;
-    CollectFileIncludes(includes, src, kKindSource);
     tools.WriteDepMacro(ctx, p.macros, src, &includes, depName);
-    if (!goal.empty() && !Unsafe(goal, false))
+    if (!goal.empty() && !Unsafe(goal, platform::MakeText::name))
         p.macros += "GOAL : " + Dollars(goal) + "\r\n\r\n";
     std::string rules;
     if (!work.ReadAll(rules) || !WriteReplacing(*makefile, p.macros + rules)) {
@@ -366,15 +378,13 @@ bool CWorkSpace::CleanCurProject() {
     CPrjData& d = current_->data;
     d.FillToolContext();
     host_.OutputLine(ui::LoadString(msg::kTextCleaning).value_or(""));
+    // Only what a build of the project wrote goes (the output record).
+    BindOutputRecord(current_);
     current_->tools.CleanOutputs(host_, &d.MutableToolContext(), {});
     // The build log is the makefile's name with ".plg".
     if (auto makefile = AbsolutePath(d.GetMakeFileName(), d.GetProjectDir());
-        makefile && !d.GetMakeFileName().empty()) {
-        std::string log = CMakeEngine::LogPathFor(*makefile);
-        struct stat st;
-        if (::stat(log.c_str(), &st) == 0)
-            ::unlink(log.c_str());
-    }
+        makefile && !d.GetMakeFileName().empty())
+        current_->tools.RemoveOutput(CMakeEngine::LogPathFor(*makefile));
     host_.OutputLine(ui::LoadString(msg::kTextCleaned).value_or(""));
     return true;
 }

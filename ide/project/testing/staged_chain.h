@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,24 @@ namespace q3v::ide::testing {
 inline std::string Stage() {
     const char* s = std::getenv("Q3V_STAGE");
     return s ? s : "";
+}
+
+// The Tool<n> values of the series' key in the registration file.
+inline std::vector<std::string> RegisteredTools(const std::string& regFile, const std::string& key) {
+    std::ifstream in(regFile);
+    std::vector<std::string> tools;
+    bool inKey = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.front() == '[') {
+            inKey =
+                line.size() > key.size() + 2 &&
+                line.compare(line.size() - key.size() - 2, key.size() + 2, "\\" + key + "]") == 0;
+            continue;
+        }
+        if (inKey && line.rfind("Tool", 0) == 0) tools.push_back(line.substr(line.find('=') + 1));
+    }
+    return tools;
 }
 
 // The address of a public symbol in the link map, as the map writes it.

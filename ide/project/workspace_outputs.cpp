@@ -1,0 +1,127 @@
+// What a build reads and writes: no output may be one of its inputs, and only the files a
+// build of the project wrote are ever deleted as its outputs (rebuild, clean, option changes).
+#include "ide/build/make_engine.h"
+#include "ide/project/messages.h"
+#include "ide/project/project_paths.h"
+#include "ide/project/workspace.h"
+#include "ide/project/workspace_host.h"
+#include "platform/make_text.h"
+#include "platform/run_files.h"
+
+#include <algorithm>
+
+namespace q3v::ide {
+
+namespace {
+
+void AddOnce(std::vector<std::string>& list, std::string name) {
+    if (!name.empty() && std::find(list.begin(), list.end(), name) == list.end())
+        list.push_back(std::move(name));
+}
+
+bool Below(const std::string& path, const std::string& dir) {
+    return path.size() > dir.size() && path.compare(0, dir.size(), dir) == 0 &&
+           path[dir.size()] == '/';
+}
+
+} // namespace
+
+platform::OutputRecord* CWorkSpace::BindOutputRecord(CPrjEntry* entry) {
+    if (!entry || entry->data.GetFilePath().empty())
+        return nullptr;
+    if (!entry->outputRecord || entry->outputRecord->owner() != entry->data.GetFilePath())
+        entry->outputRecord = std::make_unique<platform::OutputRecord>(entry->data.GetFilePath());
+    entry->tools.SetOutputRecord(entry->outputRecord.get());
+    return entry->outputRecord.get();
+}
+
+void CWorkSpace::CollectBuildFiles(const std::string& makefile, std::vector<std::string>& inputs,
+                                   std::vector<std::string>& outputs) {
+    if (!current_)
+        return;
+    CPrjData& d = current_->data;
+    const std::string prjDir = d.GetProjectDir();
+    auto absolute = [&](const std::string& name) {
+        return AbsolutePath(name, prjDir).value_or(std::string());
+    };
+    for (int kind : {kKindSource, kKindInclude}) {
+        for (int i = 0; i < d.GetFileCount(kind, true); ++i) {
+            const std::string* f = d.GetFileName(i, kind, true);
+            if (!f)
+                continue;
+            AddOnce(inputs, absolute(*f));
+            if (kind != kKindSource)
+                continue;
+            std::vector<std::string> includes;
+            CollectFileIncludes(includes, *f, kKindSource);
+            for (const std::string& inc : includes)
+                AddOnce(inputs, absolute(inc));
+        }
+    }
+    for (int i = 0; i < d.GetRelatedFileCount(); ++i)
+        if (const RelatedFileRecord* r = d.GetRelatedFile(i))
+            AddOnce(inputs, absolute(r->path));
+    AddOnce(inputs, d.GetDeviceFilePath());
+    AddOnce(inputs, d.GetFilePath());
+    AddOnce(inputs, GetWorkSpaceFilePath());
+
+    AddOnce(outputs, makefile);
+    if (!makefile.empty())
+        AddOnce(outputs, CMakeEngine::LogPathFor(makefile));
+    d.FillToolContext();
+    std::vector<std::string> named;
+    current_->tools.CollectBuildOutputs(&d.MutableToolContext(), {}, named);
+    for (std::string& n : named)
+        AddOnce(outputs, std::move(n));
+}
+
+bool CWorkSpace::CheckBuildOutputs(const std::string& makefile) {
+    std::vector<std::string> inputs, outputs;
+    CollectBuildFiles(makefile, inputs, outputs);
+    platform::RunFiles run;
+    for (const std::string& in : inputs)
+        run.note_input(in);
+    for (const std::string& out : outputs) {
+        if (!platform::make_escape(out, platform::MakeText::name)) {
+            host_.ShowMessageBox(msg::kE1711, 0, {out}, kMbIconError);
+            return false;
+        }
+        if (auto input = run.note_output(out)) {
+            host_.ShowMessageBox(msg::kF0132, 0, {out, *input}, kMbIconError);
+            return false;
+        }
+    }
+    return true;
+}
+
+std::vector<std::string> CWorkSpace::BeginBuildOutputs() {
+    std::vector<std::string> outside;
+    platform::OutputRecord* record = BindOutputRecord(current_);
+    if (!record)
+        return outside;
+    std::vector<std::string> inputs, outputs;
+    auto makefile = AbsolutePath(current_->data.GetMakeFileName(), current_->data.GetProjectDir());
+    CollectBuildFiles(makefile.value_or(std::string()), inputs, outputs);
+    if (makefile && !outputs.empty() && outputs.front() == *makefile)
+        outputs.erase(outputs.begin()); // the makefile is the environment's, never cleaned
+    record->begin(outputs);
+    std::string dir = current_->data.GetProjectDir();
+    while (dir.size() > 1 && dir.back() == '/')
+        dir.pop_back();
+    for (const std::string& o : outputs)
+        if (!Below(o, dir))
+            outside.push_back(o);
+    return outside;
+}
+
+void CWorkSpace::EndBuildOutputs() {
+    if (platform::OutputRecord* record = BindOutputRecord(current_))
+        record->end();
+}
+
+bool CWorkSpace::RemoveBuildOutput(const std::string& path) {
+    BindOutputRecord(current_);
+    return !current_ || current_->tools.RemoveOutput(path);
+}
+
+} // namespace q3v::ide
