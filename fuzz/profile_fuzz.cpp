@@ -6,6 +6,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cctype>
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
@@ -29,8 +31,15 @@ Values ReadAll(const std::string& path) {
     Values all;
     for (const std::string& s : profile_sections(path)) {
         auto values = profile_section_values(path, s);
-        for (const auto& [key, value] : values)
+        // A lookup finds the first spelling of a key (names compared without case).
+        std::vector<std::string> seen;
+        for (const auto& [key, value] : values) {
+            std::string folded = key;
+            for (char& c : folded) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+            if (std::find(seen.begin(), seen.end(), folded) != seen.end()) continue;
+            seen.push_back(folded);
             if (profile_get_string(path, s, key, "\x01") != value) std::abort();
+        }
         all.emplace_back(s, std::move(values));
     }
     return all;
