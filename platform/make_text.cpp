@@ -22,4 +22,15 @@ std::string make_dollars(std::string_view text) {
     return out;
 }
 
+std::string make_unescape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        out += text[i];
+        if (text[i] == '$' && i + 1 < text.size() && text[i + 1] == '$')
+            ++i;
+    }
+    return out;
+}
+
 } // namespace q3v::platform

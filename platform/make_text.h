@@ -22,5 +22,7 @@ std::optional<std::string> make_escape(std::string_view text, MakeText kind = Ma
 
 // make_escape's '$' doubling alone, for a text already checked.
 std::string make_dollars(std::string_view text);
+// The text a makefile line means: "$$" read as one '$' (the reverse of make_dollars).
+std::string make_unescape(std::string_view text);
 
 } // namespace q3v::platform

@@ -130,8 +130,10 @@ static void SourceRules(const CToolDLL& tools, int group, QvToolContext* context
         if (tools.GatewayCallAt(i, QV_MAKE_BUILD_RULE, context, input.c_str(), buffer.Clear()))
             continue;
         std::string rule = WriteRuleAnswer(buffer.Text(), macros, rules);
+        // The list holds the names themselves: the goal plug-ins write them into their
+        // parameter files and escape them in their rules; OBJS escapes them again.
         if (objects)
-            objects->Add(RuleTarget(rule));
+            objects->Add(platform::make_unescape(RuleTarget(rule)));
     }
     std::memcpy(context->currentSource, saved, sizeof saved);
     context->scope = savedScope;
@@ -189,7 +191,7 @@ void CToolDLL::WriteObjsMacro(std::string& macros, const ObjectList& objects) {
     for (int i = 0; i < objects.GetCount(); ++i) {
         if (i)
             macros += kJoin;
-        macros += objects.GetItem(i);
+        macros += platform::make_dollars(objects.GetItem(i));
     }
     macros += "\r\n\r\n";
 }

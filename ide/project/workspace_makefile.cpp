@@ -168,15 +168,6 @@ bool CWorkSpace::GenerateMakeFile(bool force) {
     auto makefile = AbsolutePath(d.GetMakeFileName(), prjDir);
     if (!makefile || d.GetMakeFileName().empty())
         return false;
-    // Every build is checked, also one that finds its makefile up to date.
-    if (!CheckBuildOutputs(*makefile)) {
-        host_.ShowStatusText(ui::LoadString(msg::kStatusMakefileFailed).value_or(""));
-        return false;
-    }
-    struct stat st;
-    if (!force && !makefileOutOfDate_ && ::stat(makefile->c_str(), &st) == 0)
-        return true;
-
     auto status = [&](int id, const char* suffix) {
         if (host_.HasMainWindow())
             host_.ShowStatusText(std::string(ui::LoadString(id).value_or("")) + suffix);
@@ -216,6 +207,12 @@ bool CWorkSpace::GenerateMakeFile(bool force) {
         for (const std::string& c : *list)
             if (Unsafe(c, platform::MakeText::command))
                 return fail(msg::kE1711, c);
+    // Every build is checked, also one that finds its makefile up to date.
+    if (!CheckBuildOutputs(*makefile))
+        return fail(0, {});
+    struct stat st;
+    if (!force && !makefileOutOfDate_ && ::stat(makefile->c_str(), &st) == 0)
+        return true;
 
     d.FillToolContext();
     QvToolContext* ctx = &d.MutableToolContext();
