@@ -85,13 +85,14 @@ void OutputRecord::load() {
         if (s.path.empty() || s.path.front() != '/')
             continue;
         s.exists = true;
-        recorded_.push_back(std::move(s));
+        std::string path = s.path;
+        recorded_.insert_or_assign(std::move(path), std::move(s));
     }
 }
 
 bool OutputRecord::save() const {
     std::string text = std::string(kHead) + owner_ + "\n";
-    for (const State& s : recorded_)
+    for (const auto& [path, s] : recorded_)
         text += std::to_string(s.dev) + " " + std::to_string(s.ino) + " " +
                 std::to_string(s.size) + " " + std::to_string(s.mtime) + " " + s.path + "\n";
     size_t slash = file_.rfind('/');
@@ -108,22 +109,14 @@ void OutputRecord::begin(const std::vector<std::string>& outputs) {
 }
 
 bool OutputRecord::end() {
-    std::vector<State> kept;
-    auto keep = [&](State s) {
-        for (State& k : kept)
-            if (k.path == s.path) {
-                k = std::move(s);
-                return;
-            }
-        kept.push_back(std::move(s));
-    };
-    for (const State& r : recorded_)
-        if (r.same(stat_of(r.path)))
-            keep(r);
+    std::unordered_map<std::string, State> kept;
+    for (const auto& [path, r] : recorded_)
+        if (r.same(stat_of(path)))
+            kept.emplace(path, r);
     for (const State& b : before_) {
         State now = stat_of(b.path);
         if (now.exists && !now.same(b))
-            keep(std::move(now));
+            kept.insert_or_assign(b.path, std::move(now));
     }
     before_.clear();
     recorded_ = std::move(kept);
@@ -131,13 +124,8 @@ bool OutputRecord::end() {
 }
 
 bool OutputRecord::owns(std::string_view path) const {
-    State now = stat_of(std::string(path));
-    if (!now.exists)
-        return false;
-    for (const State& r : recorded_)
-        if (r.path == path && r.same(now))
-            return true;
-    return false;
+    const auto it = recorded_.find(std::string(path));
+    return it != recorded_.end() && it->second.same(stat_of(it->first));
 }
 
 bool OutputRecord::remove(std::string_view path) {

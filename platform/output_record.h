@@ -14,6 +14,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 namespace q3v::platform {
@@ -57,7 +58,7 @@ class OutputRecord {
 
     std::string owner_;
     std::string file_;
-    std::vector<State> recorded_;
+    std::unordered_map<std::string, State> recorded_; // by path
     std::vector<State> before_;
 };
 

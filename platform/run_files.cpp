@@ -15,16 +15,16 @@ RunFiles g_run;
 
 } // namespace
 
-std::optional<std::string> RunFiles::find(const std::vector<Noted>& list, const FileId& id) {
-    for (const Noted& n : list)
-        if (n.id == id) return n.name;
-    return std::nullopt;
+std::optional<std::string> RunFiles::find(const Noted& list, const FileId& id) {
+    const auto it = list.find(id);
+    if (it == list.end()) return std::nullopt;
+    return it->second;
 }
 
 std::optional<std::string> RunFiles::noted_input(const std::optional<FileId>& id,
                                                  std::string_view name) {
     if (!id) return std::nullopt;
-    inputs_.push_back({*id, std::string(name)});
+    inputs_.try_emplace(*id, std::string(name));
     return find(outputs_, *id);
 }
 
@@ -43,7 +43,7 @@ std::optional<std::string> RunFiles::note_input(int fd, std::string_view name) {
 std::optional<std::string> RunFiles::note_output(std::string_view path) {
     const std::optional<FileId> id = identity(path);
     if (!id) return std::nullopt;
-    if (!find(outputs_, *id)) outputs_.push_back({*id, std::string(path)});
+    outputs_.try_emplace(*id, std::string(path));
     return find(inputs_, *id);
 }
 

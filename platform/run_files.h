@@ -9,10 +9,12 @@
 
 #include "platform/open_file.h"
 
+#include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
+#include <unordered_map>
 
 namespace q3v::platform {
 
@@ -28,17 +30,20 @@ class RunFiles {
     void clear();
 
   private:
-    struct Noted {
-        FileId id;
-        std::string name; // as the tool named it, for the message
+    struct IdHash {
+        size_t operator()(const FileId& id) const {
+            return std::hash<uint64_t>()(static_cast<uint64_t>(id.ino) * 31 +
+                                         static_cast<uint64_t>(id.dev));
+        }
     };
+    using Noted = std::unordered_map<FileId, std::string, IdHash>; // the name as first noted
     std::optional<std::string> noted_input(const std::optional<FileId>& id, std::string_view name);
-    static std::optional<std::string> find(const std::vector<Noted>& list, const FileId& id);
-    // Inputs may be many (a large link), outputs a handful: noting an input walks the outputs,
-    // noting an output walks the inputs, so a run's checks stay linear. An input noted twice is
-    // kept twice; the first name is the one a message shows.
-    std::vector<Noted> inputs_;
-    std::vector<Noted> outputs_;
+    static std::optional<std::string> find(const Noted& list, const FileId& id);
+    // Both kinds are kept by identity, so a run of many inputs and many outputs (a build of
+    // thousands of sources) checks each name once. A name noted twice keeps its first
+    // spelling, the one a message shows.
+    Noted inputs_;
+    Noted outputs_;
 };
 
 // Notes a file the run reads. Returns the name of a noted output that is the same file.

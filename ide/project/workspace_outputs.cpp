@@ -8,16 +8,27 @@
 #include "platform/make_text.h"
 #include "platform/run_files.h"
 
-#include <algorithm>
+#include <unordered_set>
 
 namespace q3v::ide {
 
 namespace {
 
-void AddOnce(std::vector<std::string>& list, std::string name) {
-    if (!name.empty() && std::find(list.begin(), list.end(), name) == list.end())
-        list.push_back(std::move(name));
-}
+// A list of names, each once, in the order of first appearance.
+class NameList {
+  public:
+    explicit NameList(std::vector<std::string>& list) : list_(list) {
+        seen_.insert(list.begin(), list.end());
+    }
+    void Add(std::string name) {
+        if (!name.empty() && seen_.insert(name).second)
+            list_.push_back(std::move(name));
+    }
+
+  private:
+    std::vector<std::string>& list_;
+    std::unordered_set<std::string> seen_;
+};
 
 bool Below(const std::string& path, const std::string& dir) {
     return path.size() > dir.size() && path.compare(0, dir.size(), dir) == 0 &&
@@ -41,6 +52,7 @@ void CWorkSpace::CollectBuildFiles(const std::string& makefile, std::vector<std:
         return;
     CPrjData& d = current_->data;
     const std::string prjDir = d.GetProjectDir();
+    NameList in(inputs), out(outputs);
     auto absolute = [&](const std::string& name) {
         return AbsolutePath(name, prjDir).value_or(std::string());
     };
@@ -49,30 +61,30 @@ void CWorkSpace::CollectBuildFiles(const std::string& makefile, std::vector<std:
             const std::string* f = d.GetFileName(i, kind, true);
             if (!f)
                 continue;
-            AddOnce(inputs, absolute(*f));
+            in.Add(absolute(*f));
             if (kind != kKindSource)
                 continue;
             std::vector<std::string> includes;
             CollectFileIncludes(includes, *f, kKindSource);
             for (const std::string& inc : includes)
-                AddOnce(inputs, absolute(inc));
+                in.Add(absolute(inc));
         }
     }
     for (int i = 0; i < d.GetRelatedFileCount(); ++i)
         if (const RelatedFileRecord* r = d.GetRelatedFile(i))
-            AddOnce(inputs, absolute(r->path));
-    AddOnce(inputs, d.GetDeviceFilePath());
-    AddOnce(inputs, d.GetFilePath());
-    AddOnce(inputs, GetWorkSpaceFilePath());
+            in.Add(absolute(r->path));
+    in.Add(d.GetDeviceFilePath());
+    in.Add(d.GetFilePath());
+    in.Add(GetWorkSpaceFilePath());
 
-    AddOnce(outputs, makefile);
+    out.Add(makefile);
     if (!makefile.empty())
-        AddOnce(outputs, CMakeEngine::LogPathFor(makefile));
+        out.Add(CMakeEngine::LogPathFor(makefile));
     d.FillToolContext();
     std::vector<std::string> named;
     current_->tools.CollectBuildOutputs(&d.MutableToolContext(), {}, named);
     for (std::string& n : named)
-        AddOnce(outputs, std::move(n));
+        out.Add(std::move(n));
 }
 
 bool CWorkSpace::CheckBuildOutputs(const std::string& makefile) {
