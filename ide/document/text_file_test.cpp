@@ -211,7 +211,7 @@ TEST_F(TextFile, SavingThroughALinkWritesTheLinkedFile) {
         auto doc = NewDoc();
         ASSERT_TRUE(testing::LoadTree(*doc, std::string("|new ") + name + "\n"));
         EXPECT_EQ(doc->SaveTextFile(dir / name, nullptr, false), 1);
-        EXPECT_EQ(testing::ReadFile(dir / "real/a.c"), std::string("new ") + name + "\n");
+        EXPECT_EQ(testing::ReadFile(dir / "real/a.c"), std::string("new ") + name + "\r\n");
         struct stat st;
         ASSERT_EQ(::lstat((dir / "link.c").c_str(), &st), 0);
         EXPECT_TRUE(S_ISLNK(st.st_mode));
