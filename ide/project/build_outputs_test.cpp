@@ -21,7 +21,6 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::Slurp;
-using testing::RegisteredTools;
 using testing::Stage;
 
 
@@ -36,15 +35,10 @@ class BuildOutputs : public ::testing::Test {
         stage = Stage();
         ASSERT_FALSE(stage.empty());
         host.programDir = stage + "/bin";
-        std::vector<std::string> tools =
-            RegisteredTools(std::string(Q3V_SOURCE_DIR) + "/data/registry/q3v0.reg", "Q3V0.OX");
-        ASSERT_EQ(tools.size(), 7u);
-        host.registry["Q3V0.OX\\Name"] = "Q3V0 Series";
-        host.registry["Q3V0.OX\\Dev"] = "Q3V0.OX.DEV";
-        for (size_t i = 0; i < tools.size(); ++i)
-            host.registry["Q3V0.OX\\Tool" + std::to_string(i + 1)] = tools[i];
-        host.registry["Q3V0.OX.DEV\\Dir"] = stage + "/dev";
-        host.registry["Q3V0.OX.DEV\\Q3V0A12"] = "dq3v0a12.q3v";
+        ASSERT_EQ(testing::RegisterShippedSeries(
+                      host.registry, std::string(Q3V_SOURCE_DIR) + "/data/registry/q3v0.reg", stage)
+                      .size(),
+                  7u);
         engine.SetPollInterval(std::chrono::milliseconds(100));
     }
     void TearDown() override {

@@ -26,7 +26,6 @@ namespace {
 namespace fs = std::filesystem;
 using testing::MapAddress;
 using testing::Slurp;
-using testing::RegisteredTools;
 using testing::Stage;
 
 void ReplaceAll(std::string& text, const std::string& from, const std::string& to) {
@@ -65,14 +64,9 @@ class WholeChain : public ::testing::Test {
         ASSERT_FALSE(stage.empty());
         bin = stage + "/bin";
         host.programDir = bin;
-        tools = RegisteredTools(std::string(Q3V_SOURCE_DIR) + "/data/registry/q3v0.reg", "Q3V0.OX");
+        tools = testing::RegisterShippedSeries(
+            host.registry, std::string(Q3V_SOURCE_DIR) + "/data/registry/q3v0.reg", stage);
         ASSERT_EQ(tools.size(), 7u);
-        host.registry["Q3V0.OX\\Name"] = "Q3V0 Series";
-        host.registry["Q3V0.OX\\Dev"] = "Q3V0.OX.DEV";
-        for (size_t i = 0; i < tools.size(); ++i)
-            host.registry["Q3V0.OX\\Tool" + std::to_string(i + 1)] = tools[i];
-        host.registry["Q3V0.OX.DEV\\Dir"] = stage + "/dev";
-        host.registry["Q3V0.OX.DEV\\Q3V0A12"] = "dq3v0a12.q3v";
 
         for (const char* d : {"my dev", "obj", "out", "lst", "lib"})
             fs::create_directories(dir / ("demo/" + std::string(d)));

@@ -33,6 +33,22 @@ inline std::vector<std::string> RegisteredTools(const std::string& regFile, cons
     return tools;
 }
 
+// The series Q3V0.OX as the shipped registration file registers it (its seven option
+// plug-ins), with the staged device folder and Q3V0A12 in it, in a recording host's registry.
+// The registered plug-in files, in order.
+template <typename Registry>
+std::vector<std::string> RegisterShippedSeries(Registry& registry, const std::string& regFile,
+                                               const std::string& stage) {
+    std::vector<std::string> tools = RegisteredTools(regFile, "Q3V0.OX");
+    registry["Q3V0.OX\\Name"] = "Q3V0 Series";
+    registry["Q3V0.OX\\Dev"] = "Q3V0.OX.DEV";
+    for (size_t i = 0; i < tools.size(); ++i)
+        registry["Q3V0.OX\\Tool" + std::to_string(i + 1)] = tools[i];
+    registry["Q3V0.OX.DEV\\Dir"] = stage + "/dev";
+    registry["Q3V0.OX.DEV\\Q3V0A12"] = "dq3v0a12.q3v";
+    return tools;
+}
+
 // The address of a public symbol in the link map, as the map writes it.
 inline std::string MapAddress(const std::string& map, const std::string& name) {
     std::istringstream in(map);
