@@ -40,6 +40,15 @@ bool Unsafe(std::string_view s, platform::MakeText kind) {
     return !platform::make_escape(s, kind);
 }
 
+// The part of a path that the rules and parameter files carry: below the project folder
+// they name it relative to the folder, elsewhere in full.
+std::string_view NamedPart(std::string_view path, std::string_view prjDir) {
+    if (path.size() > prjDir.size() && path.substr(0, prjDir.size()) == prjDir &&
+        path[prjDir.size()] == '/')
+        return path.substr(prjDir.size() + 1);
+    return path;
+}
+
 std::string WithoutSlash(std::string s) {
     while (s.size() > 1 && s.back() == '/')
         s.pop_back();
@@ -196,11 +205,11 @@ bool CWorkSpace::GenerateMakeFile(bool force) {
             return fail(msg::kE1711, *v);
     std::vector<std::vector<std::string>> sourceIncludes(sources.size());
     for (size_t i = 0; i < sources.size(); ++i) {
-        if (Unsafe(sources[i], platform::MakeText::name))
+        if (Unsafe(NamedPart(sources[i], prjDir), platform::MakeText::name))
             return fail(msg::kE1711, sources[i]);
         CollectFileIncludes(sourceIncludes[i], sources[i], kKindSource);
         for (const std::string& inc : sourceIncludes[i])
-            if (Unsafe(inc, platform::MakeText::name))
+            if (Unsafe(NamedPart(inc, prjDir), platform::MakeText::name))
                 return fail(msg::kE1711, inc);
     }
     for (const auto* list : {&d.beforeCommands, &d.afterCommands})
@@ -314,11 +323,11 @@ bool CWorkSpace::GenerateFileMakeFile(std::string_view source) {
             return false;
         }
     for (const std::string& name : includes)
-        if (Unsafe(name, platform::MakeText::name)) {
+        if (Unsafe(NamedPart(name, prjDir), platform::MakeText::name)) {
             host_.ShowMessageBox(msg::kE1711, 0, {name}, kMbIconError);
             return false;
         }
-    if (Unsafe(src, platform::MakeText::name)) {
+    if (Unsafe(NamedPart(src, prjDir), platform::MakeText::name)) {
         host_.ShowMessageBox(msg::kE1711, 0, {src}, kMbIconError);
         return false;
     }

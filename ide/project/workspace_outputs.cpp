@@ -93,8 +93,15 @@ bool CWorkSpace::CheckBuildOutputs(const std::string& makefile) {
     platform::RunFiles run;
     for (const std::string& in : inputs)
         run.note_input(in);
+    std::string dir = current_ ? current_->data.GetProjectDir() : std::string();
+    while (dir.size() > 1 && dir.back() == '/')
+        dir.pop_back();
     for (const std::string& out : outputs) {
-        if (!platform::make_escape(out, platform::MakeText::name)) {
+        // Rules name an output below the project folder relative to it: only that part must
+        // stand in the makefile and the parameter files.
+        const std::string_view named =
+            Below(out, dir) ? std::string_view(out).substr(dir.size() + 1) : std::string_view(out);
+        if (!platform::make_escape(named, platform::MakeText::name)) {
             host_.ShowMessageBox(msg::kE1711, 0, {out}, kMbIconError);
             return false;
         }
