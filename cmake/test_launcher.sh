@@ -1,15 +1,16 @@
 #!/bin/sh
 # test_launcher.sh [--env=NAME=VALUE...] PROGRAM ARGS...
 # Runs one test program in an environment of its own: a fresh runtime folder (mode 0700),
-# registry store folder and system folder, and the UTF-8 C locale, so that no test sees
+# state folder, registry store folder and system folder, and the UTF-8 C locale, so that no test sees
 # the user's settings or another test's sockets and locks. Everything is removed afterwards.
 base=$(mktemp -d "${TMPDIR:-/tmp}/q3v-test-XXXXXX") || exit 1
 mkdir -m 0700 "$base/run" && mkdir "$base/windir" || exit 1
 XDG_RUNTIME_DIR=$base/run
+XDG_STATE_HOME=$base/state
 Q3V_REGISTRY=$base/registry
 Q3V_WINDIR=$base/windir
 LANG=C.UTF-8
-export XDG_RUNTIME_DIR Q3V_REGISTRY Q3V_WINDIR LANG
+export XDG_RUNTIME_DIR XDG_STATE_HOME Q3V_REGISTRY Q3V_WINDIR LANG
 # Leading --env=NAME=VALUE arguments set more (QT_QPA_PLATFORM=offscreen for widget tests).
 while [ $# -gt 0 ]; do
   case $1 in

@@ -3,6 +3,8 @@
 // is read writes back, and reads back the same, whenever the write is taken.
 #include "ide/macro/macro_registry.h"
 
+#include "fuzz/scratch_folder.h"
+
 #include <unistd.h>
 
 #include <cstddef>
@@ -16,16 +18,7 @@
 namespace {
 
 const std::string& ScratchFile() {
-    static const std::string path = [] {
-        std::string dir = (std::filesystem::temp_directory_path() / "q3vfuzzXXXXXX").string();
-        if (!mkdtemp(dir.data())) std::abort();
-        static const std::string made = dir;
-        std::atexit([] {
-            std::error_code ec;
-            std::filesystem::remove_all(made, ec);
-        });
-        return dir + "/qmcreg.ini";
-    }();
+    static const std::string path = q3v::fuzz::ScratchFolder() + "/qmcreg.ini";
     return path;
 }
 

@@ -9,6 +9,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <sys/stat.h>
@@ -91,7 +92,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!storable) return 0;
     CQuilloDoc again(prompts, prompts, host);
     if (!again.ReadNativeFile(out, nullptr, false, 0)) std::abort();
-    if (WithoutAtoms(testing::DumpTree(again)) != WithoutAtoms(lines)) std::abort();
+    if (const std::string back = WithoutAtoms(testing::DumpTree(again)); back != WithoutAtoms(lines)) {
+        std::fprintf(stderr, "read:\n%s\nread back:\n%s\n", WithoutAtoms(lines).c_str(), back.c_str());
+        std::abort();
+    }
 #endif
     return 0;
 }

@@ -1,5 +1,8 @@
 #include "platform/env.h"
 
+#include <pwd.h>
+#include <unistd.h>
+
 #include <cstdlib>
 
 namespace q3v::platform {
@@ -29,6 +32,12 @@ std::string temp_dir(std::optional<std::string_view> option) {
         if (v && *v) return v;
     }
     return "/tmp";
+}
+
+std::string home_dir() {
+    if (const char* h = std::getenv("HOME"); h && *h) return h;
+    if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir) return pw->pw_dir;
+    return {};
 }
 
 } // namespace q3v::platform

@@ -18,4 +18,7 @@ std::vector<std::string> split_env_list(std::string_view list);
 // (each when set and non-empty), then "/tmp". Returned as found, without an added separator.
 std::string temp_dir(std::optional<std::string_view> option = std::nullopt);
 
+// The user's home folder: HOME when set and non-empty, else the password database's.
+std::string home_dir();
+
 } // namespace q3v::platform

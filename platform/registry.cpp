@@ -1,12 +1,16 @@
 #include "platform/registry.h"
 
+#include "platform/env.h"
 #include "platform/install_layout.h"
 #include "platform/locked_rewrite.h"
 #include "platform/open_file.h"
 #include "platform/registry_generation.h"
 #include "platform/registry_store.h"
 
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <dirent.h>
 #include <chrono>
 #include <cerrno>
 #include <cstdlib>
@@ -125,42 +129,43 @@ bool make_dirs(const std::string& dir) {
 }
 
 
-// Runs `change` on a copy of the root's store under the lock and saves the result
-// atomically. `change` answers false when it changed nothing, nullopt when the request is
-// refused (nothing is written, the result is false).
-template <typename F> bool update(RootKey root, F change) {
-    const std::string dir = registry_dir(root);
-    if (!make_dirs(dir)) return false;
-    const std::string lock_name = dir + "/" + std::string(root_key_name(root)) + ".lock";
-    const int lock = ::open(lock_name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lock < 0) return false;
-    while (flock(lock, LOCK_EX) != 0) {
-        if (errno != EINTR) {
-            ::close(lock);
-            return false;
-        }
+// A change of one root's store made and written to a temporary under the root's lock, not yet
+// in place: finish() renames it over the store, abandon() drops it. Either releases the lock.
+struct PreparedUpdate {
+    int lock = -1;
+    std::string file, temp;
+    Store store;
+    bool changed = false;
+
+    PreparedUpdate() = default;
+    PreparedUpdate(const PreparedUpdate&) = delete;
+    PreparedUpdate& operator=(const PreparedUpdate&) = delete;
+    PreparedUpdate(PreparedUpdate&& o) noexcept
+        : lock(std::exchange(o.lock, -1)), file(std::move(o.file)), temp(std::move(o.temp)),
+          store(std::move(o.store)), changed(o.changed) {}
+    ~PreparedUpdate() { abandon(); }
+
+    void unlock() {
+        if (lock < 0) return;
+        flock(lock, LOCK_UN);
+        ::close(lock);
+        lock = -1;
     }
-    bool ok = false;
-    const std::string file = store_file(root);
-    if (auto current = load(file)) {
-        Store store = *current;
-        const std::optional<bool> changed = change(store);
-        if (!changed) {
-            ok = false;
-        } else if (!*changed) {
-            ok = true; // nothing to write
-        } else {
-            std::string temp = file + ".XXXXXX";
-            const int fd = mkostemp(temp.data(), O_CLOEXEC);
-            if (fd >= 0) {
-                ok = write_fully(fd, regstore::format(store)) && fsync(fd) == 0;
-                fchmod(fd, 0644);
-                ok = (::close(fd) == 0) && ok;
-                ok = ok && std::rename(temp.c_str(), file.c_str()) == 0;
-                if (!ok) ::unlink(temp.c_str());
-                if (ok) regstore::raise_generation(lock);
+    void abandon() {
+        if (!temp.empty()) ::unlink(temp.c_str());
+        temp.clear();
+        unlock();
+    }
+    bool finish() {
+        bool ok = true;
+        if (!temp.empty()) {
+            ok = std::rename(temp.c_str(), file.c_str()) == 0;
+            if (!ok) ::unlink(temp.c_str());
+            temp.clear();
+            if (ok) {
+                regstore::raise_generation(lock);
                 struct stat st;
-                if (ok && ::stat(file.c_str(), &st) == 0) {
+                if (::stat(file.c_str(), &st) == 0) {
                     // The next read of this process need not parse what it just wrote.
                     const volatile uint64_t* counter =
                         regstore::generation_counter(lock_file_of(file), true);
@@ -171,10 +176,70 @@ template <typename F> bool update(RootKey root, F change) {
                 }
             }
         }
+        unlock();
+        return ok;
     }
-    flock(lock, LOCK_UN);
-    ::close(lock);
-    return ok;
+};
+
+// Copies of the store that a writer killed between its temporary and its rename left behind
+// ("<ROOT>.ini.XXXXXX"). Called under the root's lock, when no other writer can be at work.
+void remove_stale_copies(const std::string& file) {
+    const size_t slash = file.rfind('/');
+    const std::string dir = file.substr(0, slash), base = file.substr(slash + 1) + ".";
+    DIR* d = ::opendir(dir.c_str());
+    if (!d) return;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view name = e->d_name;
+        if (name.size() != base.size() + 6 || !name.starts_with(base)) continue;
+        bool pattern = true;
+        for (char c : name.substr(base.size()))
+            pattern = pattern && (std::isalnum(static_cast<unsigned char>(c)) != 0);
+        if (pattern) ::unlinkat(::dirfd(d), e->d_name, 0);
+    }
+    ::closedir(d);
+}
+
+// Runs `change` on a copy of the root's store under the lock and writes the result to a
+// temporary beside the store. `change` answers false when it changed nothing, nullopt when
+// the request is refused. Nullopt when refused or when anything fails (nothing written).
+template <typename F> std::optional<PreparedUpdate> prepare(RootKey root, F change) {
+    const std::string dir = registry_dir(root);
+    if (!make_dirs(dir)) return std::nullopt;
+    PreparedUpdate u;
+    const std::string lock_name = dir + "/" + std::string(root_key_name(root)) + ".lock";
+    u.lock = ::open(lock_name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+    if (u.lock < 0) return std::nullopt;
+    while (flock(u.lock, LOCK_EX) != 0) {
+        if (errno != EINTR) {
+            ::close(u.lock);
+            u.lock = -1;
+            return std::nullopt;
+        }
+    }
+    u.file = store_file(root);
+    remove_stale_copies(u.file);
+    auto current = load(u.file);
+    if (!current) return std::nullopt;
+    u.store = *current;
+    const std::optional<bool> changed = change(u.store);
+    if (!changed) return std::nullopt;
+    u.changed = *changed;
+    if (!u.changed) return u; // nothing to write
+    std::string temp = u.file + ".XXXXXX";
+    const int fd = mkostemp(temp.data(), O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    u.temp = temp;
+    bool ok = write_fully(fd, regstore::format(u.store)) && fsync(fd) == 0;
+    fchmod(fd, 0644);
+    ok = (::close(fd) == 0) && ok;
+    if (!ok) return std::nullopt;
+    return u;
+}
+
+// prepare() and finish() at once: false when refused or when anything fails.
+template <typename F> bool update(RootKey root, F change) {
+    std::optional<PreparedUpdate> u = prepare(root, change);
+    return u && u->finish();
 }
 
 // A key of the root's current store, with the store that holds it; `key` null when the
@@ -232,12 +297,7 @@ std::string registry_dir() {
     if (const char* d = std::getenv("Q3V_REGISTRY"); d && *d) return d;
     if (const char* x = std::getenv("XDG_CONFIG_HOME"); x && *x == '/')
         return std::string(x) + "/q3v0/registry";
-    std::string home;
-    if (const char* h = std::getenv("HOME"); h && *h)
-        home = h;
-    else if (const passwd* pw = getpwuid(getuid()); pw && pw->pw_dir)
-        home = pw->pw_dir;
-    return home + "/.config/q3v0/registry";
+    return home_dir() + "/.config/q3v0/registry";
 }
 
 std::string registry_dir(RootKey root) {
@@ -384,38 +444,61 @@ void RegistryBatch::delete_key(std::string_view key) {
     ops_.push_back({Op::delete_key, std::string(key), {}});
 }
 
-bool RegistryBatch::commit() {
-    std::vector<std::string> keys;
+// The batch's changes applied to a store: nullopt when a key path is bad, else whether
+// anything changed.
+std::optional<bool> RegistryBatch::apply(void* where) const {
+    Store& store = *static_cast<Store*>(where);
+    bool changed = false;
     for (const Change& c : ops_) {
         auto k = normal_key(c.key);
-        if (!k) return false;
-        keys.push_back(std::move(*k));
-    }
-    const bool ok = update(root_, [&](Store& store) -> std::optional<bool> {
-        bool changed = false;
-        for (size_t i = 0; i < ops_.size(); ++i) {
-            const Change& c = ops_[i];
-            switch (c.op) {
-            case Op::set:
-                changed = store.ensure(keys[i]).set(c.value) || changed;
-                break;
-            case Op::create:
-                if (!store.find(keys[i])) {
-                    store.ensure(keys[i]);
-                    changed = true;
-                }
-                break;
-            case Op::delete_value:
-                if (Key* k = store.find(keys[i])) changed = k->erase(c.value.name) || changed;
-                break;
-            case Op::delete_key:
-                changed = store.erase_tree(keys[i]) || changed;
-                break;
+        if (!k) return std::nullopt;
+        switch (c.op) {
+        case Op::set:
+            changed = store.ensure(*k).set(c.value) || changed;
+            break;
+        case Op::create:
+            if (!store.find(*k)) {
+                store.ensure(*k);
+                changed = true;
             }
+            break;
+        case Op::delete_value:
+            if (Key* key = store.find(*k)) changed = key->erase(c.value.name) || changed;
+            break;
+        case Op::delete_key:
+            changed = store.erase_tree(*k) || changed;
+            break;
         }
-        return changed;
+    }
+    return changed;
+}
+
+bool RegistryBatch::commit() {
+    RegistryBatch* self = this;
+    return commit_all({&self, 1});
+}
+
+bool RegistryBatch::commit_all(std::span<RegistryBatch* const> batches) {
+    // Every store is written to its temporary under its lock first (the locks taken in root
+    // order, as every writer takes them); only when all are ready do they go into place.
+    std::vector<RegistryBatch*> order(batches.begin(), batches.end());
+    std::erase_if(order, [](RegistryBatch* b) { return !b || b->ops_.empty(); });
+    std::stable_sort(order.begin(), order.end(), [](const RegistryBatch* a, const RegistryBatch* b) {
+        return static_cast<int>(a->root_) < static_cast<int>(b->root_);
     });
-    if (ok) ops_.clear();
+    std::vector<PreparedUpdate> ready;
+    for (RegistryBatch* b : order) {
+        std::optional<PreparedUpdate> u =
+            prepare(b->root_, [&](Store& store) { return b->apply(&store); });
+        if (!u) return false; // the ones made so far are dropped with `ready`
+        ready.push_back(std::move(*u));
+    }
+    bool ok = true;
+    for (PreparedUpdate& u : ready)
+        ok = u.finish() && ok;
+    if (ok)
+        for (RegistryBatch* b : order)
+            b->ops_.clear();
     return ok;
 }
 

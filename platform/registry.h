@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -95,6 +96,9 @@ public:
     void delete_key(std::string_view key);
     size_t size() const { return ops_.size(); }
     bool commit();
+    // Commits several batches (of different roots) all or nothing: when any root's store
+    // cannot be written, none is changed.
+    static bool commit_all(std::span<RegistryBatch* const> batches);
 
 private:
     enum class Op { set, create, delete_value, delete_key };
@@ -103,6 +107,7 @@ private:
         std::string key;
         RegistryValue value;
     };
+    std::optional<bool> apply(void* store) const;
     RootKey root_;
     std::vector<Change> ops_;
 };

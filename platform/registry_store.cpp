@@ -226,7 +226,7 @@ std::string format_value_line(const RegistryValue& v) {
 Store parse(std::string_view text) {
     Store store;
     Key* cur = nullptr;
-    size_t pos = 0;
+    size_t pos = text.starts_with(kUtf8Bom) ? kUtf8Bom.size() : 0;
     while (pos < text.size()) {
         size_t eol = text.find('\n', pos);
         if (eol == std::string_view::npos) eol = text.size();

@@ -63,6 +63,9 @@ struct Store {
 std::optional<RegistryValue> parse_value_line(std::string_view line);
 std::string format_value_line(const RegistryValue& value);
 
+// A UTF-8 byte-order mark at the start of a file is not part of its first line.
+inline constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
 Store parse(std::string_view text);
 // The store's text; `header` is the comment line put first (without ';' and line end).
 std::string format(const Store& store);

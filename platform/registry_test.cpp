@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -94,6 +95,42 @@ TEST(Registry, ReadsHandWrittenFileAndIgnoresJunk) {
     EXPECT_EQ(registry_get(HKLM, kLang, "LIB1"), "C:\\q3v\\lib");
     EXPECT_EQ(registry_get(HKLM, kLang, "LIB2"), std::nullopt);
     EXPECT_EQ(registry_get(HKLM, kLang, "orphan"), std::nullopt);
+}
+
+// A store that an editor saved with a byte-order mark keeps its first key, for readers and
+// through the next write.
+TEST(Registry, ByteOrderMarkBeforeTheFirstKey) {
+    ScratchDir d;
+    ScopedEnv e("Q3V_REGISTRY", d.path().c_str());
+    d.write("HKEY_LOCAL_MACHINE.ini", "\xEF\xBB\xBF[SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.LANG]\r\n"
+                                      "LIB1=/opt/lib\r\n");
+    EXPECT_EQ(registry_get(HKLM, kLang, "LIB1"), "/opt/lib");
+    ASSERT_TRUE(registry_set(HKLM, "SOFTWARE\\Other", "X", "1"));
+    EXPECT_EQ(registry_get(HKLM, kLang, "LIB1"), "/opt/lib");
+    EXPECT_EQ(text_of(d / "HKEY_LOCAL_MACHINE.ini").find("\xEF\xBB\xBF"), std::string::npos);
+}
+
+// Batches of several roots go in together or not at all; a copy of a store that a killed
+// writer left is removed by the next write (under the lock no other writer is at work).
+TEST(Registry, BatchesOfSeveralRootsAllOrNothing) {
+    ScratchDir d;
+    ScopedEnv e("Q3V_REGISTRY", d.path().c_str());
+    ASSERT_TRUE(registry_set(RootKey::current_user, "Software\\A", "old", "1"));
+    const std::string user = text_of(d / "HKEY_CURRENT_USER.ini");
+    // The machine root's store cannot be read (a folder stands at its name).
+    ::mkdir((d / "HKEY_LOCAL_MACHINE.ini").c_str(), 0755);
+    RegistryBatch u(RootKey::current_user), m(HKLM);
+    u.set("Software\\A", "new", "2");
+    m.set(kLang, "LIB1", "/opt/lib");
+    RegistryBatch* both[] = {&u, &m};
+    EXPECT_FALSE(RegistryBatch::commit_all(both));
+    EXPECT_EQ(text_of(d / "HKEY_CURRENT_USER.ini"), user);
+    ::rmdir((d / "HKEY_LOCAL_MACHINE.ini").c_str());
+    d.write("HKEY_CURRENT_USER.ini.Ab3xYz", std::string(1024, 'x'));
+    EXPECT_TRUE(RegistryBatch::commit_all(both));
+    EXPECT_EQ(registry_get(RootKey::current_user, "Software\\A", "new"), "2");
+    EXPECT_EQ(registry_get(HKLM, kLang, "LIB1"), "/opt/lib");
+    EXPECT_FALSE(exists(d / "HKEY_CURRENT_USER.ini.Ab3xYz"));
 }
 
 TEST(Registry, ConcurrentWritersLoseNothing) {

@@ -29,7 +29,9 @@ all="object_module library device_file device_description instruction_set_file
      panel_location panel_xml panel_translator_lines panel_board_reader bus_message toollink_args
      dde_command macro_file key_file regex_compile registry_store version_record install_ini
      panel_cc_lines panel_cc_generate zentro_board_record zentro_catalogue qlw_reader
-     qlw_member_index qlw_ini_reader qlw_object_section mark_value macro_registry"
+     qlw_member_index qlw_ini_reader qlw_object_section mark_value macro_registry
+     debugger_message function_scan lk_rule page_text search_file profile reg_import
+     flashsim_image"
 all=$(echo $all)
 targets=${*:-$all}
 build=$top/build-fuzz
@@ -115,6 +117,13 @@ seed include_scan "fuzz/seeds/include_scan/*" "tests/e2e/plugins/cc_*/files/*.c"
 seed st_include_scan "fuzz/seeds/st_include_scan/*" "tests/e2e/plugins/st_*/files/*.s" \
   "tests/e2e/plugins/st_*/files/*/*.s"
 seed macro_registry "fuzz/seeds/macro_registry/*" "ide/macro/testdata/qmcreg.ini"
+seed profile "fuzz/seeds/profile/*" "tests/ini_fixtures/*"
+seed reg_import "fuzz/seeds/reg_import/*" "data/registry/*.reg" $(in_e2e '*.reg')
+seed flashsim_image "fuzz/seeds/flashsim_image/*" "tests/flash/hex/*" $(in_e2e '*.hex')
+seed function_scan $(in_e2e '*.c')
+seed page_text $(in_e2e '*.c')
+seed search_file $(in_e2e '*.c')
+seed lk_rule "fuzz/seeds/lk_rule/*" "tests/e2e/plugins/lk_*/files/*.prj"
 # The driver's inputs: an option count and option picks before the source (none; -a -p -x;
 # the static model with -sa -li -e -se).
 mkdir -p "$build/corpus/driver_run"

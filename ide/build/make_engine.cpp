@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -235,6 +236,10 @@ void CMakeEngine::CountOutputMessages(int* errors, int* warnings) {
         CountMessages(lines[i], errors, warnings);
 }
 
+bool WorkspaceServices::RemoveBuildOutput(const std::string& path) {
+    return !FileExists(path) || ::unlink(path.c_str()) == 0 || errno == ENOENT;
+}
+
 // ---- Start ----------------------------------------------------------------------------
 
 bool CMakeEngine::CompileFile(std::string_view source) {
@@ -288,6 +293,9 @@ bool CMakeEngine::StartBuildSteps(int kind, std::string_view source, bool fresh)
         if (!WriteBuildLog() || !frame_.OpenOutputWindow())
             return RefuseStart(kind);
     }
+    // Outputs that a project places outside its folder are named in full in the log.
+    for (const std::string& outside : workspace_.BeginBuildOutputs())
+        WriteOutput(std::string(buildmsg::kOutsideOutputText) + outside + "\n");
     if (batchKind) {
         if (frame_.HasMainWindow()) {
             WriteOutput("\n---------- " + workspace_.GetCurPrjSystemName() + " - " +
@@ -415,6 +423,7 @@ void CMakeEngine::StepMake() {
 void CMakeEngine::AbortBuild() {
     RestoreCompileMakefile();
     CloseLog();
+    workspace_.EndBuildOutputs();
     logPath_.clear();
     FreeLines();
     if (frame_.HasMainWindow())
@@ -673,6 +682,7 @@ void CMakeEngine::EndMake(int outcome) {
             FreeLines();
             if (outcome == kOutcomeUpToDate || outcome == kOutcomeCancelled)
                 WriteOutput(endText);
+            workspace_.EndBuildOutputs();
             RunNextBatchBuild(batchRebuild_);
             return;
         }
@@ -688,6 +698,7 @@ void CMakeEngine::EndMake(int outcome) {
     if (frame_.HasMainWindow())
         WriteOutput(endText);
     CloseLog();
+    workspace_.EndBuildOutputs();
     FreeLines();
     // A compile-one build (stopped or not) gives its makefile back.
     RestoreCompileMakefile();
@@ -731,7 +742,7 @@ bool CMakeEngine::DeleteTargets(const std::string* source) {
     for (std::string n : names) {
         if (n.front() != '/')
             n = projectDir_ + "/" + n;
-        if (FileExists(n) && ::unlink(n.c_str()) != 0) {
+        if (!workspace_.RemoveBuildOutput(n)) {
             frame_.ShowMessage(msg::kF0131, {});
             return false;
         }

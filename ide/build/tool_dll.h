@@ -12,6 +12,10 @@
 #include <string_view>
 #include <vector>
 
+namespace q3v::platform {
+class OutputRecord;
+}
+
 namespace q3v::ide {
 
 class ToolHost;
@@ -134,6 +138,16 @@ class CToolDLL {
     // are listed in the output window with F0131. `startupSource` is the other family's
     // start-up file, or empty.
     void CleanOutputs(ToolHost& host, QvToolContext* context, std::string_view startupSource);
+    // Every output the plug-ins name for the context's sources and goals (codes 9 and 12),
+    // absolute, appended to the list.
+    void CollectBuildOutputs(QvToolContext* context, std::string_view startupSource,
+                             std::vector<std::string>& files);
+    // The record of the files this project's builds wrote: the deletions above remove only
+    // those (none while no record is set).
+    void SetOutputRecord(platform::OutputRecord* record) { outputRecord_ = record; }
+    // Deletes an output when the record says a build wrote it and it is still that file;
+    // false when such a file stays.
+    bool RemoveOutput(const std::string& file);
     void BroadcastCode24(QvToolContext* context, std::string_view file);
     // To every plug-in without the OS-setting entry.
     void BroadcastCode25(QvToolContext* context, std::string_view file,
@@ -165,6 +179,7 @@ class CToolDLL {
   private:
     std::vector<std::string> names_;
     std::vector<Tool> tools_;
+    platform::OutputRecord* outputRecord_ = nullptr;
 };
 
 // A word of a blank-separated extension list; both compared in lower case, a leading dot of

@@ -3,6 +3,7 @@
 #include "ide/build/tool_dll.h"
 
 #include "ide/util/file_util.h"
+#include "platform/make_text.h"
 #include "platform/paths.h"
 
 #include <cstring>
@@ -99,9 +100,7 @@ void CToolDLL::WriteDepMacro(QvToolContext* context, std::string& macros,
         if (!first)
             macros += kJoin;
         first = false;
-        std::string safe;
-        for (char c : file)
-            safe += c == '$' ? std::string("$$") : std::string(1, c);
+        std::string safe = platform::make_dollars(file);
         macros += safe.find(' ') == std::string::npos ? safe : "\"" + safe + "\"";
     }
     macros += "\r\n\r\n";
@@ -131,8 +130,10 @@ static void SourceRules(const CToolDLL& tools, int group, QvToolContext* context
         if (tools.GatewayCallAt(i, QV_MAKE_BUILD_RULE, context, input.c_str(), buffer.Clear()))
             continue;
         std::string rule = WriteRuleAnswer(buffer.Text(), macros, rules);
+        // The list holds the names themselves: the goal plug-ins write them into their
+        // parameter files and escape them in their rules; OBJS escapes them again.
         if (objects)
-            objects->Add(RuleTarget(rule));
+            objects->Add(platform::make_unescape(RuleTarget(rule)));
     }
     std::memcpy(context->currentSource, saved, sizeof saved);
     context->scope = savedScope;
@@ -190,7 +191,7 @@ void CToolDLL::WriteObjsMacro(std::string& macros, const ObjectList& objects) {
     for (int i = 0; i < objects.GetCount(); ++i) {
         if (i)
             macros += kJoin;
-        macros += objects.GetItem(i);
+        macros += platform::make_dollars(objects.GetItem(i));
     }
     macros += "\r\n\r\n";
 }

@@ -5,6 +5,7 @@
 #include "ide/build/tool_dll.h"
 #include "ide/build/tool_host.h"
 
+#include "platform/output_record.h"
 #include "platform/paths.h"
 #include "ui/core/string_table.h"
 
@@ -60,17 +61,7 @@ std::string Absolute(const QvToolContext* ctx, std::string_view name) {
     return platform::full_path(name, dir).value_or(std::string());
 }
 
-bool Exists(const std::string& file) {
-    struct stat st;
-    return !file.empty() && ::stat(file.c_str(), &st) == 0;
-}
 
-// Deletes a file that exists; false when it exists and stays.
-bool RemoveIfThere(const std::string& file) {
-    if (!Exists(file))
-        return true;
-    return ::unlink(file.c_str()) == 0 || errno == ENOENT;
-}
 
 std::vector<std::string> SourcesOf(const QvToolContext* ctx) {
     std::vector<std::string> out;
@@ -81,6 +72,10 @@ std::vector<std::string> SourcesOf(const QvToolContext* ctx) {
 }
 
 } // namespace
+
+bool CToolDLL::RemoveOutput(const std::string& file) {
+    return file.empty() || !outputRecord_ || outputRecord_->remove(file);
+}
 
 int32_t CToolDLL::ScanIncludes(const char* path, const char* source, QvToolContext* context,
                                std::string* text) {
@@ -211,14 +206,13 @@ void CToolDLL::InvalidateOutputs(int i, QvToolContext* context) {
             files.push_back(Absolute(context, FieldText(name)));
     }
     for (const std::string& f : files)
-        RemoveIfThere(f);
+        RemoveOutput(f);
 }
 
-void CToolDLL::CleanOutputs(ToolHost& host, QvToolContext* context,
-                            std::string_view startupSource) {
+void CToolDLL::CollectBuildOutputs(QvToolContext* context, std::string_view startupSource,
+                                   std::vector<std::string>& files) {
     if (!context)
         return;
-    std::vector<std::string> files;
     std::vector<std::string> sources = SourcesOf(context);
     if (!startupSource.empty() && ExtensionOf(startupSource) == ".s")
         sources.emplace_back(startupSource);
@@ -236,6 +230,14 @@ void CToolDLL::CleanOutputs(ToolHost& host, QvToolContext* context,
             CollectToolOutputs(i, context, files);
         }
     }
+}
+
+void CToolDLL::CleanOutputs(ToolHost& host, QvToolContext* context,
+                            std::string_view startupSource) {
+    if (!context)
+        return;
+    std::vector<std::string> files;
+    CollectBuildOutputs(context, startupSource, files);
     std::string prj = FieldText(context->projectFile);
     if (!prj.empty()) {
         auto parts = platform::split_path(prj, false);
@@ -243,7 +245,7 @@ void CToolDLL::CleanOutputs(ToolHost& host, QvToolContext* context,
     }
     std::vector<std::string> left;
     for (const std::string& f : files)
-        if (!RemoveIfThere(f) && std::find(left.begin(), left.end(), f) == left.end())
+        if (!RemoveOutput(f) && std::find(left.begin(), left.end(), f) == left.end())
             left.push_back(f);
     if (left.empty() || !host.HasMainWindow())
         return;

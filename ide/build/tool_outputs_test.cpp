@@ -2,7 +2,11 @@
 #include "ide/build/build_messages.h"
 #include "ide/build/testing/tool_fixture.h"
 
+#include "platform/output_record.h"
+
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace q3v::ide {
 namespace {
@@ -29,6 +33,17 @@ struct OutputsTest : ::testing::Test, testing::ToolFixture {
         for (const char* n : names)
             dir.write(std::string("p/") + n, "x");
     }
+    // The files as a build of the project writes them: noted before, recorded after.
+    void Built(std::initializer_list<const char*> names) {
+        std::vector<std::string> paths;
+        for (const char* n : names)
+            paths.push_back(dir / ("p/" + std::string(n)));
+        record.begin(paths);
+        Touch(names);
+        ASSERT_TRUE(record.end());
+        tools.SetOutputRecord(&record);
+    }
+    platform::OutputRecord record{dir / "p/p.prj"};
 };
 
 TEST_F(OutputsTest, OutputAndGoalNames) {
@@ -63,7 +78,7 @@ TEST_F(OutputsTest, GoalFilesNeedInterfaceVersion301) {
 }
 
 TEST_F(OutputsTest, InvalidationDeletesOneSourceWithOwnOptionsOrAll) {
-    Touch({"main.obj", "own.obj", "cc.lst", "obj/start.o", "a.lmf", "a.map"});
+    Built({"main.obj", "own.obj", "cc.lst", "obj/start.o", "a.lmf", "a.map"});
     // A current source with options of its own: only its outputs.
     Put(ctx.currentSource, dir / "p/own.c");
     tools.InvalidateOutputs(0, &ctx);
@@ -83,22 +98,50 @@ TEST_F(OutputsTest, InvalidationDeletesOneSourceWithOwnOptionsOrAll) {
 }
 
 TEST_F(OutputsTest, CleaningDeletesEveryOutputAndListsWhatStays) {
-    Touch({"main.obj", "cc.lst", "obj/start.o", "a.lmf", "a.map", "a.sym", "p.plg", "obj/boot.o"});
-    std::filesystem::create_directories(dir / "p/a.hex/held"); // cannot be deleted
+    Built({"main.obj", "cc.lst", "obj/start.o", "a.lmf", "a.map", "a.sym", "p.plg", "obj/boot.o"});
     tools.CleanOutputs(host, &ctx, dir / "p/boot.s");
     for (const char* n : {"main.obj", "cc.lst", "obj/start.o", "a.lmf", "a.map", "a.sym",
                           "p.plg", "obj/boot.o"})
         EXPECT_FALSE(Exists(n)) << n;
-    ASSERT_EQ(host.shown.size(), 1u);
-    EXPECT_EQ(host.shown[0].id, msg::kF0131);
-    ASSERT_EQ(host.output.size(), 3u);
-    EXPECT_EQ(host.output[0], "<shown>");
-    EXPECT_EQ(host.output[2], "\t" + dir / "p/a.hex");
-    // Without a main window nothing is shown.
-    host.shown.clear();
-    host.mainWindow = false;
-    tools.CleanOutputs(host, &ctx, "");
     EXPECT_TRUE(host.shown.empty());
+    // A recorded output that cannot be deleted is listed with F0131 (a folder that the user
+    // may not write keeps it; the superuser may write any).
+    Built({"a.hex"});
+    if (::geteuid() != 0) {
+        ::chmod((dir / "p").c_str(), 0555);
+        tools.CleanOutputs(host, &ctx, "");
+        ::chmod((dir / "p").c_str(), 0755);
+        ASSERT_EQ(host.shown.size(), 1u);
+        EXPECT_EQ(host.shown[0].id, msg::kF0131);
+        ASSERT_EQ(host.output.size(), 3u);
+        EXPECT_EQ(host.output[0], "<shown>");
+        EXPECT_EQ(host.output[2], "\t" + dir / "p/a.hex");
+        // Without a main window nothing is shown.
+        host.shown.clear();
+        host.mainWindow = false;
+        ::chmod((dir / "p").c_str(), 0555);
+        tools.CleanOutputs(host, &ctx, "");
+        ::chmod((dir / "p").c_str(), 0755);
+        EXPECT_TRUE(host.shown.empty());
+    }
+}
+
+// Only what a build of the project wrote is deleted: a file at an output's name that the
+// build did not write, or one changed since, stays; without a record nothing is deleted.
+TEST_F(OutputsTest, CleaningLeavesWhatNoBuildWrote) {
+    Touch({"main.obj", "a.lmf"});
+    tools.CleanOutputs(host, &ctx, "");
+    EXPECT_TRUE(Exists("main.obj"));
+    EXPECT_TRUE(Exists("a.lmf"));
+    Built({"a.map", "a.sym"});
+    dir.write("p/a.sym", "edited by hand");
+    tools.CleanOutputs(host, &ctx, "");
+    EXPECT_TRUE(Exists("main.obj"));
+    EXPECT_TRUE(Exists("a.lmf"));
+    EXPECT_FALSE(Exists("a.map"));
+    EXPECT_TRUE(Exists("a.sym"));
+    tools.InvalidateOutputs(2, &ctx);
+    EXPECT_TRUE(Exists("a.lmf"));
 }
 
 TEST_F(OutputsTest, BroadcastsPassTheOsPluginOverForCode25) {

@@ -49,6 +49,14 @@ class WorkspaceServices {
     virtual int FindCurPrjTool(std::string_view program, int* stage) = 0;
     // Deletes the outputs that the option changes made out of date.
     virtual void CheckToolOutputs() = 0;
+    // A build starts: the state of its outputs is noted; the answer lists the outputs that
+    // lie outside the project folder (full paths, for the build log).
+    virtual std::vector<std::string> BeginBuildOutputs() { return {}; }
+    // The build ended: the outputs it wrote are recorded as the project's own.
+    virtual void EndBuildOutputs() {}
+    // Deletes an output before a rebuild; false when it stays. Only a file that a build of
+    // the project wrote is deleted.
+    virtual bool RemoveBuildOutput(const std::string& path);
 
     // The batch queue: entry 0 the current project with its current mode, then every checked
     // entry of the workspace's batch list.

@@ -125,8 +125,28 @@ int MoveBackupToFolder(CommitContext& ctx, const std::string& backup) {
     return 1;
 }
 
-int CommitTempFile(CommitContext& ctx, const std::string& target, const std::string& temp,
+std::string SaveTarget(const std::string& path) {
+    std::string at = path;
+    // A loop of links ends the walk; the save then fails on the name as given.
+    for (int hops = 0; hops < 40; ++hops) {
+        struct stat st;
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+        std::string link(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+        const ssize_t n = ::readlink(at.c_str(), link.data(), link.size());
+        if (n <= 0 || size_t(n) >= link.size()) return path;
+        link.resize(size_t(n));
+        if (link.front() != '/') {
+            const size_t slash = at.rfind('/');
+            link = (slash == std::string::npos ? std::string() : at.substr(0, slash + 1)) + link;
+        }
+        at = link;
+    }
+    return path;
+}
+
+int CommitTempFile(CommitContext& ctx, const std::string& name, const std::string& temp,
                    bool makeBackup, const std::string& backupExt) {
+    const std::string target = SaveTarget(name);
     const bool targetThere = exists(target);
     std::string backup;
     if (makeBackup && targetThere) {

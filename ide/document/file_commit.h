@@ -38,7 +38,12 @@ struct CommitContext {
     FileOps& ops = RealFileOps();
 };
 
-// 1 when temp is now the target. The old target is linked to the backup name before temp
+// The file a save of `path` writes: `path` itself, or, when it is a symbolic link, the file
+// the link points to (followed through further links, made absolute against each link's
+// folder; a dangling link names the file it would create). The link stays a link.
+std::string SaveTarget(const std::string& path);
+
+// 1 when temp is now the target (SaveTarget of `target`). The old target is linked to the backup name before temp
 // is renamed over it, so the target name is never missing; on failure temp is removed and
 // the target keeps its old content.
 int CommitTempFile(CommitContext& ctx, const std::string& target, const std::string& temp,

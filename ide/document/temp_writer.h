@@ -2,6 +2,9 @@
 // the platform's file errors do), with a test hook that makes them fail after n bytes.
 #pragma once
 
+#include "ide/document/file_commit.h"
+#include "platform/stale_files.h"
+
 #include <cerrno>
 #include <cstdio>
 #include <fcntl.h>
@@ -12,16 +15,25 @@
 
 namespace q3v::ide {
 
+// The save temporaries ("OrvXXXXXXXX.tmp") of a run that was killed: an hour after their last
+// write no save can still be writing them.
+inline void RemoveStaleTemps(const std::string& folder) {
+    platform::remove_stale_files(folder, "Orv", 8, ".tmp", 3600);
+}
+
 inline std::string FolderOfPath(const std::string& path) {
     const size_t s = path.rfind('/');
     if (s == std::string::npos) return ".";
     return s == 0 ? "/" : path.substr(0, s);
 }
 
-// A new temporary file beside the target, created exclusively; "" when none can be made.
+// A new temporary file beside the target (beside the file a link points to, where the
+// save renames it), created exclusively; "" when none can be made. Temporaries of an earlier
+// run that was killed are removed from that folder first.
 inline std::string CreateTempBeside(const std::string& target, int* fd) {
     static std::mt19937_64 rng{std::random_device{}()};
-    const std::string folder = FolderOfPath(target);
+    const std::string folder = FolderOfPath(SaveTarget(target));
+    RemoveStaleTemps(folder);
     for (int attempt = 0; attempt < 100; ++attempt) {
         char name[32];
         std::snprintf(name, sizeof name, "/Orv%08llx.tmp",

@@ -6,7 +6,9 @@
 #include "ide/editor/testing/invariants.h"
 #include "ide/editor/testing/tree_fixture.h"
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 #include <system_error>
 
 #include <gtest/gtest.h>
@@ -188,6 +190,38 @@ TEST_F(TextFile, TheSaveKeepsTheModeAndTakesTheLockAgain) {
     EXPECT_TRUE(EditLock::HeldElsewhere(target));
     doc->editLock.Release();
     EXPECT_FALSE(EditLock::HeldElsewhere(target));
+}
+
+// A document opened through a symbolic link: the save writes the file the link points to (a
+// relative link, a link to a link, a link to a file in another folder, with the backup beside
+// the real file) and the link stays a link. Temporaries a killed save left there an hour ago
+// go; a fresh one, and other files, stay.
+TEST_F(TextFile, SavingThroughALinkWritesTheLinkedFile) {
+    host.ints["BuckUpFile"] = 1;
+    ::mkdir((dir / "real").c_str(), 0755);
+    testing::WriteFile(dir / "real/a.c", "old\n");
+    ASSERT_EQ(::symlink("real/a.c", (dir / "link.c").c_str()), 0);
+    ASSERT_EQ(::symlink((dir / "link.c").c_str(), (dir / "link2.c").c_str()), 0);
+    testing::WriteFile(dir / "real/Orv0000beef.tmp", "left by a killed save");
+    testing::WriteFile(dir / "real/Orv0000cafe.tmp", "a save going on");
+    const timespec old[2] = {{1000, 0}, {1000, 0}};
+    ::utimensat(AT_FDCWD, (dir / "real/Orv0000beef.tmp").c_str(), old, 0);
+    for (const char* name : {"link.c", "link2.c"}) {
+        SCOPED_TRACE(name);
+        auto doc = NewDoc();
+        ASSERT_TRUE(testing::LoadTree(*doc, std::string("|new ") + name + "\n"));
+        EXPECT_EQ(doc->SaveTextFile(dir / name, nullptr, false), 1);
+        EXPECT_EQ(testing::ReadFile(dir / "real/a.c"), std::string("new ") + name + "\r\n");
+        struct stat st;
+        ASSERT_EQ(::lstat((dir / "link.c").c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+        ASSERT_EQ(::lstat((dir / "link2.c").c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+        EXPECT_FALSE(std::filesystem::exists(dir / "link.c.bak"));
+        EXPECT_TRUE(std::filesystem::exists(dir / "real/a.c.bak"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir / "real/Orv0000beef.tmp"));
+    EXPECT_TRUE(std::filesystem::exists(dir / "real/Orv0000cafe.tmp"));
 }
 
 TEST_F(TextFile, NoTemporaryCanBeMade) {

@@ -109,6 +109,21 @@ MacroRegList ReadRegistrationFile(const std::string& path) {
     return list;
 }
 
+namespace {
+
+// A value as the profile file must hold it to read back the same: a reader trims blanks and
+// takes one pair of surrounding quotes off, so a text that begins or ends with a blank, or
+// stands in a pair of quotes, is written in double quotes.
+std::string ProfileText(const std::string& text) {
+    if (text.empty()) return text;
+    const auto blank = [](char c) { return c == ' ' || c == '\t'; };
+    const bool quoted = text.size() >= 2 && (text.front() == '"' || text.front() == '\'') &&
+                        text.back() == text.front();
+    return blank(text.front()) || blank(text.back()) || quoted ? '"' + text + '"' : text;
+}
+
+} // namespace
+
 bool WriteRegistrationFile(const std::string& path, const MacroRegList& list) {
     std::vector<std::string> texts;
     texts.reserve(kMaxRegisteredMacros * 6);
@@ -117,9 +132,9 @@ bool WriteRegistrationFile(const std::string& path, const MacroRegList& list) {
         const uint32_t id = e ? e->CommandId : 0;
         const bool slot = id >= kIdFirstRegisteredCommand && id <= kIdLastRegisteredCommand;
         texts.push_back(Key("Title", n));
-        texts.push_back(e ? e->Title : "");
+        texts.push_back(e ? ProfileText(e->Title) : "");
         texts.push_back(Key("File", n));
-        texts.push_back(e ? e->File : "");
+        texts.push_back(e ? ProfileText(e->File) : "");
         texts.push_back(Key("Menu", n));
         texts.push_back(std::to_string(slot ? id - kIdMacroRegister : 0));
     }

@@ -6,6 +6,7 @@ namespace q3v::ide::msg {
 
 inline constexpr int kF0001 = 2000;  // out of memory
 inline constexpr int kF0101 = 2005;  // cannot write to the disk
+inline constexpr int kF0132 = 2297;  // a build's output is one of its input files
 inline constexpr int kQ2000 = 2007;  // save changes to %s?
 inline constexpr int kE1407 = 2171;  // not a project file of this environment
 inline constexpr int kF0118 = 2172;  // project file cannot be read

@@ -33,23 +33,6 @@ void ReplaceAll(std::string& text, const std::string& from, const std::string& t
         text.replace(at, from.size(), to);
 }
 
-// The Tool<n> values of the series' key in the registration file.
-std::vector<std::string> RegisteredTools(const std::string& regFile, const std::string& key) {
-    std::ifstream in(regFile);
-    std::vector<std::string> tools;
-    bool inKey = false;
-    for (std::string line; std::getline(in, line);) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (!line.empty() && line.front() == '[') {
-            inKey =
-                line.size() > key.size() + 2 &&
-                line.compare(line.size() - key.size() - 2, key.size() + 2, "\\" + key + "]") == 0;
-            continue;
-        }
-        if (inKey && line.rfind("Tool", 0) == 0) tools.push_back(line.substr(line.find('=') + 1));
-    }
-    return tools;
-}
 
 // One option set of each tool for a build mode: every output in its own folder. The
 // assembler's project options (RA_OPT) are stored as its sheet writes them, keeping the case
@@ -81,14 +64,9 @@ class WholeChain : public ::testing::Test {
         ASSERT_FALSE(stage.empty());
         bin = stage + "/bin";
         host.programDir = bin;
-        tools = RegisteredTools(std::string(Q3V_SOURCE_DIR) + "/data/registry/q3v0.reg", "Q3V0.OX");
+        tools = testing::RegisterShippedSeries(
+            host.registry, std::string(Q3V_SOURCE_DIR) + "/data/registry/q3v0.reg", stage);
         ASSERT_EQ(tools.size(), 7u);
-        host.registry["Q3V0.OX\\Name"] = "Q3V0 Series";
-        host.registry["Q3V0.OX\\Dev"] = "Q3V0.OX.DEV";
-        for (size_t i = 0; i < tools.size(); ++i)
-            host.registry["Q3V0.OX\\Tool" + std::to_string(i + 1)] = tools[i];
-        host.registry["Q3V0.OX.DEV\\Dir"] = stage + "/dev";
-        host.registry["Q3V0.OX.DEV\\Q3V0A12"] = "dq3v0a12.q3v";
 
         for (const char* d : {"my dev", "obj", "out", "lst", "lib"})
             fs::create_directories(dir / ("demo/" + std::string(d)));

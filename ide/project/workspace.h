@@ -9,6 +9,7 @@
 #include "ide/project/project_tree_events.h"
 #include "ide/build/tool_dll.h"
 #include "ide/build/workspace_services.h"
+#include "platform/output_record.h"
 
 #include <list>
 #include <memory>
@@ -67,6 +68,8 @@ struct CPrjEntry {
     std::vector<ToolMenuItem> toolMenus[5];
     std::vector<HelpInfoEntry> helpEntries;
     int existing = 0; // loaded from its file or written once
+    // The files this project's builds wrote (CWorkSpace::BindOutputRecord).
+    std::unique_ptr<platform::OutputRecord> outputRecord;
 };
 
 // Switch modes of SetCurrentProject: what happens to the project left, the one entered and
@@ -115,10 +118,24 @@ class CWorkSpace : public WorkspaceServices {
     std::string GetSourceOutputFile(std::string_view source) override;
     int FindCurPrjTool(std::string_view program, int* stage) override;
     void CheckToolOutputs() override;
+    std::vector<std::string> BeginBuildOutputs() override;
+    void EndBuildOutputs() override;
+    bool RemoveBuildOutput(const std::string& path) override;
     void MakeBatchBuildList(std::vector<BatchQueueEntry>& queue) override;
     bool SetCurrentProjectByPath(std::string_view prjPath, int mode) override;
     // Deletes the outputs of every source and the build log of the current project.
     bool CleanCurProject();
+    // The files a build of the current project reads and those it writes (full paths): the
+    // sources, their include files, the related files (libraries, directive files), the
+    // device file, the project and workspace files; the makefile, the build log and every
+    // output the plug-ins name.
+    void CollectBuildFiles(const std::string& makefile, std::vector<std::string>& inputs,
+                           std::vector<std::string>& outputs);
+    // No output of the build is a file it reads, and every output name can stand in a
+    // makefile; otherwise F0132 names both files (E1711 the name) and the answer is false.
+    bool CheckBuildOutputs(const std::string& makefile);
+    // The entry's output record, made for its project file and handed to its tool set.
+    platform::OutputRecord* BindOutputRecord(CPrjEntry* entry);
     // The project window's tree; none: nothing is shown.
     void SetProjectTree(ProjectTreeEvents* tree) { tree_ = tree ? tree : &nullTree_; }
 

@@ -3,7 +3,9 @@
 //
 // Values the workspace puts into a makefile are made safe: a '$' is written "$$" (the engine
 // reads it back as one '$'), and a title or path holding CR, LF or '#' (which would end the
-// line or start a comment) stops the writing with E1711 naming it. Both makefiles are
+// line or start a comment), or a source or include name holding ';' as well (the tools'
+// parameter files end a line there), stops the writing with E1711 naming it before any file
+// is written. So does an output that is one of the build's inputs, with F0132. Both makefiles are
 // written under a temporary name and renamed into place; the work file that the rule parts
 // pass through is held exclusively and removed on every way out.
 #include "ide/build/make_engine.h"
@@ -11,6 +13,7 @@
 #include "ide/project/project_paths.h"
 #include "ide/project/workspace.h"
 #include "ide/project/workspace_host.h"
+#include "platform/make_text.h"
 #include "platform/paths.h"
 #include "ui/core/string_table.h"
 
@@ -30,19 +33,20 @@ constexpr const char* kJoin = " \\\r\n\t";
 constexpr const char* kShell = "/bin/sh";
 constexpr const char* kWorkFileName = "_MK_WORK.WRK";
 
-std::string Dollars(std::string_view s) {
-    std::string out;
-    out.reserve(s.size());
-    for (char c : s) {
-        out += c;
-        if (c == '$')
-            out += '$';
-    }
-    return out;
+std::string Dollars(std::string_view s) { return platform::make_dollars(s); }
+
+// True when the text cannot stand in the makefile as it is (make_text.h).
+bool Unsafe(std::string_view s, platform::MakeText kind) {
+    return !platform::make_escape(s, kind);
 }
 
-bool Unsafe(std::string_view s, bool commandLine) {
-    return s.find_first_of(commandLine ? "\r\n" : "\r\n#") != std::string_view::npos;
+// The part of a path that the rules and parameter files carry: below the project folder
+// they name it relative to the folder, elsewhere in full.
+std::string_view NamedPart(std::string_view path, std::string_view prjDir) {
+    if (path.size() > prjDir.size() && path.substr(0, prjDir.size()) == prjDir &&
+        path[prjDir.size()] == '/')
+        return path.substr(prjDir.size() + 1);
+    return path;
 }
 
 std::string WithoutSlash(std::string s) {
@@ -173,10 +177,6 @@ bool CWorkSpace::GenerateMakeFile(bool force) {
     auto makefile = AbsolutePath(d.GetMakeFileName(), prjDir);
     if (!makefile || d.GetMakeFileName().empty())
         return false;
-    struct stat st;
-    if (!force && !makefileOutOfDate_ && ::stat(makefile->c_str(), &st) == 0)
-        return true;
-
     auto status = [&](int id, const char* suffix) {
         if (host_.HasMainWindow())
             host_.ShowStatusText(std::string(ui::LoadString(id).value_or("")) + suffix);
@@ -201,15 +201,27 @@ bool CWorkSpace::GenerateMakeFile(bool force) {
     const std::string toolDir = WithoutSlash(host_.ProgramDir());
     for (const std::string* v : std::initializer_list<const std::string*>{
              &title, &d.GetDeviceFilePath(), &prjDir, &toolDir})
-        if (Unsafe(*v, false))
+        if (Unsafe(*v, platform::MakeText::value))
             return fail(msg::kE1711, *v);
-    for (const std::string& s : sources)
-        if (Unsafe(s, false))
-            return fail(msg::kE1711, s);
+    std::vector<std::vector<std::string>> sourceIncludes(sources.size());
+    for (size_t i = 0; i < sources.size(); ++i) {
+        if (Unsafe(NamedPart(sources[i], prjDir), platform::MakeText::name))
+            return fail(msg::kE1711, sources[i]);
+        CollectFileIncludes(sourceIncludes[i], sources[i], kKindSource);
+        for (const std::string& inc : sourceIncludes[i])
+            if (Unsafe(NamedPart(inc, prjDir), platform::MakeText::name))
+                return fail(msg::kE1711, inc);
+    }
     for (const auto* list : {&d.beforeCommands, &d.afterCommands})
         for (const std::string& c : *list)
-            if (Unsafe(c, true))
+            if (Unsafe(c, platform::MakeText::command))
                 return fail(msg::kE1711, c);
+    // Every build is checked, also one that finds its makefile up to date.
+    if (!CheckBuildOutputs(*makefile))
+        return fail(0, {});
+    struct stat st;
+    if (!force && !makefileOutOfDate_ && ::stat(makefile->c_str(), &st) == 0)
+        return true;
 
     d.FillToolContext();
     QvToolContext* ctx = &d.MutableToolContext();
@@ -221,7 +233,7 @@ bool CWorkSpace::GenerateMakeFile(bool force) {
     CToolDLL& tools = current_->tools;
     std::string goal;
     tools.GetGoalFileName(ctx, goal, 275);
-    if (Unsafe(goal, false))
+    if (Unsafe(goal, platform::MakeText::name))
         return fail(msg::kE1711, goal);
 
     MakefileParts p;
@@ -249,12 +261,7 @@ bool CWorkSpace::GenerateMakeFile(bool force) {
         CToolDLL::WriteObjsMacro(p.macros, objects);
     int shown = 2;
     for (size_t i = 0; i < sources.size(); ++i) {
-        std::vector<std::string> includes;
-        CollectFileIncludes(includes, sources[i], kKindSource);
-        for (const std::string& inc : includes)
-            if (Unsafe(inc, false))
-                return fail(msg::kE1711, inc);
-        tools.WriteDepMacro(ctx, p.macros, sources[i], &includes, depNames[i]);
+        tools.WriteDepMacro(ctx, p.macros, sources[i], &sourceIncludes[i], depNames[i]);
         int t = 2 + static_cast<int>((8 * (i + 1)) / sources.size());
         if (shown < t) {
             char suffix[16];
@@ -307,12 +314,25 @@ bool CWorkSpace::GenerateFileMakeFile(std::string_view source) {
         return false;
     const std::string title = d.GetTitle();
     const std::string toolDir = WithoutSlash(host_.ProgramDir());
+    std::vector<std::string> includes;
+    CollectFileIncludes(includes, src, kKindSource);
     for (const std::string* v : std::initializer_list<const std::string*>{
-             &title, &d.GetDeviceFilePath(), &prjDir, &toolDir, &src})
-        if (Unsafe(*v, false)) {
+             &title, &d.GetDeviceFilePath(), &prjDir, &toolDir})
+        if (Unsafe(*v, platform::MakeText::value)) {
             host_.ShowMessageBox(msg::kE1711, 0, {*v}, kMbIconError);
             return false;
         }
+    for (const std::string& name : includes)
+        if (Unsafe(NamedPart(name, prjDir), platform::MakeText::name)) {
+            host_.ShowMessageBox(msg::kE1711, 0, {name}, kMbIconError);
+            return false;
+        }
+    if (Unsafe(NamedPart(src, prjDir), platform::MakeText::name)) {
+        host_.ShowMessageBox(msg::kE1711, 0, {src}, kMbIconError);
+        return false;
+    }
+    if (!CheckBuildOutputs(*makefile))
+        return false;
     d.FillToolContext();
     QvToolContext* ctx = &d.MutableToolContext();
     WorkFile work(prjDir + "/" + kWorkFileName);
@@ -347,10 +367,8 @@ bool CWorkSpace::GenerateFileMakeFile(std::string_view source) {
         return false;
     }
     CToolDLL::WriteObjsMacro(p.macros, objects);
-    std::vector<std::string> includes;
-    CollectFileIncludes(includes, src, kKindSource);
     tools.WriteDepMacro(ctx, p.macros, src, &includes, depName);
-    if (!goal.empty() && !Unsafe(goal, false))
+    if (!goal.empty() && !Unsafe(goal, platform::MakeText::name))
         p.macros += "GOAL : " + Dollars(goal) + "\r\n\r\n";
     std::string rules;
     if (!work.ReadAll(rules) || !WriteReplacing(*makefile, p.macros + rules)) {
@@ -366,15 +384,13 @@ bool CWorkSpace::CleanCurProject() {
     CPrjData& d = current_->data;
     d.FillToolContext();
     host_.OutputLine(ui::LoadString(msg::kTextCleaning).value_or(""));
+    // Only what a build of the project wrote goes (the output record).
+    BindOutputRecord(current_);
     current_->tools.CleanOutputs(host_, &d.MutableToolContext(), {});
     // The build log is the makefile's name with ".plg".
     if (auto makefile = AbsolutePath(d.GetMakeFileName(), d.GetProjectDir());
-        makefile && !d.GetMakeFileName().empty()) {
-        std::string log = CMakeEngine::LogPathFor(*makefile);
-        struct stat st;
-        if (::stat(log.c_str(), &st) == 0)
-            ::unlink(log.c_str());
-    }
+        makefile && !d.GetMakeFileName().empty())
+        current_->tools.RemoveOutput(CMakeEngine::LogPathFor(*makefile));
     host_.OutputLine(ui::LoadString(msg::kTextCleaned).value_or(""));
     return true;
 }

@@ -218,9 +218,11 @@ TEST_F(MakefileGen, ScanProgressStopsAtSixtyBeforeTheIncludes) {
 
 TEST_F(MakefileGen, CleanDeletesOutputsAndTheLog) {
     Source("main.c");
+    ws.BeginBuildOutputs();
     dir.write("p my/main.rel", "");
     dir.write("p my/demo.abs", "");
     dir.write("p my/demo.plg", "");
+    ws.EndBuildOutputs();
     ws.CleanCurProject();
     EXPECT_FALSE(std::filesystem::exists(dir / "p my/main.rel"));
     EXPECT_FALSE(std::filesystem::exists(dir / "p my/demo.abs"));

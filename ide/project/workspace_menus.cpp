@@ -294,6 +294,7 @@ int CWorkSpace::RunMenuEntry(const ToolMenuItem* item, const char* source) {
     int result = SaveToolOptions(tool, ctx) ? 1 : 0;
     if (tools.IsBuildTool(tool)) {
         makefileOutOfDate_ = true;
+        BindOutputRecord(current_);
         tools.InvalidateOutputs(tool, ctx);
         std::vector<std::string> after;
         CollectToolOptionNames(tool, ctx, after);

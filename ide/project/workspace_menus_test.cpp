@@ -210,7 +210,10 @@ TEST_F(MenusTest, AnAcceptedDialogUpdatesTheProject) {
     CPrjEntry& e = *ws.GetCurrentProject();
     e.data.AddFile(dir / "p/main.c", kKindSource);
     e.data.FillToolContext();
+    // Written by a build of the project: only such a file is deleted as an output.
+    ws.BeginBuildOutputs();
     dir.write("p/main.obj", "o");
+    ws.EndBuildOutputs();
     {
         CIniText text;
         LoadIni(text, e.data.GetFilePath());

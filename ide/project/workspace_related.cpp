@@ -144,6 +144,7 @@ int CWorkSpace::AddCurPrjRelatedFile(RelatedFileRecord& record) {
         current_->data.AddRelatedFile(record);
         if (d.buildTool) {
             makefileOutOfDate_ = true;
+            BindOutputRecord(current_);
             tools.InvalidateOutputs(i, ctx);
         }
         return SaveToolOptions(i, ctx) ? 1 : 0;
@@ -171,6 +172,7 @@ int CWorkSpace::RemoveCurPrjRelatedFile(int n, bool notify) {
         SaveToolOptions(tool, ctx);
         if (const CToolDLL::Tool* t = current_->tools.GetTool(tool); t && t->description.buildTool) {
             makefileOutOfDate_ = true;
+            BindOutputRecord(current_);
             current_->tools.InvalidateOutputs(tool, ctx);
         }
     }
@@ -341,6 +343,7 @@ void CWorkSpace::InvalidateStaleRelatedOutputs() {
         current_->tools.CollectToolOutputs(tool, ctx, outputs);
         for (const std::string& out : outputs)
             if (ModifiedLater(r.path, out)) {
+                BindOutputRecord(current_);
                 current_->tools.InvalidateOutputs(tool, ctx);
                 break;
             }

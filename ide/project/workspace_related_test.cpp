@@ -125,7 +125,10 @@ TEST_F(PluginTest, RelatedFilesAreAddedByTheFirstPluginThatAcceptsAndRemovedWith
     Plugins({{"cc", kCc},                                       // group 1, refuses 14
              {"lk", "desc 1 2 2 1 520 rel\nresult 14 0\nresult 15 1\ntext 9 p.lmf\n"},
              {"gen", "desc 0 0 0 0 520 dir\nresult 14 0\n"}}); // group 0: never asked
+    // Written by a build of the project: only such a file is deleted as an output.
+    ws.BeginBuildOutputs();
     dir.write("p/p.lmf", "old");
+    ws.EndBuildOutputs();
     RelatedFileRecord r{dir / "p/link.dir", 0, 1, 3};
     ASSERT_EQ(ws.AddCurPrjRelatedFile(r), 1);
     EXPECT_EQ(Related(), std::vector<std::string>{dir / "p/link.dir t1 f1 #3"});
@@ -270,7 +273,11 @@ TEST_F(PluginTest, DeletingASourcesOptionsRescansNewNamesAndDeletesItsOutput) {
              {"as", std::string(kAsm) + "list 23 x\n"}});
     EXPECT_TRUE(ws.CurPrjFileHasOwnOptions(dir / "p/main.c"));
     EXPECT_FALSE(ws.CurPrjFileHasOwnOptions(dir / "p/other.c"));
+    // Written by a build of the project: only such a file is deleted as an output.
+    Cur().data.AddFile(dir / "p/main.c", kKindSource);
+    ws.BeginBuildOutputs();
     dir.write("p/main.rel", "stale");
+    ws.EndBuildOutputs();
     size_t cc = LogLines("cc");
     ws.SetMakefileOutOfDate(false);
     EXPECT_EQ(ws.DeleteCurPrjFileOptions(dir / "p/main.c"), 1);

@@ -99,7 +99,8 @@ bool IsSourceKind(const CPrjEntry* entry, std::string_view file, SourceKind kind
 
 void ZeroedName(char (&buffer)[QV_PATH], std::string_view name) {
     std::memset(buffer, 0, sizeof buffer);
-    std::memcpy(buffer, name.data(), std::min(name.size(), sizeof buffer - 1));
+    if (!name.empty())
+        std::memcpy(buffer, name.data(), std::min(name.size(), sizeof buffer - 1));
 }
 
 } // namespace
@@ -260,8 +261,10 @@ int CWorkSpace::DeleteCurPrjFileOptions(std::string_view source) {
         if (current_->tools.GatewayCallAt(i, QV_GET_OUTPUT_NAME, ctx, request, out) == 0 &&
             out[0] != '\0')
             if (auto abs = AbsolutePath(std::string_view(out, strnlen(out, sizeof out)),
-                                        d.GetProjectDir()))
-                ::unlink(abs->c_str());
+                                        d.GetProjectDir())) {
+                BindOutputRecord(current_);
+                current_->tools.RemoveOutput(*abs);
+            }
         setSource(false);
     }
     if (rescan)

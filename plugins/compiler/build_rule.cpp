@@ -189,9 +189,10 @@ std::optional<RuleParts> DeriveRuleParts(const RuleInput& in, std::string& faile
 bool ComposeRule(const RuleInput& in, const RuleParts& parts, std::string_view deps,
                  std::string& rule, std::string& failed) {
     const std::string& dir = in.project_dir;
+    // Names as the tools read them (parameter files) and as the makefile carries them.
     const std::string source =
         plugin::RuleNameOrPath(plugin::MakeAbsolutePath(dir, in.source), dir);
-    const std::string object = plugin::RuleNameOrPath(parts.object, dir);
+    const std::string object = plugin::DoubleDollars(plugin::RuleNameOrPath(parts.object, dir));
     std::string asm_source;
     if (parts.assembler) {
         std::string a = parts.asm_source;
@@ -199,10 +200,13 @@ bool ComposeRule(const RuleInput& in, const RuleParts& parts, std::string_view d
             a += '.';
         asm_source = plugin::RuleNameOrPath(a, dir);
     }
+    const std::string rule_source = plugin::DoubleDollars(source);
+    const std::string rule_asm_source = plugin::DoubleDollars(asm_source);
     const std::string pcc = in.pcc.substr(in.pcc.find_last_of('/') + 1);
     const std::string pra = in.pra.substr(in.pra.find_last_of('/') + 1);
-    std::string cc = "$(CC) " + parts.compiler;
-    std::string ra = "$(RA) " + parts.assembler_operands + " " + asm_source;
+    std::string cc = "$(CC) " + plugin::DoubleDollars(parts.compiler);
+    std::string ra = "$(RA) " + plugin::DoubleDollars(parts.assembler_operands) + " " +
+                     rule_asm_source;
     if (in.parameter_files) {
         if (!plugin::WriteWholeFile(in.pcc, ParameterFileText(parts.compiler))) {
             failed = in.pcc;
@@ -215,8 +219,8 @@ bool ComposeRule(const RuleInput& in, const RuleParts& parts, std::string_view d
             return false;
         }
         // A source's name may hold a blank, and so may its parameter files'.
-        cc = "$(CC) -f" + plugin::QuoteIfBlank(pcc);
-        ra = "$(RA) -f" + plugin::QuoteIfBlank(pra);
+        cc = "$(CC) -f" + plugin::DoubleDollars(plugin::QuoteIfBlank(pcc));
+        ra = "$(RA) -f" + plugin::DoubleDollars(plugin::QuoteIfBlank(pra));
     } else {
         plugin::RemoveStaleFile(in.pcc);
         plugin::RemoveStaleFile(in.pra);
@@ -226,9 +230,10 @@ bool ComposeRule(const RuleInput& in, const RuleParts& parts, std::string_view d
         commands += std::string(kCrLf) + "\t" + ra;
     const std::string fin = in.finfile.empty() ? "" : " $(FINFILE)";
     const std::string tail = " " + std::string(deps) + fin + std::string(kCrLf) + commands;
-    rule = object + " : " + (parts.assembler ? asm_source : source) + tail;
+    rule = object + " : " + (parts.assembler ? rule_asm_source : rule_source) + tail;
     if (parts.assembler)
-        rule += std::string(kCrLf) + std::string(kCrLf) + asm_source + " : " + source + tail;
+        rule += std::string(kCrLf) + std::string(kCrLf) + rule_asm_source + " : " + rule_source +
+                tail;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #include "plugins/framework/rule_text.h"
 
+#include "platform/make_text.h"
 #include "platform/paths.h"
 #include "plugins/framework/option_text.h"
 #include "plugins/framework/path_services.h"
@@ -202,13 +203,7 @@ StringList SplitWords(std::string_view text) {
 }
 
 std::string DoubleDollars(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        out += c;
-        if (c == '$')
-            out += '$';
-    }
-    return out;
+    return platform::make_dollars(text);
 }
 
 } // namespace q3v::plugin

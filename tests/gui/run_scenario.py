@@ -139,7 +139,8 @@ def main():
                    Q3V_SCENARIO_BIN=a.bin,
                    # The user's own settings folder is never touched; a case that wants
                    # to see it (the macro folder lies there) sets it in its env file.
-                   XDG_CONFIG_HOME=os.path.join(out, "config"))
+                   XDG_CONFIG_HOME=os.path.join(out, "config"),
+                   XDG_STATE_HOME=os.path.join(out, "state"))
         env.update(read_env(os.path.join(case, "env"), subst))
         want_exit = 0
         if os.path.exists(os.path.join(case, "exit")):

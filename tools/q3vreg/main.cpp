@@ -150,17 +150,28 @@ int cmd_import(const std::vector<std::string>& a) {
     if (r.bad_line)
         return fail(a[0] + ":" + std::to_string(r.bad_line) + ": " + r.reason +
                     "; nothing imported");
+    // One batch per root, all committed together: nothing is written when one root's store
+    // cannot be.
+    std::vector<platform::RegistryBatch> batches;
     for (RootKey root : kRoots) {
-        platform::RegistryBatch batch(root);
+        platform::RegistryBatch& batch = batches.emplace_back(root);
         for (const reg::ImportKey& k : r.keys) {
             if (k.root != root) continue;
             batch.create_key(k.key);
             for (const auto& v : k.values)
                 batch.set(k.key, v);
         }
-        if (batch.size() && !batch.commit())
-            return fail("cannot write " + platform::registry_dir(root));
     }
+    std::vector<platform::RegistryBatch*> all;
+    std::string folders;
+    for (size_t i = 0; i < batches.size(); ++i) {
+        if (!batches[i].size()) continue;
+        all.push_back(&batches[i]);
+        const std::string dir = platform::registry_dir(kRoots[i]);
+        if (folders.find(dir) == std::string::npos) folders += (folders.empty() ? "" : " or ") + dir;
+    }
+    if (!platform::RegistryBatch::commit_all(all))
+        return fail("cannot write " + folders + "; nothing imported");
     return 0;
 }
 

@@ -25,6 +25,8 @@ ImportResult parse_import(std::string_view text) {
     ImportResult r;
     ImportKey* cur = nullptr;
     size_t pos = 0, number = 0;
+    // A file saved by an editor that marks UTF-8 begins with the byte-order mark.
+    if (text.starts_with(rs::kUtf8Bom)) pos = rs::kUtf8Bom.size();
     auto fail = [&](std::string reason) {
         r.bad_line = number;
         r.reason = std::move(reason);

@@ -39,7 +39,9 @@ bool NotificationTable::Run(int id, int code) const {
 
 ControlNotifier::ControlNotifier(QObject* owner, const std::map<int, QWidget*>& items, Sink sink)
     : QObject(owner), sink_(std::move(sink)) {
-    for (const auto& [id, w] : items) {
+    for (const auto& item : items) {
+        const int id = item.first; // a name of its own: lambdas capture it
+        QWidget* const w = item.second;
         ids_[w] = id;
         auto note = [this, id](int code) { return [this, id, code] { sink_(id, code); }; };
         if (auto* b = qobject_cast<QAbstractButton*>(w)) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdlib>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,40 @@ namespace q3v::ide::testing {
 inline std::string Stage() {
     const char* s = std::getenv("Q3V_STAGE");
     return s ? s : "";
+}
+
+// The Tool<n> values of the series' key in the registration file.
+inline std::vector<std::string> RegisteredTools(const std::string& regFile, const std::string& key) {
+    std::ifstream in(regFile);
+    std::vector<std::string> tools;
+    bool inKey = false;
+    for (std::string line; std::getline(in, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (!line.empty() && line.front() == '[') {
+            inKey =
+                line.size() > key.size() + 2 &&
+                line.compare(line.size() - key.size() - 2, key.size() + 2, "\\" + key + "]") == 0;
+            continue;
+        }
+        if (inKey && line.rfind("Tool", 0) == 0) tools.push_back(line.substr(line.find('=') + 1));
+    }
+    return tools;
+}
+
+// The series Q3V0.OX as the shipped registration file registers it (its seven option
+// plug-ins), with the staged device folder and Q3V0A12 in it, in a recording host's registry.
+// The registered plug-in files, in order.
+template <typename Registry>
+std::vector<std::string> RegisterShippedSeries(Registry& registry, const std::string& regFile,
+                                               const std::string& stage) {
+    std::vector<std::string> tools = RegisteredTools(regFile, "Q3V0.OX");
+    registry["Q3V0.OX\\Name"] = "Q3V0 Series";
+    registry["Q3V0.OX\\Dev"] = "Q3V0.OX.DEV";
+    for (size_t i = 0; i < tools.size(); ++i)
+        registry["Q3V0.OX\\Tool" + std::to_string(i + 1)] = tools[i];
+    registry["Q3V0.OX.DEV\\Dir"] = stage + "/dev";
+    registry["Q3V0.OX.DEV\\Q3V0A12"] = "dq3v0a12.q3v";
+    return tools;
 }
 
 // The address of a public symbol in the link map, as the map writes it.

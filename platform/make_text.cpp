@@ -1,0 +1,36 @@
+#include "platform/make_text.h"
+
+namespace q3v::platform {
+
+std::optional<std::string> make_escape(std::string_view text, MakeText kind) {
+    const char* refused = kind == MakeText::name    ? "\r\n#;"
+                          : kind == MakeText::value ? "\r\n#"
+                                                    : "\r\n";
+    if (text.find_first_of(refused) != std::string_view::npos)
+        return std::nullopt;
+    return make_dollars(text);
+}
+
+std::string make_dollars(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        out += c;
+        if (c == '$')
+            out += '$';
+    }
+    return out;
+}
+
+std::string make_unescape(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        out += text[i];
+        if (text[i] == '$' && i + 1 < text.size() && text[i + 1] == '$')
+            ++i;
+    }
+    return out;
+}
+
+} // namespace q3v::platform
