@@ -9,6 +9,7 @@
 #include <array>
 #include <chrono>
 #include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
@@ -128,14 +129,23 @@ bool make_dirs(const std::string& dir) {
 // Runs `change` on a copy of the root's store under the lock and saves the result
 // atomically. `change` answers false when it changed nothing, nullopt when the request is
 // refused (nothing is written, the result is false).
+thread_local std::string g_write_error;
+
+bool write_failed(const std::string& what) {
+    g_write_error = what + ": " + std::strerror(errno);
+    return false;
+}
+
 template <typename F> bool update(RootKey root, F change) {
+    g_write_error.clear();
     const std::string dir = registry_dir(root);
-    if (!make_dirs(dir)) return false;
+    if (!make_dirs(dir)) return write_failed("cannot create the folder " + dir);
     const std::string lock_name = dir + "/" + std::string(root_key_name(root)) + ".lock";
     const int lock = ::open(lock_name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (lock < 0) return false;
+    if (lock < 0) return write_failed("cannot write " + lock_name);
     while (flock(lock, LOCK_EX) != 0) {
         if (errno != EINTR) {
+            write_failed("cannot lock " + lock_name);
             ::close(lock);
             return false;
         }
@@ -147,16 +157,20 @@ template <typename F> bool update(RootKey root, F change) {
         const std::optional<bool> changed = change(store);
         if (!changed) {
             ok = false;
+            g_write_error = "the request was refused (a bad key or value)";
         } else if (!*changed) {
             ok = true; // nothing to write
         } else {
             std::string temp = file + ".XXXXXX";
             const int fd = mkostemp(temp.data(), O_CLOEXEC);
-            if (fd >= 0) {
+            if (fd < 0) {
+                write_failed("cannot write " + file);
+            } else {
                 ok = write_fully(fd, regstore::format(store)) && fsync(fd) == 0;
                 fchmod(fd, 0644);
                 ok = (::close(fd) == 0) && ok;
-                ok = ok && std::rename(temp.c_str(), file.c_str()) == 0;
+                if (!ok) write_failed("cannot write " + file);
+                if (ok && std::rename(temp.c_str(), file.c_str()) != 0) ok = write_failed("cannot replace " + file);
                 if (!ok) ::unlink(temp.c_str());
                 if (ok) regstore::raise_generation(lock);
                 struct stat st;
@@ -171,6 +185,9 @@ template <typename F> bool update(RootKey root, F change) {
                 }
             }
         }
+    }
+    } else {
+        write_failed("cannot read " + file);
     }
     flock(lock, LOCK_UN);
     ::close(lock);
@@ -239,6 +256,8 @@ std::string registry_dir() {
         home = pw->pw_dir;
     return home + "/.config/q3v0/registry";
 }
+
+std::string registry_write_error() { return g_write_error; }
 
 std::string registry_dir(RootKey root) {
     if (const char* d = std::getenv("Q3V_REGISTRY"); d && *d) return d;

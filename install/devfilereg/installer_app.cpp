@@ -15,6 +15,9 @@
 #include "platform/profile.h"
 #include "platform/runtime_dir.h"
 #include "ui/core/dispatcher.h"
+#include "ui/qt/font_setup.h"
+
+#include <QCoreApplication>
 #include "ui/qt/bus_receiver.h"
 #include "ui/testing/scenario.h"
 
@@ -82,6 +85,8 @@ int InitInstance(const std::vector<std::string>& args, const std::string& progra
 
     InstallerSession session = MakeSession(options, SettingsFileBeside(program_path));
     UseInstallerStrings(session.language);
+    if (session.language == kEnglish)
+        ui::UseEnglishToolkitTexts(*QCoreApplication::instance());
     DialogOverwritePrompt overwrite(nullptr, session.language, ui::GetDispatcher());
     session.ctx.overwrite = &overwrite;
     InstallHelpWindow(program_path);

@@ -46,7 +46,8 @@ InstallOutcome RunInstallation(CInstall& sheet) {
     if (result == kCopyInterrupted)
         return InstallOutcome::interrupted;
     if (!result.empty()) {
-        ShowMessage(kMsgWizardCopyFailed, ui::kMbOk | ui::kMbIconStop, result + "\n");
+        ShowMessage(kMsgWizardCopyFailed, ui::kMbOk | ui::kMbIconStop,
+                    result + "\n" + (copy.reason.empty() ? "" : copy.reason + "\n\n"));
         return InstallOutcome::error;
     }
     const EntryPlaces& places = sheet.context.places;

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <thread>
 
 #include "install/devreg/registration_names.h"
@@ -92,10 +95,15 @@ std::string CopyAllFiles(PackageCopy& copy) {
     };
     if (listed) {
         std::string failed = copy_uninstaller(copy);
-        if (!failed.empty())
+        if (!failed.empty()) {
+            copy.reason = !exists(failed)                   ? std::strerror(ENOENT)
+                          : !is_folder(setup_folder(info)) ? "no folder " + setup_folder(info)
+                                                            : "";
             return finish(failed);
+        }
     }
     copy.cancel.store(0);
+    copy.reason.clear();
     int answer = kAskEachFile;
     int index = 0;
     for (unsigned d = 0; d < info.disk_count; ++d) {
@@ -123,10 +131,19 @@ std::string CopyAllFiles(PackageCopy& copy) {
             if (copy.progress)
                 copy.progress->Progress(index, info.progress_text());
             ++index;
+            // A file missing from the medium is named itself, not the place it was to go.
+            const std::string source_path = platform::join_path(source_folder, name);
+            if (!exists(source_path)) {
+                copy.reason = std::strerror(ENOENT);
+                return finish(source_path);
+            }
+            errno = 0;
             CopyOutcome out = CopyDeviceFileEx(copy.overwrite, name, source_folder, e.destination,
                                                answer, target);
-            if (out.answer == kCopyFailed)
+            if (out.answer == kCopyFailed) {
+                copy.reason = errno ? std::strerror(errno) : "";
                 return finish(installed);
+            }
             if (out.answer == kCopyCancelled)
                 return finish(std::string(kCopyInterrupted));
             answer = out.answer;

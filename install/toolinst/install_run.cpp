@@ -66,6 +66,8 @@ class Run {
     const std::string hand_over_;
     int installed_ = 0;
     bool failure_ = false;
+    bool started_ = false; // a setup program ran
+    bool skipped_ = false; // the device-file registration was skipped
     std::string reboot_;
 };
 
@@ -98,6 +100,7 @@ bool Run::RunPackage(int first, int end) {
         argv.push_back(std::move(word));
     const SetupWait wait = program.empty() ? SetupWait::not_started
                                            : RunSetupAndWait(argv, hand_over_, c_.program_folder);
+    started_ = started_ || wait != SetupWait::not_started;
     if (wait == SetupWait::not_started) {
         Message(kMsgExecutionError, ui::kMbOk | ui::kMbIconStop, "SETUP.EXE");
         failure_ = true;
@@ -144,6 +147,7 @@ void Run::ToolsPhase() {
 void Run::DeviceFilePhase() {
     if (c_.tools_not_registered) {
         Message(kMsgDeviceFileSkipped, ui::kMbOk);
+        skipped_ = true;
         return;
     }
     const int k = s_.device_package;
@@ -205,17 +209,28 @@ RunEnd Run::Go() {
     window_.Minimise();
     if (s_.tools_check)
         ToolsPhase();
-    if (!failure_)
-        c_.tools_not_registered = GetToolRootFolder(c_.tool_root).missing;
+    if (!failure_) {
+        const ToolRoot root = GetToolRootFolder(c_.tool_root);
+        c_.tools_not_registered = root.missing;
+        // A setup program that reports success without recording where the tools went has
+        // installed nothing the other programs can find.
+        // With the device-file registration chosen, message 134 says so in its place.
+        if (started_ && root.missing && !(c_.device_group && s_.device_check)) {
+            Message(kMsgToolsNotRecorded, ui::kMbOk | ui::kMbIconStop, "",
+                    "HKEY_LOCAL_MACHINE\\" + root.settings_key + "\\RootDir");
+            failure_ = true;
+        }
+    }
     if (c_.device_group && !failure_ && s_.device_check)
         DeviceFilePhase();
-    RunEnd end = failure_ ? RunEnd::failed : RunEnd::finished;
+    // A skipped registration is not a finished installation either.
+    RunEnd end = failure_ || skipped_ ? RunEnd::failed : RunEnd::finished;
     if (!reboot_.empty()) {
         // Nothing is restarted, whatever the answer: a forced restart loses other programs'
         // work.
         Message(kMsgRestart, ui::kMbYesNo);
         end = RunEnd::restart;
-    } else if (!failure_) {
+    } else if (!failure_ && !skipped_) {
         Message(kMsgFinished, ui::kMbOk | ui::kMbIconInformation);
     }
     std::error_code ec;
