@@ -4,6 +4,7 @@
 # machine-wide file is copied into STORE only when its text differs (the staged tree), so a
 # build with nothing changed leaves the file alone; without STORE the installed q3vreg
 # imports them into its own tree's machine-wide store.
+cmake_minimum_required(VERSION 3.25)
 foreach(v PREFIX Q3VREG REG)
   if(NOT DEFINED ${v})
     message(FATAL_ERROR "shipped_registry.cmake: ${v} is not set")

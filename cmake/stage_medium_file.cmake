@@ -2,6 +2,7 @@
 # medium template, its run path replaced by RUNPATH when given (a program of the installed
 # tree that the medium carries too, finding its libraries beside it there). The file is
 # written only when its content changes.
+cmake_minimum_required(VERSION 3.25)
 get_filename_component(dest_dir ${DEST} DIRECTORY)
 file(MAKE_DIRECTORY ${dest_dir})
 if(DEFINED RUNPATH)

@@ -185,7 +185,6 @@ template <typename F> bool update(RootKey root, F change) {
                 }
             }
         }
-    }
     } else {
         write_failed("cannot read " + file);
     }

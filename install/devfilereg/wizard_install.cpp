@@ -29,7 +29,7 @@ InstallOutcome RunInstallation(CInstall& sheet) {
     DialogOverwritePrompt overwrite(&sheet, sheet.context.language, ui::GetDispatcher());
     WizardDiskPrompt disks(&sheet);
     PackageCopy copy{.info = info, .source_folder = sheet.source_folder, .overwrite = &overwrite,
-                     .disks = &disks, .progress = nullptr, .cancel = {0}, .result = {}};
+                     .disks = &disks, .progress = nullptr, .cancel = {0}, .result = {}, .reason = {}};
     info.package_list_path = PackageListPath(info);
     {
         CCopyProgressDlg dlg(

@@ -38,9 +38,10 @@ class Run {
     RunEnd Go();
 
   private:
-    int Message(int id, unsigned style, const std::string& prefix = "") {
+    int Message(int id, unsigned style, const std::string& prefix = "",
+                const std::string& suffix = "") {
         window_.Restore();
-        return ShowMessage(id, style, prefix);
+        return ShowMessage(id, style, prefix, suffix);
     }
     std::string Get(const char* section, const char* key) {
         std::string v = platform::profile_get_string(hand_over_, section, key, "");
