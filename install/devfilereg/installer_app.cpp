@@ -53,7 +53,8 @@ InstallerSession MakeSession(const InstallerOptions& options, const std::string&
 int RunInstallWizard(const std::string& path, const InstallerSession& session) {
     const std::string root = GetRootDir(session.ctx.root);
     if (root.empty()) {
-        ShowMessage(kMsgNoTools, ui::kMbOk | ui::kMbIconStop);
+        ShowMessage(kMsgNoTools, ui::kMbOk | ui::kMbIconStop, "",
+                    "\n\n(" + RootDirPlace(session.ctx.root) + ")");
         return 1;
     }
     WizardContext context;
