@@ -53,8 +53,8 @@ std::string GetRootDir(platform::RootKey root) {
 }
 
 std::string RootDirPlace(platform::RootKey root) {
-    return "RootDir of " + std::string(platform::root_key_name(root)) + "\\" +
-           std::string(kSettingsKeys[0]);
+    return std::string(platform::root_key_name(root)) + "\\" + std::string(kSettingsKeys[0]) +
+           "\\RootDir";
 }
 
 std::string EntryText(std::string_view series_word, std::string_view device_name) {

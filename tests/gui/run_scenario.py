@@ -207,6 +207,9 @@ def main():
             rel = os.path.relpath(stage, os.path.dirname(os.path.join(work, name)))
             data = data.replace(rel.encode("utf-8") + b"/", b"@STAGE_REL@/")
             if pb:
+                # The same for the prefix: @PREFIX_REL@.
+                prel = os.path.relpath(pb.decode("utf-8"), os.path.dirname(os.path.join(work, name)))
+                data = data.replace(prel.encode("utf-8") + b"/", b"@PREFIX_REL@/")
                 data = data.replace(pb, b"@PREFIX@")
             return data.replace(sb, b"@STAGE@").replace(wb, b"@W@")
 
