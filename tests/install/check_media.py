@@ -109,7 +109,7 @@ def run_case(name, answers, ks, inf, device, tools, want, medium, stage, root):
                QT_QPA_PLATFORM="offscreen", Q3V_SCENARIO=os.path.join(work, "scenario"),
                Q3V_SCENARIO_TRANSCRIPT=transcript, Q3V_SCENARIO_CASE=name,
                LANG="C.UTF-8", LC_ALL="C.UTF-8", XDG_RUNTIME_DIR=os.path.join(work, "run"),
-               XDG_DATA_HOME=os.path.join(work, "share"))
+               XDG_DATA_HOME=os.path.join(work, "share"), Q3V_GUI_SHOTS=os.path.join(root, "shots"))
     os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
     p = subprocess.run([os.path.join(medium, "devfilereg"), "/LE", "/X" + path], cwd=work,
                        env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=90)
