@@ -1,6 +1,8 @@
 #include "install/toolinst/install_run.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -29,6 +31,13 @@ bool any_checked(const std::vector<int>& checked) {
 }
 
 long leading_number(const std::string& s) { return std::strtol(s.c_str(), nullptr, 10); }
+
+// Why a program did not start: it is not there, or the system's reason.
+std::string StartFailure(bool missing, int error) {
+    if (missing)
+        return std::strerror(ENOENT);
+    return error ? std::strerror(error) : "the program could not be started";
+}
 
 class Run {
   public:
@@ -99,11 +108,16 @@ bool Run::RunPackage(int first, int end) {
     for (std::string& word : platform::split_command_words(installed_ == 0 ? "/z\"-a1\" /runas"
                                                                            : "/z\"-a2\" /runas"))
         argv.push_back(std::move(word));
+    errno = 0;
     const SetupWait wait = program.empty() ? SetupWait::not_started
                                            : RunSetupAndWait(argv, hand_over_, c_.program_folder);
+    const int start_error = errno;
     started_ = started_ || wait != SetupWait::not_started;
     if (wait == SetupWait::not_started) {
-        Message(kMsgExecutionError, ui::kMbOk | ui::kMbIconStop, "SETUP.EXE");
+        // The fixed text, then which program and why.
+        const std::string where = program.empty() ? head.setup_folder + "/SETUP.EXE" : program;
+        Message(kMsgExecutionError, ui::kMbOk | ui::kMbIconStop, "SETUP.EXE",
+                "\n\n" + where + ": " + StartFailure(program.empty(), start_error));
         failure_ = true;
         return false;
     }
@@ -168,10 +182,13 @@ void Run::DeviceFilePhase() {
     options.argv.insert(options.argv.end(), c_.own_arguments.begin(), c_.own_arguments.end());
     options.argv.push_back("/X" + c_.packages[size_t(k)].description_file);
     options.working_folder = c_.program_folder;
+    errno = 0;
     std::optional<platform::ChildProcess> child =
         registrar.empty() ? std::nullopt : platform::ChildProcess::start(options);
     if (!child) {
-        Message(kMsgExecutionError, ui::kMbOk | ui::kMbIconStop, c_.program_folder + c_.registrar);
+        const int start_error = errno;
+        Message(kMsgExecutionError, ui::kMbOk | ui::kMbIconStop, c_.program_folder + c_.registrar,
+                "\n\n" + StartFailure(registrar.empty(), start_error));
         failure_ = true;
         return;
     }
