@@ -118,6 +118,17 @@ std::string CopyAllFiles(PackageCopy& copy) {
                 if (!find_disk(copy, info.disks[d], disk_folder))
                     return finish(std::string(kCopyInterrupted));
                 found = true;
+                // Every file of the disk is there before the first of them is copied, so a
+                // disk that lacks one changes nothing.
+                for (const CopyFileEntry& f : info.files) {
+                    if (f.disk != static_cast<int>(d))
+                        continue;
+                    const std::string path = platform::join_path(disk_folder, SlashPath(f.source));
+                    if (!exists(path)) {
+                        copy.reason = std::strerror(ENOENT);
+                        return finish(path);
+                    }
+                }
             }
             std::string source = SlashPath(e.source);
             auto parts = platform::split_path(source);
@@ -131,12 +142,6 @@ std::string CopyAllFiles(PackageCopy& copy) {
             if (copy.progress)
                 copy.progress->Progress(index, info.progress_text());
             ++index;
-            // A file missing from the medium is named itself, not the place it was to go.
-            const std::string source_path = platform::join_path(source_folder, name);
-            if (!exists(source_path)) {
-                copy.reason = std::strerror(ENOENT);
-                return finish(source_path);
-            }
             errno = 0;
             CopyOutcome out = CopyDeviceFileEx(copy.overwrite, name, source_folder, e.destination,
                                                answer, target);

@@ -77,8 +77,9 @@ CASES = [
     # name, answers of the scenario, KAVSETUP.INI change, SETUP.INF change, device on the
     # product disk, tools installed (RootDir), exit code
     ("truncated-kavsetup", ["answer 101 OK"], truncated, None, True, True, 1),
-    ("missing-medium-file", ["answer 12 OK", "wait idle", "press-finish"], None, None, False,
-     True, 1),
+    # The disk holds its first file but not its second: not even the first is copied.
+    ("missing-medium-file", ["answer 12 OK", "wait idle", "press-finish"], None,
+     lambda inf: inf + "1,DQ3V0B48.DEV,,,,,,,,,,,,,,2048\n", True, True, 1),
     ("no-tools", ["answer 11 OK"], None, None, True, False, 1),
     ("missing-setup-inf", ["answer 950 OK"], None, "remove", True, True, 1),
 ]
