@@ -78,8 +78,10 @@ endfunction()
 # medium, staged in stage/media under `name` (default: the target's) and never installed (a
 # program named `install` in PREFIX/bin would shadow install(1)). A program whose name is not
 # its target's (CMake keeps `install` for itself, and Ninja would name a rule after the file
-# too) is built under the target's name and copied. From stage/media the shared runtime is
-# in ../lib, as from bin.
+# too) is built under the target's name and copied. A medium is copied anywhere, so its
+# programs find the project's shared libraries beside themselves (Q3V_MEDIA_LIBRARIES, which
+# the medium carries).
+set(Q3V_MEDIA_LIBRARIES q3vui q3vuicore)
 function(q3v_media_program target)
   cmake_parse_arguments(P "" "OUTPUT" "LIBS" ${ARGN})
   if(NOT P_OUTPUT)
@@ -87,7 +89,7 @@ function(q3v_media_program target)
   endif()
   add_executable(${target} ${P_UNPARSED_ARGUMENTS})
   target_link_libraries(${target} PRIVATE ${P_LIBS})
-  set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN/../lib"
+  set_target_properties(${target} PROPERTIES INSTALL_RPATH "$ORIGIN"
                                              BUILD_WITH_INSTALL_RPATH ON)
   if(P_OUTPUT STREQUAL target)
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${Q3V_STAGE}/media)
@@ -99,12 +101,15 @@ function(q3v_media_program target)
   q3v_version_record(${target})
 endfunction()
 
-# q3v_shared_library(name sources... LIBS libs...): a deliverable shared library.
+# q3v_shared_library(name sources... LIBS libs...): a deliverable shared library. It finds
+# the libraries it needs beside itself: in lib, and on a product medium, which carries the
+# ones its programs need.
 function(q3v_shared_library name)
   cmake_parse_arguments(P "" "" "LIBS" ${ARGN})
   add_library(${name} SHARED ${P_UNPARSED_ARGUMENTS})
   target_link_libraries(${name} PUBLIC ${P_LIBS})
   set_target_properties(${name} PROPERTIES LIBRARY_OUTPUT_DIRECTORY ${Q3V_STAGE_LIB}
+                                           INSTALL_RPATH "$ORIGIN"
                                            BUILD_WITH_INSTALL_RPATH ON)
   install(TARGETS ${name} LIBRARY DESTINATION lib)
   q3v_version_record(${name})

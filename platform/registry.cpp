@@ -13,6 +13,7 @@
 #include <dirent.h>
 #include <chrono>
 #include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <fcntl.h>
 #include <memory>
@@ -129,6 +130,14 @@ bool make_dirs(const std::string& dir) {
 }
 
 
+// Why the last write of this thread failed: the file or folder and the system's reason.
+thread_local std::string g_write_error;
+
+bool write_failed(const std::string& what) {
+    g_write_error = what + ": " + std::strerror(errno);
+    return false;
+}
+
 // A change of one root's store made and written to a temporary under the root's lock, not yet
 // in place: finish() renames it over the store, abandon() drops it. Either releases the lock.
 struct PreparedUpdate {
@@ -160,6 +169,7 @@ struct PreparedUpdate {
         bool ok = true;
         if (!temp.empty()) {
             ok = std::rename(temp.c_str(), file.c_str()) == 0;
+            if (!ok) write_failed("cannot replace " + file);
             if (!ok) ::unlink(temp.c_str());
             temp.clear();
             if (ok) {
@@ -204,13 +214,14 @@ void remove_stale_copies(const std::string& file) {
 // the request is refused. Nullopt when refused or when anything fails (nothing written).
 template <typename F> std::optional<PreparedUpdate> prepare(RootKey root, F change) {
     const std::string dir = registry_dir(root);
-    if (!make_dirs(dir)) return std::nullopt;
+    if (!make_dirs(dir)) return write_failed("cannot create the folder " + dir), std::nullopt;
     PreparedUpdate u;
     const std::string lock_name = dir + "/" + std::string(root_key_name(root)) + ".lock";
     u.lock = ::open(lock_name.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
-    if (u.lock < 0) return std::nullopt;
+    if (u.lock < 0) return write_failed("cannot write " + lock_name), std::nullopt;
     while (flock(u.lock, LOCK_EX) != 0) {
         if (errno != EINTR) {
+            write_failed("cannot lock " + lock_name);
             ::close(u.lock);
             u.lock = -1;
             return std::nullopt;
@@ -219,25 +230,29 @@ template <typename F> std::optional<PreparedUpdate> prepare(RootKey root, F chan
     u.file = store_file(root);
     remove_stale_copies(u.file);
     auto current = load(u.file);
-    if (!current) return std::nullopt;
+    if (!current) return write_failed("cannot read " + u.file), std::nullopt;
     u.store = *current;
     const std::optional<bool> changed = change(u.store);
-    if (!changed) return std::nullopt;
+    if (!changed) {
+        g_write_error = "the request was refused (a bad key or value)";
+        return std::nullopt;
+    }
     u.changed = *changed;
     if (!u.changed) return u; // nothing to write
     std::string temp = u.file + ".XXXXXX";
     const int fd = mkostemp(temp.data(), O_CLOEXEC);
-    if (fd < 0) return std::nullopt;
+    if (fd < 0) return write_failed("cannot write " + u.file), std::nullopt;
     u.temp = temp;
     bool ok = write_fully(fd, regstore::format(u.store)) && fsync(fd) == 0;
     fchmod(fd, 0644);
     ok = (::close(fd) == 0) && ok;
-    if (!ok) return std::nullopt;
+    if (!ok) return write_failed("cannot write " + u.file), std::nullopt;
     return u;
 }
 
 // prepare() and finish() at once: false when refused or when anything fails.
 template <typename F> bool update(RootKey root, F change) {
+    g_write_error.clear();
     std::optional<PreparedUpdate> u = prepare(root, change);
     return u && u->finish();
 }
@@ -299,6 +314,8 @@ std::string registry_dir() {
         return std::string(x) + "/q3v0/registry";
     return home_dir() + "/.config/q3v0/registry";
 }
+
+std::string registry_write_error() { return g_write_error; }
 
 std::string registry_dir(RootKey root) {
     if (const char* d = std::getenv("Q3V_REGISTRY"); d && *d) return d;

@@ -69,9 +69,12 @@ bool registry_key_exists(RootKey root, std::string_view key);
 // Every key path of the root in file order.
 std::vector<std::string> registry_keys(RootKey root);
 
-// Writes, each one locked rewrite of the root's file. False on failure (nothing changed).
+// Writes, each one locked rewrite of the root's file. False on failure (nothing changed);
+// registry_write_error() then tells why (the file or folder and the system's reason) until
+// the next write of the same thread.
 bool registry_set(RootKey root, std::string_view key, std::string_view name,
                   std::string_view value);
+std::string registry_write_error();
 bool registry_set_dword(RootKey root, std::string_view key, std::string_view name, uint32_t value);
 bool registry_set_binary(RootKey root, std::string_view key, std::string_view name,
                          std::string_view bytes);

@@ -34,6 +34,18 @@ TEST(Registry, AbsentStoreKeyOrValue) {
     EXPECT_EQ(registry_get(RootKey::current_user, kLang, "OTHER"), std::nullopt);
 }
 
+TEST(Registry, FailedWriteSaysWhy) {
+    ScratchDir d;
+    d.write("blocked", "a file where the store's folder would be");
+    ScopedEnv e("Q3V_REGISTRY", (d / "blocked/reg").c_str());
+    EXPECT_FALSE(registry_set(HKLM, kLang, "LIB1", "x"));
+    EXPECT_EQ(registry_write_error(),
+              "cannot create the folder " + d / "blocked/reg" + ": Not a directory");
+    ScopedEnv fine("Q3V_REGISTRY", (d / "reg").c_str());
+    ASSERT_TRUE(registry_set(HKLM, kLang, "LIB1", "x"));
+    EXPECT_EQ(registry_write_error(), "");
+}
+
 TEST(Registry, RoundTripWithoutCase) {
     ScratchDir d;
     ScopedEnv e("Q3V_REGISTRY", (d / "reg").c_str());

@@ -2,6 +2,9 @@
 
 #include <unistd.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QRadioButton>
@@ -90,7 +93,11 @@ bool CPageSrc::CheckAndTake(const std::string& path) {
         for (const SetupProduct& p : info.parts)
             chosen.push_back(p.selected);
     if (!readable(path) || !info.ReadSetupIni(path)) {
-        ShowMessage(kMsgBadSetupFile, ui::kMbOk | ui::kMbIconExclamation, path + "\n");
+        // The reasons the reading found, one a line, after the message.
+        std::string why = readable(path) ? "" : "\n\n" + std::string(std::strerror(errno));
+        for (size_t k = 0; k < info.problems().size(); ++k)
+            why += (k == 0 ? "\n\n" : "\n") + info.problems()[k];
+        ShowMessage(kMsgBadSetupFile, ui::kMbOk | ui::kMbIconExclamation, path + "\n", why);
         return false;
     }
     if (chosen.size() == info.part_count())
@@ -250,7 +257,9 @@ bool CPageStart::OnSetActive() {
     CSetupInfo& info = SetupInfo();
     const std::string inf = install_.source_folder + "SETUP.INF";
     if (info.ReadSetupInf(inf, install_.destination_folder) < 0) {
-        ShowMessage(kMsgFailedToRead, ui::kMbOk | ui::kMbIconExclamation, "", inf);
+        const auto& problems = info.problems();
+        ShowMessage(kMsgFailedToRead, ui::kMbOk | ui::kMbIconExclamation, "",
+                    inf + (problems.empty() ? "" : "\n\n" + problems.back()));
         install_.done(ui::kIdCancel);
         return false;
     }

@@ -15,6 +15,9 @@
 #include "platform/profile.h"
 #include "platform/runtime_dir.h"
 #include "ui/core/dispatcher.h"
+#include "ui/qt/font_setup.h"
+
+#include <QCoreApplication>
 #include "ui/qt/bus_receiver.h"
 #include "ui/testing/scenario.h"
 
@@ -50,7 +53,8 @@ InstallerSession MakeSession(const InstallerOptions& options, const std::string&
 int RunInstallWizard(const std::string& path, const InstallerSession& session) {
     const std::string root = GetRootDir(session.ctx.root);
     if (root.empty()) {
-        ShowMessage(kMsgNoTools, ui::kMbOk | ui::kMbIconStop);
+        ShowMessage(kMsgNoTools, ui::kMbOk | ui::kMbIconStop, "",
+                    "\n\n(" + RootDirPlace(session.ctx.root) + ")");
         return 1;
     }
     WizardContext context;
@@ -82,6 +86,8 @@ int InitInstance(const std::vector<std::string>& args, const std::string& progra
 
     InstallerSession session = MakeSession(options, SettingsFileBeside(program_path));
     UseInstallerStrings(session.language);
+    if (session.language == kEnglish)
+        ui::UseEnglishToolkitTexts(*QCoreApplication::instance());
     DialogOverwritePrompt overwrite(nullptr, session.language, ui::GetDispatcher());
     session.ctx.overwrite = &overwrite;
     InstallHelpWindow(program_path);

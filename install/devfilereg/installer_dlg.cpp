@@ -99,7 +99,8 @@ bool CInstallerDlg::OnInitDialog() {
     root_dir_ = GetRootDir(session_.ctx.root);
     if (root_dir_.empty()) {
         EnableItem(kIdcInstall, false);
-        ShowMessage(kMsgNoTools, ui::kMbOk | ui::kMbIconStop);
+        ShowMessage(kMsgNoTools, ui::kMbOk | ui::kMbIconStop, "",
+                    "\n\n(" + RootDirPlace(session_.ctx.root) + ")");
         EndDialog(ui::kIdCancel);
         return false;
     }

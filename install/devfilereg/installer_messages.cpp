@@ -15,4 +15,8 @@ bool InstallerMessages::AskOkCancel(int message, const std::string& path) {
 
 void InstallerMessages::Show(int message) { ShowMessage(message, ui::kMbOk | ui::kMbIconStop); }
 
+void InstallerMessages::ShowStoreError(const std::string& key, const std::string& reason) {
+    ShowMessage(kMsgStoreNotWritten, ui::kMbOk | ui::kMbIconStop, key + "\n\n", "\n" + reason);
+}
+
 } // namespace q3v::install

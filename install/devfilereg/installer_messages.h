@@ -18,6 +18,7 @@ class InstallerMessages : public MessagePrompt {
   public:
     bool AskOkCancel(int message, const std::string& path) override;
     void Show(int message) override;
+    void ShowStoreError(const std::string& key, const std::string& reason) override;
 };
 
 } // namespace q3v::install

@@ -33,6 +33,8 @@ constexpr ui::StringEntry kStrings[] = {
     {10013, "There are DeviceFiles registerd to KAVDEV.INI(16bit env.),\nDo you want to register it to the Registry(32bit env)?\n\n(You too can register it to execute DeviceFile Insteller later on.\n"},
     {14, "登録が完了しました。\n"},
     {10014, "Completed to register.\n"},
+    {15, "レジストリのキーに書き込めません。登録を中止します。\n"},
+    {10015, "Can not write the key to the Registry, so the registration stops.\n"},
     {101, "ファイルが見つからないか、正しいファイルではありません。"},
     {10101, "Not found the file, or incorrect file."},
     {301, "インストールするファイルとインストール先ディレクトリ :"},

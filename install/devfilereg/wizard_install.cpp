@@ -29,7 +29,7 @@ InstallOutcome RunInstallation(CInstall& sheet) {
     DialogOverwritePrompt overwrite(&sheet, sheet.context.language, ui::GetDispatcher());
     WizardDiskPrompt disks(&sheet);
     PackageCopy copy{.info = info, .source_folder = sheet.source_folder, .overwrite = &overwrite,
-                     .disks = &disks, .progress = nullptr, .cancel = {0}, .result = {}};
+                     .disks = &disks, .progress = nullptr, .cancel = {0}, .result = {}, .reason = {}};
     info.package_list_path = PackageListPath(info);
     {
         CCopyProgressDlg dlg(
@@ -46,7 +46,8 @@ InstallOutcome RunInstallation(CInstall& sheet) {
     if (result == kCopyInterrupted)
         return InstallOutcome::interrupted;
     if (!result.empty()) {
-        ShowMessage(kMsgWizardCopyFailed, ui::kMbOk | ui::kMbIconStop, result + "\n");
+        ShowMessage(kMsgWizardCopyFailed, ui::kMbOk | ui::kMbIconStop,
+                    result + "\n" + (copy.reason.empty() ? "" : copy.reason + "\n\n"));
         return InstallOutcome::error;
     }
     const EntryPlaces& places = sheet.context.places;

@@ -119,7 +119,7 @@ class Installation : public RegistrationTest {
         EXPECT_TRUE(info.ReadSetupIni(medium + "/KAVSETUP.INI"));
         info.device_root = root;
         EXPECT_GE(info.ReadSetupInf(medium + "/SETUP.INF", dir / "Devices"), 0);
-        PackageCopy copy{info, medium, prompt, &ui, &ui, {0}, {}};
+        PackageCopy copy{info, medium, prompt, &ui, &ui, {0}, {}, {}};
         ui.copy = &copy;
         std::string result = CopyPackageFiles(copy);
         if (!result.empty())
@@ -213,7 +213,7 @@ TEST_F(Installation, CancelFromAnotherThread) {
     ASSERT_GE(info.ReadSetupInf(medium + "/SETUP.INF", dir / "Devices"), 0);
     LoggedOverwrite always(log);
     always.reply = {true, 1, 1};
-    PackageCopy copy{info, medium, &always, &ui, &ui, {0}, {}};
+    PackageCopy copy{info, medium, &always, &ui, &ui, {0}, {}, {}};
     info.package_list_path = PackageListPath(info);
     std::atomic<bool> done{false};
     std::thread worker([&] {

@@ -52,7 +52,9 @@ bool plain_read_write_file(const std::string& path, std::string_view name) {
     struct stat st{};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         return false;
-    return (st.st_mode & 0222) != 0 && ::access(path.c_str(), W_OK) == 0;
+    // Read-only is the file's own mark (no write bit at all), not whether this user may
+    // write it: a device file of a read-only medium or of another owner is still offered.
+    return (st.st_mode & 0222) != 0;
 }
 
 bool match_from(std::string_view p, std::string_view n) {

@@ -2,6 +2,9 @@
 
 #include <sys/stat.h>
 
+#include <cerrno>
+#include <cstring>
+
 #include <thread>
 
 #include "install/devreg/registration_names.h"
@@ -92,10 +95,15 @@ std::string CopyAllFiles(PackageCopy& copy) {
     };
     if (listed) {
         std::string failed = copy_uninstaller(copy);
-        if (!failed.empty())
+        if (!failed.empty()) {
+            copy.reason = !exists(failed)                   ? std::strerror(ENOENT)
+                          : !is_folder(setup_folder(info)) ? "no folder " + setup_folder(info)
+                                                            : "";
             return finish(failed);
+        }
     }
     copy.cancel.store(0);
+    copy.reason.clear();
     int answer = kAskEachFile;
     int index = 0;
     for (unsigned d = 0; d < info.disk_count; ++d) {
@@ -110,6 +118,17 @@ std::string CopyAllFiles(PackageCopy& copy) {
                 if (!find_disk(copy, info.disks[d], disk_folder))
                     return finish(std::string(kCopyInterrupted));
                 found = true;
+                // Every file of the disk is there before the first of them is copied, so a
+                // disk that lacks one changes nothing.
+                for (const CopyFileEntry& f : info.files) {
+                    if (f.disk != static_cast<int>(d))
+                        continue;
+                    const std::string path = platform::join_path(disk_folder, SlashPath(f.source));
+                    if (!exists(path)) {
+                        copy.reason = std::strerror(ENOENT);
+                        return finish(path);
+                    }
+                }
             }
             std::string source = SlashPath(e.source);
             auto parts = platform::split_path(source);
@@ -123,10 +142,13 @@ std::string CopyAllFiles(PackageCopy& copy) {
             if (copy.progress)
                 copy.progress->Progress(index, info.progress_text());
             ++index;
+            errno = 0;
             CopyOutcome out = CopyDeviceFileEx(copy.overwrite, name, source_folder, e.destination,
                                                answer, target);
-            if (out.answer == kCopyFailed)
+            if (out.answer == kCopyFailed) {
+                copy.reason = errno ? std::strerror(errno) : "";
                 return finish(installed);
+            }
             if (out.answer == kCopyCancelled)
                 return finish(std::string(kCopyInterrupted));
             answer = out.answer;

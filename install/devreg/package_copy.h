@@ -39,6 +39,8 @@ struct PackageCopy {
     CopyProgressSink* progress = nullptr;
     std::atomic<int> cancel{0}; // set by the window's Cancel; seen before the next file
     std::string result;
+    // Why the file that `result` names could not be copied (the system's reason), when known.
+    std::string reason;
 };
 
 // The package file list's path: device root + "/setup/" + product name + ".dfu".

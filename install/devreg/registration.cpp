@@ -23,6 +23,13 @@ bool file_exists(const std::string& path) {
     return ::stat(path.c_str(), &st) == 0;
 }
 
+// A write of the store failed: the user is told which key and why.
+bool store_failed(const RegistrationContext& ctx, const std::string& key) {
+    if (ctx.messages)
+        ctx.messages->ShowStoreError(key, reg::registry_write_error());
+    return false;
+}
+
 std::string default_dir(const RegistrationContext& ctx) {
     return platform::join_path(GetRootDir(ctx.root), "DEV");
 }
@@ -48,12 +55,12 @@ bool copy_into_series(const RegistrationContext& ctx, const std::string& name,
 bool EnsureSeriesKey(const RegistrationContext& ctx, const std::string& series_word) {
     std::string key = SeriesIdeKey(series_word);
     if (!reg::registry_create_key(ctx.root, key))
-        return false;
+        return store_failed(ctx, key);
     if (!reg::registry_set(ctx.root, key, "Dev", series_word + std::string(kDeviceKeySuffix)))
-        return false;
+        return store_failed(ctx, key);
     if (!reg::registry_get(ctx.root, key, "Name") &&
         !reg::registry_set(ctx.root, key, "Name", series_word + " Series"))
-        return false;
+        return store_failed(ctx, key);
     return true;
 }
 
@@ -65,14 +72,14 @@ bool RegisterDeviceFile(const RegistrationContext& ctx, const std::string& folde
         return ok_cancel(ctx, kMsgNotDeviceFile, path);
     std::string key = SeriesDeviceKey(info.series_word);
     if (!reg::registry_create_key(ctx.root, key))
-        return false;
+        return store_failed(ctx, key);
     std::string dir;
     if (auto d = reg::registry_get(ctx.root, key, kDirValue)) {
         dir = SlashPath(*d);
     } else {
         dir = default_dir(ctx);
         if (!reg::registry_set(ctx.root, key, kDirValue, dir))
-            return false;
+            return store_failed(ctx, key);
     }
     bool registered = true;
     if (!SameFolder(dir, folder)) {
@@ -85,7 +92,7 @@ bool RegisterDeviceFile(const RegistrationContext& ctx, const std::string& folde
             return false;
     }
     if (registered && !reg::registry_set(ctx.root, key, info.device_name, file_name))
-        return false;
+        return store_failed(ctx, key);
     return EnsureSeriesKey(ctx, info.series_word);
 }
 
@@ -149,8 +156,10 @@ void UnregisterDevices(const RegistrationContext& ctx, const std::vector<std::st
                     return;
             }
         }
-        if (!reg::registry_delete_value(ctx.root, key, device))
+        if (!reg::registry_delete_value(ctx.root, key, device)) {
+            store_failed(ctx, key);
             return;
+        }
     }
 }
 

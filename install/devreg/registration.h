@@ -18,6 +18,7 @@ enum RegistrationMessage : int {
     kMsgNotDeviceFile = 9,
     kMsgOutsideSeriesFolder = 10,
     kMsgMoveFailed = 12,
+    kMsgStoreNotWritten = 15,
 };
 
 // The questions of the operations: OK/Cancel with the path concerned, or a notice.
@@ -27,6 +28,11 @@ class MessagePrompt {
     // True for OK.
     virtual bool AskOkCancel(int message, const std::string& path) = 0;
     virtual void Show(int message) = 0;
+    // A key of the store that could not be written, and why (message 15).
+    virtual void ShowStoreError(const std::string& key, const std::string& reason) {
+        (void)key;
+        (void)reason;
+    }
 };
 
 struct RegistrationContext {

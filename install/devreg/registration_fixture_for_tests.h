@@ -46,6 +46,9 @@ class ScriptedMessages : public MessagePrompt {
         return ok;
     }
     void Show(int message) override { log_ += "show " + std::to_string(message) + "\n"; }
+    void ShowStoreError(const std::string& key, const std::string& reason) override {
+        log_ += "store error " + key + ": " + reason + "\n";
+    }
     std::deque<bool> answers;
 
   private:

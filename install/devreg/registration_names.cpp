@@ -52,6 +52,11 @@ std::string GetRootDir(platform::RootKey root) {
     return "";
 }
 
+std::string RootDirPlace(platform::RootKey root) {
+    return std::string(platform::root_key_name(root)) + "\\" + std::string(kSettingsKeys[0]) +
+           "\\RootDir";
+}
+
 std::string EntryText(std::string_view series_word, std::string_view device_name) {
     std::string s(series_word);
     if (s.size() < 5)

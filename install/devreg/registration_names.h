@@ -25,6 +25,8 @@ std::string SeriesOfDeviceKey(std::string_view key_name);
 // The folder the tools are installed in: "RootDir" of the tool installer's settings key, else
 // of the older key; "" when neither holds it.
 std::string GetRootDir(platform::RootKey root);
+// Where GetRootDir looks, for a message that it found nothing: "ROOT\KEY\RootDir".
+std::string RootDirPlace(platform::RootKey root);
 
 // "%-5s - %s" of series word and device name, and its parts again; false for a text without
 // a blank.

@@ -22,6 +22,19 @@ class Registration : public RegistrationTest {
     std::string root_dir;
 };
 
+// A store that cannot be written stops the batch with the key and the reason, and nothing
+// is registered.
+TEST_F(Registration, StoreThatCannotBeWrittenSaysWhy) {
+    int answer = 0, ask = 1;
+    device("Tools/DEV/DONE.DEV", {0x0100, 0, 0, 0, "Q3V0ONE"});
+    dir.write("blocked", "a file where the store's folder would be");
+    setenv("Q3V_REGISTRY", (dir / "blocked/store").c_str(), 1);
+    EXPECT_FALSE(RegisterDeviceFile(ctx, root_dir + "/DEV", "DONE.DEV", answer, ask));
+    EXPECT_EQ(relative(log), "store error Software\\KAV Tools\\KAVDEV\\Q3V0.DEV: cannot create "
+                             "the folder $TMP/blocked/store: Not a directory\n");
+    EXPECT_FALSE(std::filesystem::exists(dir / "blocked/store"));
+}
+
 TEST_F(Registration, RegisterBatches) {
     ASSERT_TRUE(reg::registry_set(ctx.root, SeriesIdeKey("Q3V1"), "Name", "Kept name"));
     step("setup");

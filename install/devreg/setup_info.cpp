@@ -1,7 +1,9 @@
 #include "install/devreg/setup_info.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 
 #include "install/devreg/registration_names.h"
@@ -206,6 +208,9 @@ bool CSetupInfo::ReadSetupIni(const std::string& file) {
         }
         regist.push_back(std::move(e));
     }
+    // A description without parts (one cut short, say) has nothing to install.
+    if (parts.empty())
+        refuse("[Product]: no Product0, nothing to install");
     return ok;
 }
 
@@ -241,7 +246,7 @@ int64_t CSetupInfo::ReadSetupInf(const std::string& file, const std::string& des
     disk_count = 0;
     std::ifstream in(file, std::ios::binary);
     if (!in) {
-        problems_.push_back("cannot open " + file);
+        problems_.push_back("cannot open " + file + ": " + std::strerror(errno));
         return -1;
     }
     auto fail = [&](const std::string& what) -> int64_t {

@@ -77,7 +77,7 @@ TEST_F(SetupIni, Limits) {
         {"Product", "Product", 8, "P,,,1", "Too Many Product in KAVSETUP.INI!",
          [](const CSetupInfo& i) { return i.parts.size(); }, ""},
         {"DirName", "Dir", 9, "d,DEV", "Too Many Dir in KAVSETUP.INI!",
-         [](const CSetupInfo& i) { return i.dirs.size(); }, ""},
+         [](const CSetupInfo& i) { return i.dirs.size(); }, "[Product]\r\nProduct0=P\r\n"},
         {"InfSect", "InfSect", 30, "0,S,,0,", "Too Many InfSect in KAVSETUP.INI!",
          [](const CSetupInfo& i) { return i.sections.size(); }, "[Product]\r\nProduct0=P\r\n"},
         {"ICON", "Icon", 10, "0,Name,0,A.EXE", "Too Many Icon in KAVSETUP.INI!",
@@ -100,7 +100,7 @@ TEST_F(SetupIni, Limits) {
     std::string regist;
     for (int i = 0; i < 11; ++i)
         regist += "[Regist" + std::to_string(i) + "]\r\nRegist=0,Q3V0.DEV\r\n";
-    EXPECT_TRUE(read(kToolInfo + regist));
+    EXPECT_TRUE(read(kToolInfo + std::string("[Product]\r\nProduct0=P\r\n") + regist));
     EXPECT_EQ(info.regist.size(), 10u);
     ASSERT_EQ(info.problems().size(), 1u);
     EXPECT_EQ(info.problems()[0], "Too Many Regist in KAVSETUP.INI!");
@@ -141,8 +141,13 @@ TEST_F(SetupIni, FieldsOfEachSection) {
 }
 
 TEST_F(SetupIni, RegistChainAndRefusals) {
-    EXPECT_TRUE(read(std::string(kToolInfo) + "[Regist1]\r\nRegist=0,Q3V0.DEV\r\n"));
+    EXPECT_TRUE(read(std::string(kToolInfo) + "[Product]\r\nProduct0=P\r\n[Regist1]\r\nRegist=0,Q3V0.DEV\r\n"));
     EXPECT_TRUE(info.regist.empty()); // Regist0 missing ends the chain
+
+    // A description cut short after [ToolInfo] has nothing to install, and says so.
+    EXPECT_FALSE(read(std::string(kToolInfo) + "[Prod"));
+    ASSERT_EQ(info.problems().size(), 1u);
+    EXPECT_EQ(info.problems()[0], "[Product]: no Product0, nothing to install");
 
     struct Case {
         const char* what;

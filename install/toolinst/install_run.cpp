@@ -1,6 +1,8 @@
 #include "install/toolinst/install_run.h"
 
 #include <cctype>
+#include <cerrno>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -30,6 +32,13 @@ bool any_checked(const std::vector<int>& checked) {
 
 long leading_number(const std::string& s) { return std::strtol(s.c_str(), nullptr, 10); }
 
+// Why a program did not start: it is not there, or the system's reason.
+std::string StartFailure(bool missing, int error) {
+    if (missing)
+        return std::strerror(ENOENT);
+    return error ? std::strerror(error) : "the program could not be started";
+}
+
 class Run {
   public:
     Run(InstallerControl& control, const RunSelection& selection, RunWindow& window)
@@ -38,9 +47,10 @@ class Run {
     RunEnd Go();
 
   private:
-    int Message(int id, unsigned style, const std::string& prefix = "") {
+    int Message(int id, unsigned style, const std::string& prefix = "",
+                const std::string& suffix = "") {
         window_.Restore();
-        return ShowMessage(id, style, prefix);
+        return ShowMessage(id, style, prefix, suffix);
     }
     std::string Get(const char* section, const char* key) {
         std::string v = platform::profile_get_string(hand_over_, section, key, "");
@@ -66,6 +76,8 @@ class Run {
     const std::string hand_over_;
     int installed_ = 0;
     bool failure_ = false;
+    bool started_ = false; // a setup program ran
+    bool skipped_ = false; // the device-file registration was skipped
     std::string reboot_;
 };
 
@@ -96,10 +108,16 @@ bool Run::RunPackage(int first, int end) {
     for (std::string& word : platform::split_command_words(installed_ == 0 ? "/z\"-a1\" /runas"
                                                                            : "/z\"-a2\" /runas"))
         argv.push_back(std::move(word));
+    errno = 0;
     const SetupWait wait = program.empty() ? SetupWait::not_started
                                            : RunSetupAndWait(argv, hand_over_, c_.program_folder);
+    const int start_error = errno;
+    started_ = started_ || wait != SetupWait::not_started;
     if (wait == SetupWait::not_started) {
-        Message(kMsgExecutionError, ui::kMbOk | ui::kMbIconStop, "SETUP.EXE");
+        // The fixed text, then which program and why.
+        const std::string where = program.empty() ? head.setup_folder + "/SETUP.EXE" : program;
+        Message(kMsgExecutionError, ui::kMbOk | ui::kMbIconStop, "SETUP.EXE",
+                "\n\n" + where + ": " + StartFailure(program.empty(), start_error));
         failure_ = true;
         return false;
     }
@@ -144,6 +162,7 @@ void Run::ToolsPhase() {
 void Run::DeviceFilePhase() {
     if (c_.tools_not_registered) {
         Message(kMsgDeviceFileSkipped, ui::kMbOk);
+        skipped_ = true;
         return;
     }
     const int k = s_.device_package;
@@ -163,10 +182,13 @@ void Run::DeviceFilePhase() {
     options.argv.insert(options.argv.end(), c_.own_arguments.begin(), c_.own_arguments.end());
     options.argv.push_back("/X" + c_.packages[size_t(k)].description_file);
     options.working_folder = c_.program_folder;
+    errno = 0;
     std::optional<platform::ChildProcess> child =
         registrar.empty() ? std::nullopt : platform::ChildProcess::start(options);
     if (!child) {
-        Message(kMsgExecutionError, ui::kMbOk | ui::kMbIconStop, c_.program_folder + c_.registrar);
+        const int start_error = errno;
+        Message(kMsgExecutionError, ui::kMbOk | ui::kMbIconStop, c_.program_folder + c_.registrar,
+                "\n\n" + StartFailure(registrar.empty(), start_error));
         failure_ = true;
         return;
     }
@@ -205,17 +227,28 @@ RunEnd Run::Go() {
     window_.Minimise();
     if (s_.tools_check)
         ToolsPhase();
-    if (!failure_)
-        c_.tools_not_registered = GetToolRootFolder(c_.tool_root).missing;
+    if (!failure_) {
+        const ToolRoot root = GetToolRootFolder(c_.tool_root);
+        c_.tools_not_registered = root.missing;
+        // A setup program that reports success without recording where the tools went has
+        // installed nothing the other programs can find.
+        // With the device-file registration chosen, message 134 says so in its place.
+        if (started_ && root.missing && !(c_.device_group && s_.device_check)) {
+            Message(kMsgToolsNotRecorded, ui::kMbOk | ui::kMbIconStop, "",
+                    "HKEY_LOCAL_MACHINE\\" + root.settings_key + "\\RootDir");
+            failure_ = true;
+        }
+    }
     if (c_.device_group && !failure_ && s_.device_check)
         DeviceFilePhase();
-    RunEnd end = failure_ ? RunEnd::failed : RunEnd::finished;
+    // A skipped registration is not a finished installation either.
+    RunEnd end = failure_ || skipped_ ? RunEnd::failed : RunEnd::finished;
     if (!reboot_.empty()) {
         // Nothing is restarted, whatever the answer: a forced restart loses other programs'
         // work.
         Message(kMsgRestart, ui::kMbYesNo);
         end = RunEnd::restart;
-    } else if (!failure_) {
+    } else if (!failure_ && !skipped_) {
         Message(kMsgFinished, ui::kMbOk | ui::kMbIconInformation);
     }
     std::error_code ec;

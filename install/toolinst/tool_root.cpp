@@ -16,13 +16,17 @@ std::string env(const char* name) {
 
 } // namespace
 
+std::string ToolSettingsKey(std::string_view tool_root_text) {
+    return tool_root_text == "KAVTools32" ? "Software\\KAV Tools\\Installer\\Settings"
+                                          : "Software\\KAV Electronics Tools\\Installer\\Settings";
+}
+
 ToolRoot GetToolRootFolder(std::string_view tool_root_text) {
     const bool old_layout = tool_root_text == "KAVTools32";
-    const char* key = old_layout ? "Software\\KAV Tools\\Installer\\Settings"
-                                 : "Software\\KAV Electronics Tools\\Installer\\Settings";
+    const std::string key = ToolSettingsKey(tool_root_text);
     if (auto dir = platform::registry_get(platform::RootKey::local_machine, key, "RootDir"))
-        return {*dir, false};
-    return {old_layout ? "/opt/KAVTools32" : "/opt/q3v0", true};
+        return {*dir, false, key};
+    return {old_layout ? "/opt/KAVTools32" : "/opt/q3v0", true, key};
 }
 
 std::string MediaWindowsFolder() {

@@ -10,7 +10,11 @@ namespace q3v::toolinst {
 struct ToolRoot {
     std::string folder;
     bool missing = false; // no RootDir: no tools are installed yet
+    std::string settings_key; // the key RootDir was looked for in, below HKEY_LOCAL_MACHINE
 };
+
+// The settings key of a tool root text.
+std::string ToolSettingsKey(std::string_view tool_root_text);
 
 // RootDir of HKEY_LOCAL_MACHINE "Software\KAV Tools\Installer\Settings" for the text
 // "KAVTools32" (exactly), else of "Software\KAV Electronics Tools\Installer\Settings".

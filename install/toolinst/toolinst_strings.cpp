@@ -36,6 +36,8 @@ constexpr ui::StringEntry kStrings[] = {
     {10133, "You cannot install DeviceFile, because any tools have not been installed. \nPlease select one or more Tools."},
     {134, "デバイスファイルを使用するツールがインストールされなかったため\nデバイスファイルのインストールはスキップされます。"},
     {10134, "DeviceFile installation was skipped,\nbecause any tools which use DeviceFile had not been installed."},
+    {135, "ツールがインストールされていません。\nセットアップ プログラムがインストール先を記録しませんでした:\n"},
+    {10135, "The Tools were not installed.\nThe setup program recorded no installation folder:\n"},
     {901, "ReadIni Error"},
     {902, "INSTALL.INI: no BASE"},
     {903, "INSTALL.INI: no PATH"},

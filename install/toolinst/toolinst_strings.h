@@ -30,6 +30,7 @@ enum ToolinstString : int {
     kMsgNoDeviceFile = 132,
     kMsgNoToolsForDeviceFile = 133,
     kMsgDeviceFileSkipped = 134,
+    kMsgToolsNotRecorded = 135, // followed by the settings key and its value name
     // Fixed texts, the same in both languages (stop icon).
     kMsgReadIniError = 901,
     kMsgNoBase = 902,

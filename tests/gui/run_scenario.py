@@ -17,8 +17,12 @@ A case is a folder below tests/gui with
   medium     one line, a folder below the work folder (the product medium) and optionally
              the program's name there (default: its file name). The staged medium
              template (stage/media) is copied into the folder and the program runs from
-             there, as media programs do; a `lib` link beside the folder reaches the
-             staged libraries
+             there, as media programs do (they find their libraries beside them)
+  installed  an empty marker: the program runs from a fresh installation of the build
+             (cmake --install into a temporary prefix) with a fresh home and no
+             Q3V_REGISTRY, so it sees the settings the install step recorded in the
+             installation's machine-wide store and nothing else; files it writes name the
+             prefix @PREFIX@
   restart/   a second run of the program after the first ended, in the same work folder,
              registry store and runtime folder: its own "scenario" and "args" (optional);
              its transcript is "restart-transcript.txt", its shots <name>-restart
@@ -101,6 +105,7 @@ def main():
     ap.add_argument("--shots", required=True)
     ap.add_argument("--bin", default="")
     ap.add_argument("--stage", default="")
+    ap.add_argument("--cmake", default="cmake")
     ap.add_argument("--source", default=os.path.dirname(os.path.dirname(os.path.dirname(
         os.path.abspath(__file__)))))
     ap.add_argument("case")
@@ -128,10 +133,16 @@ def main():
             medium = os.path.join(work, words[0])
             shutil.copytree(os.path.join(a.stage, "media"), medium, dirs_exist_ok=True,
                             symlinks=True, copy_function=link_or_copy)
-            lib = os.path.join(os.path.dirname(medium), "lib")
-            if not os.path.exists(lib):
-                os.symlink(os.path.join(a.stage, "lib"), lib)
             program = os.path.join(medium, words[1] if len(words) > 1 else os.path.basename(a.program))
+        prefix = None
+        if os.path.exists(os.path.join(case, "installed")):
+            prefix = os.path.join(out, "prefix")
+            r = subprocess.run([a.cmake, "--install", os.path.dirname(a.stage), "--prefix", prefix],
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=300)
+            if r.returncode != 0:
+                print("the installation failed:\n" + r.stdout.decode("utf-8", "backslashreplace"))
+                return 1
+            program = os.path.join(prefix, "bin", os.path.basename(a.program))
         before = snapshot(work)
         env = dict(os.environ)
         env.update(SOURCE_DATE_EPOCH=EPOCH, TZ="UTC", LANG="C.UTF-8", LC_ALL="C.UTF-8",
@@ -141,6 +152,12 @@ def main():
                    # to see it (the macro folder lies there) sets it in its env file.
                    XDG_CONFIG_HOME=os.path.join(out, "config"),
                    XDG_STATE_HOME=os.path.join(out, "state"))
+        if prefix:
+            env.pop("Q3V_REGISTRY", None)
+            env.update(HOME=os.path.join(out, "home"), XDG_DATA_HOME=os.path.join(out, "data"),
+                       XDG_STATE_HOME=os.path.join(out, "state"), Q3V_SCENARIO_BIN=os.path.join(prefix, "bin"),
+                       PATH="/usr/local/bin:/usr/bin:/bin")
+            os.makedirs(env["HOME"])
         env.update(read_env(os.path.join(case, "env"), subst))
         want_exit = 0
         if os.path.exists(os.path.join(case, "exit")):
@@ -182,19 +199,27 @@ def main():
         stage = os.path.realpath(a.stage)
         sb = stage.encode("utf-8")
 
+        pb = os.path.realpath(prefix).encode("utf-8") if prefix else None
+
         def masked(name, data):
             # A file may name the staged tree relative to its own folder (an option file's
             # device folder): that form depends on where the build tree lies, so it is
             # written as @STAGE_REL@.
             rel = os.path.relpath(stage, os.path.dirname(os.path.join(work, name)))
             data = data.replace(rel.encode("utf-8") + b"/", b"@STAGE_REL@/")
+            if pb:
+                # The same for the prefix: @PREFIX_REL@.
+                prel = os.path.relpath(pb.decode("utf-8"), os.path.dirname(os.path.join(work, name)))
+                data = data.replace(prel.encode("utf-8") + b"/", b"@PREFIX_REL@/")
+                data = data.replace(pb, b"@PREFIX@")
             return data.replace(sb, b"@STAGE@").replace(wb, b"@W@")
 
         written = {k: masked(k, v) for k, v in written.items()}
         for transcript, _, _ in results:
             if os.path.exists(os.path.join(out, transcript)):
                 with open(os.path.join(out, transcript), "rb") as f:
-                    written[transcript] = f.read().replace(wb, b"@W@")
+                    text = f.read().replace(wb, b"@W@")
+                    written[transcript] = text.replace(pb, b"@PREFIX@") if pb else text
         if os.path.exists(os.path.join(case, "store")):
             written["store.txt"] = store_dump(os.path.join(case, "store")).replace(wb, b"@W@")
 

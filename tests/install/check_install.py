@@ -14,7 +14,8 @@ uses the installed tools from a project folder elsewhere:
     PREFIX/etc/q3v0/registry; without Q3V_REGISTRY the installed q3vreg writes the user's
     roots to $XDG_CONFIG_HOME/q3v0/registry (else ~/.config/q3v0/registry) and the machine
     roots to PREFIX/etc/q3v0/registry; a machine folder that cannot be written refuses the
-    write and leaves the user's roots usable.
+    write and leaves the user's roots usable; the imported settings name the prefix (the
+    tools' root, the series' device folder) and register the series and its devices.
 
     check_install.py CMAKE BUILD_DIR Q3VSIM
 """
@@ -92,6 +93,12 @@ def check_registry_folders(root, prefix):
     machine = os.path.join(prefix, "etc", "q3v0", "registry", "HKEY_LOCAL_MACHINE.ini")
     check("[SOFTWARE\\KAV Tools\\KAVDEV]" in (read(machine) or ""),
           f"the install step imported the shipped settings into {machine}")
+    # What a user needs to make a project at once: the series, its devices in PREFIX/dev
+    # and the tools' root, all naming this prefix.
+    text = read(machine) or ""
+    for line in ("Series1=Q3V0.OX", "Dev=Q3V0.DEV", "Name=Q3V0 Series", f"RootDir={prefix}",
+                 f"Dir={prefix}/dev", "Q3V0A12=dq3v0a12.q3v"):
+        check(line + "\n" in text, f"{machine} holds {line}")
     q3vreg = os.path.join(prefix, "bin", "q3vreg")
     env = {k: v for k, v in os.environ.items() if k not in ("Q3V_REGISTRY", "XDG_CONFIG_HOME")}
     env.update(HOME=os.path.join(root, "home"), XDG_CONFIG_HOME=os.path.join(root, "config"))

@@ -42,4 +42,11 @@ bool SetUpJapaneseUi(QCoreApplication& app) {
     return QCoreApplication::installTranslator(translator);
 }
 
+void UseEnglishToolkitTexts(QCoreApplication& app) {
+    for (QTranslator* t : app.findChildren<QTranslator*>()) {
+        QCoreApplication::removeTranslator(t);
+        delete t;
+    }
+}
+
 } // namespace q3v::ui

@@ -18,5 +18,8 @@ Q3V_UI_API QString SubstituteFontFamily(const QString& family);
 // it once after creating its application object. False when the translation was not found
 // (the program then runs with Qt's English texts).
 Q3V_UI_API bool SetUpJapaneseUi(QCoreApplication& app);
+// An English run of a program that chooses its language at start: Qt's own texts (the
+// message boxes' buttons, the folder and file dialogs) go back to English.
+Q3V_UI_API void UseEnglishToolkitTexts(QCoreApplication& app);
 
 } // namespace q3v::ui

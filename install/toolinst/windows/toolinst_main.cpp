@@ -1,11 +1,10 @@
 // install: the tool installer of the product medium. A second instance ends at once,
 // silently; the program always ends with 0 when its dialog closes.
-#include <QTranslator>
-
 #include "install/devreg/windows/installer_program.h"
 #include "install/toolinst/startup.h"
 #include "install/toolinst/windows/tool_installer_dlg.h"
 #include "ui/qt/desktop_services.h"
+#include "ui/qt/font_setup.h"
 
 namespace {
 
@@ -16,8 +15,7 @@ int Start(const std::vector<std::string>& args, const std::string& program) {
         return 0;
     // An English run keeps the toolkit's own buttons in English too.
     if (control->language == q3v::toolinst::kEnglish)
-        for (QTranslator* t : qApp->findChildren<QTranslator*>())
-            QCoreApplication::removeTranslator(t);
+        q3v::ui::UseEnglishToolkitTexts(*qApp);
     q3v::toolinst::CToolInstallerDlg dlg(*control);
     q3v::ui::testing::SetScenarioMainWindow(&dlg);
     dlg.DoModal();

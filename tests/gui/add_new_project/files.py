@@ -1,8 +1,8 @@
 """The fixture of the add_new_project scenario: a workspace "w" of one project a (group G1,
-device Q3V0A12) in a registry store that registers the staged sample device files and
-copies of the fake plug-in for the series Q3V0.OX: a C-like source tool, a linker and a
-converter. No debugger is registered. The folder src holds n.c, the source the wizard's
-source step adds to the new project."""
+device Q3V0A12) in the registry store of a fresh installation (the series "Q3V0 Series" and
+the installed sample device files), its option plug-ins replaced by copies of the fake
+plug-in: a C-like source tool, a linker and a converter. No debugger is registered. The
+folder src holds n.c, the source the wizard's source step adds to the new project."""
 import os
 import shutil
 import sys
@@ -26,16 +26,15 @@ def write(path, text):
     os.utime(path, (STAMP, STAMP))
 
 
-store = ["; q3v0 registry store", "[SOFTWARE\\KAV Tools\\KAVDEV\\Project]", "Series1=Q3V0.OX",
-         "[SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.OX]", "Name=Q3V0 Series", "Dev=Q3V0.OX.DEV"]
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from installed_store import installed_store  # noqa: E402
+
 os.makedirs(os.path.join(WORK, "lib"), exist_ok=True)
-for n, (plugin, table) in enumerate(PLUGINS, 1):
+for plugin, table in PLUGINS:
     shutil.copy(FAKE, os.path.join(WORK, "lib", plugin + ".so"))
     write(os.path.join(WORK, "lib", plugin + ".tbl"), table)
-    store.append(f"Tool{n}={WORK}/lib/{plugin}.so")
-store += ["[SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.OX.DEV]", f"Dir={STAGE}/dev",
-          "Q3V0A12=DQ3V0A12.Q3V", "Q3V0B48=DQ3V0B48.Q3V"]
-write(os.path.join(WORK, "registry", "HKEY_LOCAL_MACHINE.ini"), "\n".join(store) + "\n")
+installed_store(os.path.join(WORK, "registry"),
+                tools=[f"{WORK}/lib/{plugin}.so" for plugin, _ in PLUGINS])
 write(os.path.join(WORK, "a", "a.prj"),
       f"[VorazorOvazeri]\r\nVersion=5.00\r\nPath={WORK}/a/\r\nTitle=a\r\n"
       "Series=Q3V0.OX\r\nDevice=Q3V0A12\r\n[SrcFile]\r\nSource1=a.c\r\n")

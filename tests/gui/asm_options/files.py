@@ -27,17 +27,17 @@ def write(path, text):
         f.write(text)
 
 
-store = ["; q3v0 registry store", "[SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.OX]", "Name=Q3V0 Series",
-         "Dev=Q3V0.OX.DEV"]
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from installed_store import installed_store  # noqa: E402
+
 os.makedirs(os.path.join(WORK, "lib"), exist_ok=True)
 for plugin, table in TOOLS:
     shutil.copy(FAKE, os.path.join(WORK, "lib", plugin + ".so"))
     write(os.path.join(WORK, "lib", plugin + ".tbl"), table)
 write(os.path.join(WORK, "lib", "q_cc.inc"), "main.c: cfg.h\n")
-store += [f"Tool1={WORK}/lib/q_cc.so", f"Tool2={STAGE}/lib/raq3v0p.so",
-          f"Tool3={WORK}/lib/q_lk.so", f"Tool4={WORK}/lib/q_oc.so"]
-store += ["[SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.OX.DEV]", f"Dir={STAGE}/dev", "Q3V0A12=dq3v0a12.q3v"]
-write(os.path.join(WORK, "registry", "HKEY_LOCAL_MACHINE.ini"), "\n".join(store) + "\n")
+installed_store(os.path.join(WORK, "registry"),
+                tools=[f"{WORK}/lib/q_cc.so", f"{STAGE}/lib/raq3v0p.so", f"{WORK}/lib/q_lk.so",
+                       f"{WORK}/lib/q_oc.so"])
 
 write(os.path.join(WORK, "demo", "demo.prj"),
       f"[VorazorOvazeri]\r\nVersion=5.00\r\nPath={WORK}/demo/\r\nTitle=demo\r\n"

@@ -1,7 +1,7 @@
-"""The fixture of the build_project scenario: a workspace of two projects for Q3V0A12 in a
-registry store that registers the staged device files, the real assembler, compiler and
-linker plug-ins (raq3v0p, ccq3v0p, lkq3v0p) and a copy of the fake plug-in for the converter,
-whose rule calls the real converter. Project "demo" holds main.c (including cfg.h), util.c and
+"""The fixture of the build_project scenario: a workspace of two projects for Q3V0A12 in the
+registry store of a fresh installation (its series and sample device files), whose option
+plug-ins are the real assembler, compiler and linker plug-ins (raq3v0p, ccq3v0p, lkq3v0p) and
+a copy of the fake plug-in for the converter, whose rule calls the real converter. Project "demo" holds main.c (including cfg.h), util.c and
 table.asm; the environment writes its makefile from the rules, the linker taking the start-up
 module and the standard libraries the compiler's options chose, and the load module and map
 names the linker's options give.
@@ -32,17 +32,17 @@ def write(path, text, mode=None):
         os.chmod(path, mode)
 
 
-store = ["; q3v0 registry store", "[SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.OX]", "Name=Q3V0 Series",
-         "Dev=Q3V0.OX.DEV"]
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from installed_store import installed_store  # noqa: E402
+
 os.makedirs(os.path.join(WORK, "lib"), exist_ok=True)
 for plugin, table in TOOLS:
     shutil.copy(FAKE, os.path.join(WORK, "lib", plugin + ".so"))
     write(os.path.join(WORK, "lib", plugin + ".tbl"), table)
 # The assembler's, compiler's and linker's options come from the real plug-ins.
-store += [f"Tool1={STAGE}/lib/ccq3v0p.so", f"Tool2={STAGE}/lib/raq3v0p.so",
-          f"Tool3={STAGE}/lib/lkq3v0p.so", f"Tool4={WORK}/lib/q_oc.so"]
-store += ["[SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.OX.DEV]", f"Dir={STAGE}/dev", "Q3V0A12=dq3v0a12.q3v"]
-write(os.path.join(WORK, "registry", "HKEY_LOCAL_MACHINE.ini"), "\n".join(store) + "\n")
+installed_store(os.path.join(WORK, "registry"),
+                tools=[f"{STAGE}/lib/ccq3v0p.so", f"{STAGE}/lib/raq3v0p.so",
+                       f"{STAGE}/lib/lkq3v0p.so", f"{WORK}/lib/q_oc.so"])
 
 
 def project(name, sources, before="", options=""):

@@ -23,16 +23,16 @@ def write(path, text):
         f.write(text)
 
 
-store = ["; q3v0 registry store", "[SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.OX]", "Name=Q3V0 Series",
-         "Dev=Q3V0.OX.DEV"]
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from installed_store import installed_store  # noqa: E402
+
 os.makedirs(os.path.join(WORK, "lib"), exist_ok=True)
 for plugin, table in TOOLS:
     shutil.copy(FAKE, os.path.join(WORK, "lib", plugin + ".so"))
     write(os.path.join(WORK, "lib", plugin + ".tbl"), table)
-store += [f"Tool1={STAGE}/lib/ccq3v0p.so", f"Tool2={STAGE}/lib/raq3v0p.so",
-          f"Tool3={STAGE}/lib/lkq3v0p.so", f"Tool4={WORK}/lib/q_oc.so"]
-store += ["[SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.OX.DEV]", f"Dir={STAGE}/dev", "Q3V0A12=dq3v0a12.q3v"]
-write(os.path.join(WORK, "registry", "HKEY_LOCAL_MACHINE.ini"), "\n".join(store) + "\n")
+installed_store(os.path.join(WORK, "registry"),
+                tools=[f"{STAGE}/lib/ccq3v0p.so", f"{STAGE}/lib/raq3v0p.so",
+                       f"{STAGE}/lib/lkq3v0p.so", f"{WORK}/lib/q_oc.so"])
 
 # The project's compiler set as its plug-in saved it (the start-up object and the standard
 # libraries the linker takes), util.c's own set, and the linker's load module and map.

@@ -23,19 +23,20 @@ def write(path, text, mode=None):
         os.chmod(path, mode)
 
 
-store = ["; q3v0 registry store", "[SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.OX]", "Name=Q3V0 Series",
-         "Dev=Q3V0.OX.DEV"]
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from installed_store import installed_store  # noqa: E402
+
 os.makedirs(os.path.join(WORK, "lib"), exist_ok=True)
 shutil.copy(FAKE, os.path.join(WORK, "lib", "q_oc.so"))
 write(os.path.join(WORK, "lib", "q_oc.tbl"),
       "desc 1 2 1 0 520 lmf\nexe ocq3v0\ntext 9 demo.hex\n"
       "text 6 demo.hex : demo.lmf%n%tocq3v0 demo.lmf -nu\n")
-store += [f"Tool1={STAGE}/lib/ccq3v0p.so", f"Tool2={STAGE}/lib/raq3v0p.so",
-          f"Tool3={STAGE}/lib/lkq3v0p.so", f"Tool4={WORK}/lib/q_oc.so",
-          f"Debugger1={STAGE}/bin/q3vbus | ﾃﾞﾊﾞｯｶﾞ･ｽﾀﾝﾄﾞｲﾝ"]
-store += ["[SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.OX.DEV]", f"Dir={STAGE}/dev", "Q3V0A12=dq3v0a12.q3v"]
-store += ["[SOFTWARE\\KAV Tools\\Orvex]", f"HelpDir={STAGE}/help"]
-write(os.path.join(WORK, "registry", "HKEY_LOCAL_MACHINE.ini"), "\n".join(store) + "\n")
+installed_store(os.path.join(WORK, "registry"),
+                tools=[f"{STAGE}/lib/ccq3v0p.so", f"{STAGE}/lib/raq3v0p.so",
+                       f"{STAGE}/lib/lkq3v0p.so", f"{WORK}/lib/q_oc.so"],
+                values=[("SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.OX", "Debugger1",
+                         f"{STAGE}/bin/q3vbus | ﾃﾞﾊﾞｯｶﾞ･ｽﾀﾝﾄﾞｲﾝ"),
+                        ("SOFTWARE\\KAV Tools\\Orvex", "HelpDir", f"{STAGE}/help")])
 
 write(os.path.join(WORK, "demo", "demo.prj"),
       f"[VorazorOvazeri]\r\nVersion=5.00\r\nPath={WORK}/demo/\r\nTitle=demo\r\n"

@@ -16,12 +16,12 @@ def write(path, text):
         f.write(text)
 
 
-store = ["; q3v0 registry store", "[SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.OX]", "Name=Q3V0 Series",
-         "Dev=Q3V0.OX.DEV",
-         f"Tool1={STAGE}/lib/ccq3v0p.so", f"Tool2={STAGE}/lib/raq3v0p.so",
-         f"Tool3={STAGE}/lib/lkq3v0p.so",
-         "[SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.OX.DEV]", f"Dir={STAGE}/dev", "Q3V0C32=dq3v0c32.q3v"]
-write(os.path.join(WORK, "registry", "HKEY_LOCAL_MACHINE.ini"), "\n".join(store) + "\n")
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from installed_store import installed_store  # noqa: E402
+
+installed_store(os.path.join(WORK, "registry"),
+                tools=[f"{STAGE}/lib/ccq3v0p.so", f"{STAGE}/lib/raq3v0p.so",
+                       f"{STAGE}/lib/lkq3v0p.so"])
 
 write(os.path.join(WORK, "demo", "demo.prj"),
       f"[VorazorOvazeri]\r\nVersion=5.00\r\nPath={WORK}/demo/\r\nTitle=demo\r\n"

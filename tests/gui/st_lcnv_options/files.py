@@ -20,18 +20,18 @@ def write(path, text):
         f.write(text)
 
 
-store = ["; q3v0 registry store", "[SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.OX]", "Name=Q3V0 Series",
-         "Dev=Q3V0.OX.DEV"]
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from installed_store import installed_store  # noqa: E402
+
 os.makedirs(os.path.join(WORK, "lib"), exist_ok=True)
 shutil.copy(FAKE, os.path.join(WORK, "lib", "q_oc.so"))
 write(os.path.join(WORK, "lib", "q_oc.tbl"),
       "desc 1 2 1 0 520 lmf\nexe ocq3v0\ntext 9 demo.hex\n"
       "text 6 demo.hex : demo.lmf%n%tocq3v0 demo.lmf -nu\n")
-store += [f"Tool1={STAGE}/lib/ccq3v0p.so", f"Tool2={STAGE}/lib/raq3v0p.so",
-          f"Tool3={STAGE}/lib/stq3v0p.so", f"Tool4={STAGE}/lib/lkq3v0p.so",
-          f"Tool5={STAGE}/lib/lcnvq3v0p.so", f"Tool6={WORK}/lib/q_oc.so"]
-store += ["[SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.OX.DEV]", f"Dir={STAGE}/dev", "Q3V0A12=dq3v0a12.q3v"]
-write(os.path.join(WORK, "registry", "HKEY_LOCAL_MACHINE.ini"), "\n".join(store) + "\n")
+installed_store(os.path.join(WORK, "registry"),
+                tools=[f"{STAGE}/lib/ccq3v0p.so", f"{STAGE}/lib/raq3v0p.so",
+                       f"{STAGE}/lib/stq3v0p.so", f"{STAGE}/lib/lkq3v0p.so",
+                       f"{STAGE}/lib/lcnvq3v0p.so", f"{WORK}/lib/q_oc.so"])
 
 # The sum of the table's four bytes (2 + 3 + 5 + 7 = 17 = 11H) and that sum times SCALE
 # (33H); the link map puts result at FD02H, scaled at FD03H.

@@ -1,18 +1,17 @@
 """The fixture of the whole_chain scenario: one project of C, assembler and structured-assembler
 sources on a device of the project's own, a copy of the Q3V0A12 description under the chip
-name Q3V0Z12 in "demo/my dev/" (a blank in its path), so every tool finds it by "-y" only.
+name Q3V0Z12 in "demo/my dev/" (a blank in its path), so every tool finds it by "-y" only;
+it is registered by its full path on top of the installed store (a fresh installation's
+series, devices and seven option plug-ins).
 main.c includes cfg.h, calls add_biased of util.asm (which includes ports.inc) and count_big
-of calc.s, and stores the three results in a global area. The registry store names the seven
-option plug-ins in the order of the series' registration file. The project file holds every
+of calc.s, and stores the three results in a global area. The project file holds every
 tool's debug set except the object converter's and the librarian's, which the scenario sets on
 their sheets; the release sets are complete."""
 import os
-import re
 import sys
 
 WORK = sys.argv[1]
 STAGE = os.environ["Q3V_STAGE"]
-SOURCE = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", "..", ".."))
 
 
 def write(path, text):
@@ -21,16 +20,8 @@ def write(path, text):
         f.write(text)
 
 
-def registered_tools():
-    tools, in_key = [], False
-    with open(os.path.join(SOURCE, "data", "registry", "q3v0.reg"), encoding="utf-8") as f:
-        for line in f:
-            line = line.rstrip("\r\n")
-            if line.startswith("["):
-                in_key = line.endswith("\\Q3V0.OX]")
-            elif in_key and re.match(r"Tool\d+=", line):
-                tools.append(line.split("=", 1)[1])
-    return tools
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from installed_store import installed_store  # noqa: E402
 
 
 DEMO = os.path.join(WORK, "demo")
@@ -43,12 +34,8 @@ with open(DEVICE, "wb") as f:
 for d in ("obj", "out", "lst", "lib"):
     os.makedirs(os.path.join(DEMO, d), exist_ok=True)
 
-store = ["; q3v0 registry store", "[SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.OX]", "Name=Q3V0 Series",
-         "Dev=Q3V0.OX.DEV"]
-store += [f"Tool{i + 1}={STAGE}/lib/{t}.so" for i, t in enumerate(registered_tools())]
-store += ["[SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.OX.DEV]", f"Dir={STAGE}/dev",
-          "Q3V0A12=dq3v0a12.q3v", f"Q3V0Z12={DEVICE}"]
-write(os.path.join(WORK, "registry", "HKEY_LOCAL_MACHINE.ini"), "\n".join(store) + "\n")
+installed_store(os.path.join(WORK, "registry"),
+                values=[("SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.DEV", "Q3V0Z12", DEVICE)])
 
 
 def option_sets(mode):

@@ -8,15 +8,19 @@ TOOLDIR = @STAGE@/bin
 WORKDIR = @W@/ws
 DEBUG = DEBUG
 
-CC = $(TOOLDIR)/ccq3v0
 RA = $(TOOLDIR)/raq3v0
+CC = $(TOOLDIR)/ccq3v0
+ST = $(TOOLDIR)/stq3v0
 LK = $(TOOLDIR)/lkq3v0
+LB = $(TOOLDIR)/lbq3v0e
+LCNV = $(TOOLDIR)/lcnvq3v0
+OC = $(TOOLDIR)/ocq3v0
 
 OBJS = main.rel 
 
 DEP____src_main_c = 
 
-GOAL : @W@/ws/main.lmf
+GOAL : @W@/ws/main.hex
 
 main.rel : ../src/main.c $(DEP____src_main_c)
 	$(CC) -fmain.pcc
@@ -24,6 +28,8 @@ main.rel : ../src/main.c $(DEP____src_main_c)
 main.lmf : $(OBJS)
 	$(LK) -fmain.plk
 
+
+
 main.hex : main.lmf
-	ocq3v0 main.lmf -nu
+	$(OC) -fmain.poc
 

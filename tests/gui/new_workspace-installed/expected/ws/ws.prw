@@ -1,0 +1,4 @@
+[System]
+System1=demo
+[demo]
+Project1=ws.prj

@@ -1,0 +1,156 @@
+#!/usr/bin/env python3
+"""The product medium as a user gets it: the staged medium template copied into a folder of
+its own (no installed tree or library folder anywhere near it), and the device-file installer
+of that copy refusing bad input.
+
+  - every program of the copy (install, setup, devfilereg) finds the libraries it loads
+    beside itself: `ldd` reports none missing;
+  - devfilereg /X of the copy, driven by a scenario that answers its messages, for each
+    refused input: the message it shows (naming the file or key and the reason) and the exit
+    code the tool installer reads; a refused run changes neither the destination folder nor
+    the registry store.
+
+Each case's transcript (the work folder written @W@) is compared with
+tests/install/media/CASE.txt; Q3V_UPDATE_GOLDEN=1 rewrites them.
+
+    check_media.py STAGE
+"""
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+SOURCE = os.path.dirname(os.path.dirname(HERE))
+ONEPART = os.path.join(SOURCE, "install", "devfilereg", "testdata", "onepart")
+UPDATE = os.environ.get("Q3V_UPDATE_GOLDEN") == "1"
+failures = []
+
+
+def check(cond, what):
+    if not cond:
+        failures.append(what)
+        print("FAILED:", what)
+
+
+def write(path, text):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8", newline="") as f:
+        f.write(text)
+
+
+def tree(folder):
+    """Every file below the folder with its bytes (the state a refused run must not change)."""
+    out = {}
+    for root, _, files in os.walk(folder):
+        for n in files:
+            if n.endswith(".lock"):
+                continue
+            p = os.path.join(root, n)
+            with open(p, "rb") as f:
+                out[os.path.relpath(p, folder)] = f.read()
+    return out
+
+
+def product(work, stage, kavsetup=None, inf=None, device=True):
+    """A one-part device-file product below work/product; its KAVSETUP.INI path."""
+    p = os.path.join(work, "product")
+    with open(os.path.join(ONEPART, "KAVSETUP.INI"), encoding="utf-8") as f:
+        ks = f.read()
+    with open(os.path.join(ONEPART, "SETUP.INF"), encoding="utf-8") as f:
+        si = f.read()
+    write(os.path.join(p, "KAVSETUP.INI"), kavsetup(ks) if kavsetup else ks)
+    write(os.path.join(p, "SETUP.INF"), inf(si) if inf else si)
+    write(os.path.join(p, "disk1.tag"), "")
+    if device:
+        shutil.copy(os.path.join(stage, "dev", "dq3v0a12.q3v"), os.path.join(p, "DQ3V0A12.DEV"))
+    return os.path.join(p, "KAVSETUP.INI")
+
+
+def truncated(text):
+    """The description cut short after its [ToolInfo] section."""
+    return text[:text.index("[Product]")]
+
+
+CASES = [
+    # name, answers of the scenario, KAVSETUP.INI change, SETUP.INF change, device on the
+    # product disk, tools installed (RootDir), exit code
+    ("truncated-kavsetup", ["answer 101 OK"], truncated, None, True, True, 1),
+    # The disk holds its first file but not its second: not even the first is copied.
+    ("missing-medium-file", ["answer 12 OK", "wait idle", "press-finish"], None,
+     lambda inf: inf + "1,DQ3V0B48.DEV,,,,,,,,,,,,,,2048\n", True, True, 1),
+    ("no-tools", ["answer 11 OK"], None, None, True, False, 1),
+    ("missing-setup-inf", ["answer 950 OK"], None, "remove", True, True, 1),
+]
+
+
+def run_case(name, answers, ks, inf, device, tools, want, medium, stage, root):
+    work = os.path.join(root, name)
+    store = os.path.join(work, "registry")
+    os.makedirs(store)
+    tools_dir = os.path.join(work, "Tools")
+    os.makedirs(os.path.join(tools_dir, "setup"))
+    if tools:
+        write(os.path.join(store, "HKEY_LOCAL_MACHINE.ini"),
+              "; q3v0 registry store\n[SOFTWARE\\KAV Electronics Tools\\Installer\\Settings]\n"
+              f"RootDir={tools_dir}\nGroup=Q3V0 Tools\n")
+    path = product(work, stage, ks, None if inf == "remove" else inf, device)
+    if inf == "remove":
+        os.remove(os.path.join(os.path.dirname(path), "SETUP.INF"))
+    steps = ["wait idle"]
+    for a in answers:
+        # The wizard's last page shows the outcome; Finish ends the run.
+        steps.append("click id12325" if a == "press-finish" else a)
+    write(os.path.join(work, "scenario"), "\n".join(steps) + "\n")
+    before = tree(work)
+    env = {k: v for k, v in os.environ.items() if not k.startswith("Q3V_SCENARIO")}
+    transcript = os.path.join(root, name + ".transcript")
+    env.update(Q3V_REGISTRY=store, Q3V_WINDIR=os.path.join(work, "windir"),
+               QT_QPA_PLATFORM="offscreen", Q3V_SCENARIO=os.path.join(work, "scenario"),
+               Q3V_SCENARIO_TRANSCRIPT=transcript, Q3V_SCENARIO_CASE=name,
+               LANG="C.UTF-8", LC_ALL="C.UTF-8", XDG_RUNTIME_DIR=os.path.join(work, "run"),
+               XDG_DATA_HOME=os.path.join(work, "share"), Q3V_GUI_SHOTS=os.path.join(root, "shots"))
+    os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
+    p = subprocess.run([os.path.join(medium, "devfilereg"), "/LE", "/X" + path], cwd=work,
+                       env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=90)
+    check(p.returncode == want, f"{name}: exit {p.returncode}, expected {want}:\n"
+          + p.stdout.decode("utf-8", "replace"))
+    after = tree(work)
+    changed = sorted(k for k in set(before) | set(after)
+                     if before.get(k) != after.get(k) and not k.startswith(("run/", "scenario")))
+    check(not changed, f"{name}: a refused run changed {changed}")
+    text = ""
+    if os.path.exists(transcript):
+        with open(transcript, encoding="utf-8") as f:
+            text = f.read().replace(work, "@W@")
+    golden = os.path.join(HERE, "media", name + ".txt")
+    if UPDATE:
+        write(golden, text)
+    else:
+        with open(golden, encoding="utf-8") as f:
+            check(f.read() == text, f"{name}: transcript differs from {golden}:\n{text}")
+
+
+def main():
+    stage = sys.argv[1]
+    root = tempfile.mkdtemp(prefix="q3v-media-")
+    try:
+        medium = os.path.join(root, "copy", "medium")
+        shutil.copytree(os.path.join(stage, "media"), medium)
+        for prog in ("install", "setup", "devfilereg"):
+            p = subprocess.run(["ldd", os.path.join(medium, prog)], stdout=subprocess.PIPE,
+                               stderr=subprocess.STDOUT, text=True)
+            check(p.returncode == 0 and "not found" not in p.stdout,
+                  f"{prog} of the copied medium finds its libraries:\n{p.stdout}")
+            check(os.path.join(stage, "lib") not in p.stdout,
+                  f"{prog} of the copied medium loads nothing of the build's lib:\n{p.stdout}")
+        for case in CASES:
+            run_case(*case, medium, stage, root)
+    finally:
+        shutil.rmtree(root, ignore_errors=True)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
