@@ -225,7 +225,9 @@ void FrameMacroCommands::OpenMacroFileAtLine(const std::string& path, int line) 
 // ---- steps ----
 
 void FrameMacroCommands::SendCommand(uint32_t id) {
-    actions_.Dispatch(static_cast<unsigned>(id), ui::CommandSource::macro);
+    const ui::CommandResult result = actions_.Dispatch(static_cast<unsigned>(id), ui::CommandSource::macro);
+    // A played command that nothing here carries out does not pass unnoticed.
+    if (result == ui::CommandResult::unhandled && IsPlaying()) recorder_.ReportUnplayable();
 }
 
 void FrameMacroCommands::PostCommand(uint32_t id) {
@@ -335,7 +337,12 @@ bool FrameMacroCommands::ActivateWindow(const std::string& name, bool readOnly, 
 }
 
 bool FrameMacroCommands::RunObjectStep(uint16_t keyword, macro::CMacroRecorder& recorder) {
-    return objectStep && objectStep(keyword, recorder);
+    auto step = playedSteps.find(keyword);
+    if (step == playedSteps.end() || !step->second) {
+        recorder.ReportUnplayable();
+        return false;
+    }
+    return step->second(recorder);
 }
 
 // ---- recording ----
