@@ -76,8 +76,10 @@ public:
     void PostCommand(uint32_t id) override;
     void FileNew() override;
     void FileOpen() override;
-    void OpenWorkspace() override {}
-    void CloseWorkspace() override {}
+    void OpenWorkspace() override { if (openWorkspace) openWorkspace(); }
+    void CloseWorkspace() override { if (closeWorkspace) closeWorkspace(); }
+    // The played workspace steps, wired by the program to its workspace.
+    std::function<void()> openWorkspace, closeWorkspace;
     bool HasActiveView() override;
     bool HasEditorView() override;
     void SendChar(uint32_t ch, uint32_t lparam) override;

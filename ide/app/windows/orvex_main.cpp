@@ -227,6 +227,17 @@ int main(int argc, char** argv) {
     globalTools.searchBoxText = [&frame] { return frame.GetSearchComboText(); };
     workspaceFrame.findFromToolbar = [&search](const std::string& text) { search.FindDirect(text); };
     AppWorkspace workspace(workspaceFrame, deviceRegistry);
+    // The played workspace steps; neither runs while the tool link holds the commands or a
+    // build runs.
+    const auto workspaceStepAllowed = [&frameServices] {
+        return !q3v::ui::CommandsLocked() && frameServices.BuildState() == kBuildIdle;
+    };
+    macros.openWorkspace = [&workspace, workspaceStepAllowed] {
+        if (workspaceStepAllowed()) workspace.OnOpenWorkSpace();
+    };
+    macros.closeWorkspace = [&workspace, workspaceStepAllowed] {
+        if (workspaceStepAllowed() && workspace.Workspace().IsWorkSpaceOpen()) workspace.OnCloseWorkSpace();
+    };
     workspaceFrame.SetWorkspace(&workspace);
     frameServices.SetWorkspace(&workspace);
     app.AddCommandTarget(&workspace);
@@ -428,6 +439,8 @@ int main(int argc, char** argv) {
     marks.StoreAtExit();
     frame.BarSupport().resetGrouping = nullptr;
     macros.playedSteps.clear();
+    macros.openWorkspace = nullptr;
+    macros.closeWorkspace = nullptr;
     search.playedStepFailed = nullptr;
     workspace.notice = nullptr;
     build.toolLinkNotice = nullptr;
