@@ -12,6 +12,7 @@ with open(os.path.join(FOLDER, "qmcreg.ini"), "w", newline="\r\n") as f:
     f.write("Title2=Fail\nFile2=%s\nMenu2=2\n" % os.path.join(FOLDER, "fail.qmc"))
     f.write("Title3=Files\nFile3=%s\nMenu3=3\n" % os.path.join(FOLDER, "files.qmc"))
     f.write("Title4=Layers\nFile4=%s\nMenu4=4\n" % os.path.join(FOLDER, "layers.qmc"))
+    f.write("Title6=Grep\nFile6=%s\nMenu6=6\n" % os.path.join(FOLDER, "grep.qmc"))
     f.write("Title5=Unplayable\nFile5=%s\nMenu5=5\n" % os.path.join(FOLDER, "unplayable.qmc"))
 # Opens other.txt, marks its second line and saves it as saved.txt; the
 # open of a missing file then ends the macro before its last line.
