@@ -278,6 +278,13 @@ int main(int argc, char** argv) {
         if (previous) previous(window);
         marks.InstallDialogs(window);
     };
+    // Insert File puts a file's lines in at the caret (a played step names its file).
+    CChildFrame::onViewCreated = [previous = CChildFrame::onViewCreated](q3v::ide::QuilloViewWindow& window) {
+        if (previous) previous(window);
+        window.View().m_dialogServices.insertFile = [](q3v::ide::CQuilloDoc& doc, const std::string& path, bool layered) {
+            return doc.InsertFile(path, layered);
+        };
+    };
     frame.BarSupport().resetGrouping = [&marks] { marks.RestoreGroupColor(); };
     // The played steps that the macro player hands on, each to its object; a played find
     // or replace that fails ends the macro after the engine's message.
