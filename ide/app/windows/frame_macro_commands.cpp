@@ -226,8 +226,11 @@ void FrameMacroCommands::OpenMacroFileAtLine(const std::string& path, int line) 
 
 void FrameMacroCommands::SendCommand(uint32_t id) {
     const ui::CommandResult result = actions_.Dispatch(static_cast<unsigned>(id), ui::CommandSource::macro);
-    // A played command that nothing here carries out does not pass unnoticed.
-    if (result == ui::CommandResult::unhandled && IsPlaying()) recorder_.ReportUnplayable();
+    // A played command that nothing carries out, though an editor view puts every target in
+    // the route, does not pass unnoticed. Without an editor the view's commands have no
+    // target and are passed over, as the frame passes them over.
+    if (result == ui::CommandResult::unhandled && IsPlaying() && HasEditorView())
+        recorder_.ReportUnplayable();
 }
 
 void FrameMacroCommands::PostCommand(uint32_t id) {
