@@ -1,5 +1,6 @@
 // File > New and File > Open, the open of one file into a window, the editor's file filter
 // and the reopening of auto-saved copies.
+#include "ide/app/message_box.h"
 #include "ide/app/messages.h"
 #include "ide/app/quillo_app.h"
 #include "ide/document/quillo_doc.h"
@@ -230,6 +231,8 @@ void CQuilloApp::OnFileOpen() {
         if (ok && choice.paths.size() == 1) RecordOpenFile(path, choice);
         if (!ok && mode == 2) break;
     }
+    // A played open that opened nothing ends the macro after its message.
+    if (loaded == 0 && IsMacroPlaying() && PlayingKeyword() == kKeywordOpenFile) MacroStopRequest = 1;
     if (mode != 2) return;
     // The window keeps the files that went in before a failure; with none it goes again.
     if (loaded == 0) {

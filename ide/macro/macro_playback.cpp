@@ -151,6 +151,14 @@ void CMacroRecorder::ReportPlayError(const MACROOPREC& op, const MacroError& err
     m_host.SetStopRequest(true);
 }
 
+void CMacroRecorder::ReportUnplayable() {
+    const MACROOPREC* op = PlayingOperation();
+    if (!op) return;
+    MacroError error;
+    error.id = kMsgBadStatement;
+    ReportPlayError(*op, error);
+}
+
 void CMacroRecorder::ExecuteOperation(const MACROOPREC& op, MacroError& error) {
     std::tm now = m_host.Now();
     uint32_t self = m_playPosition;

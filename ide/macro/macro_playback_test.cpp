@@ -179,5 +179,35 @@ TEST_F(Playback, SelectingFollowsBeginselAndEndsWithPlayback) {
     EXPECT_FALSE(host.selecting);
 }
 
+TEST_F(Playback, AStepNothingCanPlayShowsE1618AndEndsTheMacro) {
+    // The frame finds no handler for the second command; the steps after it never run.
+    Load("save\r\nwindowcascade\r\nsave\r\n");
+    host.onCommand = [&](uint32_t id) {
+        if (id == 57650) rec.ReportUnplayable();
+    };
+    auto log = Played();
+    ASSERT_EQ(host.errorTexts.size(), 1u);
+    EXPECT_EQ(host.errorTexts[0], "E1618: 無効な命令です。\r\n\r\n(2) : windowcascade");
+    EXPECT_EQ(log, (std::vector<std::string>{"command 57603", "command 57650"}));
+    EXPECT_FALSE(host.playing);
+    EXPECT_FALSE(host.stop);
+}
+
+TEST_F(Playback, NumericArgumentsTellWhetherTheyWereGiven) {
+    // A given 0 is told from a missing number; each call takes the next positional argument.
+    Load("jump 0\r\nexpandspecified 3 caret\r\nsave\r\n");
+    std::vector<std::pair<bool, uint32_t>> seen;
+    host.onCommand = [&](uint32_t) {
+        for (int i = 0; i < 2; ++i) {
+            bool found = true;
+            const uint32_t value = rec.GetNextNumberArg(&found);
+            seen.emplace_back(found, value);
+        }
+    };
+    rec.Play();
+    EXPECT_EQ(seen, (std::vector<std::pair<bool, uint32_t>>{
+                        {true, 0}, {false, 0}, {true, 3}, {false, 0}, {false, 0}, {false, 0}}));
+}
+
 } // namespace
 } // namespace q3v::ide::macro

@@ -181,9 +181,10 @@ bool CMacroRecorder::GetNextStringArg(std::string& out) {
     return found;
 }
 
-uint32_t CMacroRecorder::GetNextNumberArg() {
+uint32_t CMacroRecorder::GetNextNumberArg(bool* found) {
     const MACROOPREC* op = PlayingOperation();
     uint32_t value = 0;
+    if (found) *found = false;
     if (op) {
         unsigned position = 0;
         size_t n = std::min(op->Arguments.size(), kMaxReadArguments);
@@ -191,6 +192,7 @@ uint32_t CMacroRecorder::GetNextNumberArg() {
             const MACROARGREC& arg = op->Arguments[i];
             if (IsNumberKind(arg.Kind) && position == m_argIndex) {
                 value = arg.Value;
+                if (found) *found = true;
                 break;
             }
             if (IsTextKind(arg.Kind) || IsNumberKind(arg.Kind)) ++position;

@@ -73,7 +73,11 @@ public:
     uint16_t GetPlayingCommand() const;
     bool HasOption(uint16_t id) const;
     bool GetNextStringArg(std::string& out);
-    uint32_t GetNextNumberArg();
+    // 0 when there is none; `found` (when given) tells which.
+    uint32_t GetNextNumberArg(bool* found = nullptr);
+    // The operation being played cannot be carried out here: message E1618 with its line and
+    // text, and playback ends after this step.
+    void ReportUnplayable();
 
     // Playback.
     int Play();

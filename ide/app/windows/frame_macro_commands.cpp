@@ -225,7 +225,12 @@ void FrameMacroCommands::OpenMacroFileAtLine(const std::string& path, int line) 
 // ---- steps ----
 
 void FrameMacroCommands::SendCommand(uint32_t id) {
-    actions_.Dispatch(static_cast<unsigned>(id), ui::CommandSource::macro);
+    const ui::CommandResult result = actions_.Dispatch(static_cast<unsigned>(id), ui::CommandSource::macro);
+    // A played command that nothing carries out, though an editor view puts every target in
+    // the route, does not pass unnoticed. Without an editor the view's commands have no
+    // target and are passed over, as the frame passes them over.
+    if (result == ui::CommandResult::unhandled && IsPlaying() && HasEditorView())
+        recorder_.ReportUnplayable();
 }
 
 void FrameMacroCommands::PostCommand(uint32_t id) {
@@ -335,7 +340,12 @@ bool FrameMacroCommands::ActivateWindow(const std::string& name, bool readOnly, 
 }
 
 bool FrameMacroCommands::RunObjectStep(uint16_t keyword, macro::CMacroRecorder& recorder) {
-    return objectStep && objectStep(keyword, recorder);
+    auto step = playedSteps.find(keyword);
+    if (step == playedSteps.end() || !step->second) {
+        recorder.ReportUnplayable();
+        return false;
+    }
+    return step->second(recorder);
 }
 
 // ---- recording ----

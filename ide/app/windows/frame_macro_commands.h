@@ -5,6 +5,7 @@
 #pragma once
 
 #include <functional>
+#include <map>
 
 #include "ide/editor/key_record.h"
 #include "ide/macro/macro_recorder.h"
@@ -75,8 +76,10 @@ public:
     void PostCommand(uint32_t id) override;
     void FileNew() override;
     void FileOpen() override;
-    void OpenWorkspace() override {}
-    void CloseWorkspace() override {}
+    void OpenWorkspace() override { if (openWorkspace) openWorkspace(); }
+    void CloseWorkspace() override { if (closeWorkspace) closeWorkspace(); }
+    // The played workspace steps, wired by the program to its workspace.
+    std::function<void()> openWorkspace, closeWorkspace;
     bool HasActiveView() override;
     bool HasEditorView() override;
     void SendChar(uint32_t ch, uint32_t lparam) override;
@@ -97,9 +100,11 @@ public:
     void SetMacroFolderSetting(const std::string& folder) override;
     int RunMacroFileDialog(const macro::MacroFileRequest& request, std::string& title, std::string& path) override;
     bool IsEditorDocumentPath(const std::string& path) override;
-    // The played steps of the objects outside this class (the searches across files, the
-    // marks and the keyword grouping): true when the step was theirs.
-    std::function<bool(uint16_t, macro::CMacroRecorder&)> objectStep;
+    // The played steps of the objects outside this class, by keyword (replace, the searches
+    // across files, the marks and the keyword grouping); false sets the stop request. A
+    // keyword without an entry cannot be played here: E1618, and playback ends.
+    using PlayedStep = std::function<bool(macro::CMacroRecorder&)>;
+    std::map<uint16_t, PlayedStep> playedSteps;
 
     // KeyRecordSink
     void Record(const KeyRecord& record) override;
@@ -108,6 +113,11 @@ public:
     uint16_t PlayingKeyword() override { return recorder_.GetPlayingCommand(); }
     bool NextPlayedText(std::string& text) override { return recorder_.GetNextStringArg(text); }
     bool PlayedOption(uint16_t keyword) override { return recorder_.HasOption(keyword); }
+    bool NextPlayedNumber(int32_t& value) override {
+        bool found = false;
+        value = int32_t(recorder_.GetNextNumberArg(&found));
+        return found;
+    }
 
 private:
     static const ui::CommandEntry<FrameMacroCommands> kCommands[];

@@ -7,6 +7,7 @@
 #include "ide/app/windows/editor_windows.h"
 #include "ide/app/windows/main_frame.h"
 #include "ide/document/quillo_doc.h"
+#include "ide/editor/key_record.h"
 #include "ide/editor/quillo_buffer.h"
 #include "ide/editor/quillo_view.h"
 #include "ide/editor/windows/quillo_view_window.h"
@@ -83,8 +84,23 @@ void CFrameSearch::ShowReplaceDialog() {
 }
 
 void CFrameSearch::DoFind() {
+    KeyRecordSink* sink = GetKeyRecordSink();
+    const bool played = sink && sink->IsMacroPlaying();
+    if (played) engine_->m_lastFindSucceeded = 0;
     engine_->DoFind();
     RefreshActiveView();
+    if (played && !engine_->m_lastFindSucceeded && playedStepFailed) playedStepFailed();
+}
+
+bool CFrameSearch::PlayReplace() {
+    // Without an editor there is nothing to replace in, and nothing fails.
+    if (!ActiveQuilloDoc()) return true;
+    engine_->m_replacedCount = 0;
+    engine_->m_lastFindSucceeded = 0;
+    // Without its two texts the step is passed over.
+    if (!engine_->PlayReplace()) return true;
+    RefreshActiveView();
+    return engine_->m_replacedCount > 0 || engine_->m_lastFindSucceeded;
 }
 
 void CFrameSearch::FindWordAtCaret(int down) {

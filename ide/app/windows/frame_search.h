@@ -37,6 +37,10 @@ public:
     void SetSearchDirection(int down) { engine_->m_Direction = down ? 1 : 0; }
     bool PrepareSearchString() { return engine_->PrepareSearchString(false) != 0; }
     void DoFind();
+    // A played `replace`: false when it found nothing to replace (the engine has said so).
+    bool PlayReplace();
+    // Told when a played find or replace failed, after the engine's message (the macro stops).
+    std::function<void()> playedStepFailed;
     void FindWordAtCaret(int down);
     void FocusSmallDialogOk();
     // The search box of the tool bars.

@@ -6,6 +6,7 @@
 #include "ide/app/windows/frame_profile.h"
 #include "ide/app/windows/main_frame.h"
 #include "ide/app/windows/res/main_frame_res.h"
+#include "ide/editor/key_record.h"
 #include "ide/util/windows/qlw_toolbar_combo.h"
 #include "ide/util/windows/toolbar_button_art.h"
 #include "ui/core/services.h"
@@ -124,6 +125,8 @@ FrameCommandState FrameBarSupport::State() {
         s.analysisBusy = services->AnalysisBusy();
     }
     s.childActive = frame_.MDIGetActive() != nullptr;
+    KeyRecordSink* sink = GetKeyRecordSink();
+    s.macroPlaying = sink && sink->IsMacroPlaying();
     for (size_t i = 0; i < 4; ++i) {
         s.barVisible[i] = frame_.Bar(i).isVisible() || (!frame_.isVisible() && !frame_.Bar(i).isHidden());
         s.barButtons[i] = frame_.Bar(i).ButtonCount();

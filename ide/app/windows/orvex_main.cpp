@@ -45,6 +45,7 @@
 #include "ide/editor/windows/layer_list_dlg.h"
 #include "ide/editor/windows/quillo_view_window.h"
 #include "ide/macro/command_catalog.h"
+#include "ide/macro/macro_keywords.h"
 #include "ide/macro/shortcut_table.h"
 #include "ide/project/prj_tree_list.h"
 #include "ide/project/windows/project_view.h"
@@ -242,6 +243,17 @@ int main(int argc, char** argv) {
     globalTools.searchBoxText = [&frame] { return frame.GetSearchComboText(); };
     workspaceFrame.findFromToolbar = [&search](const std::string& text) { search.FindDirect(text); };
     AppWorkspace workspace(workspaceFrame, deviceRegistry);
+    // The played workspace steps; neither runs while the tool link holds the commands or a
+    // build runs.
+    const auto workspaceStepAllowed = [&frameServices] {
+        return !q3v::ui::CommandsLocked() && frameServices.BuildState() == kBuildIdle;
+    };
+    macros.openWorkspace = [&workspace, workspaceStepAllowed] {
+        if (workspaceStepAllowed()) workspace.OnOpenWorkSpace();
+    };
+    macros.closeWorkspace = [&workspace, workspaceStepAllowed] {
+        if (workspaceStepAllowed() && workspace.Workspace().IsWorkSpaceOpen()) workspace.OnCloseWorkSpace();
+    };
     workspaceFrame.SetWorkspace(&workspace);
     frameServices.SetWorkspace(&workspace);
     app.AddCommandTarget(&workspace);
@@ -282,10 +294,26 @@ int main(int argc, char** argv) {
         if (previous) previous(window);
         marks.InstallDialogs(window);
     };
-    frame.BarSupport().resetGrouping = [&marks] { marks.RestoreGroupColor(); };
-    macros.objectStep = [&marks, &globalTools](uint16_t keyword, q3v::ide::macro::CMacroRecorder& recorder) {
-        return globalTools.PlayGlobalSearch(keyword) || marks.PlayStep(keyword, recorder);
+    // Insert File puts a file's lines in at the caret (a played step names its file).
+    CChildFrame::onViewCreated = [previous = CChildFrame::onViewCreated](q3v::ide::QuilloViewWindow& window) {
+        if (previous) previous(window);
+        window.View().m_dialogServices.insertFile = [](q3v::ide::CQuilloDoc& doc, const std::string& path, bool layered) {
+            return doc.InsertFile(path, layered);
+        };
     };
+    frame.BarSupport().resetGrouping = [&marks] { marks.RestoreGroupColor(); };
+    // The played steps that the macro player hands on, each to its object; a played find
+    // or replace that fails ends the macro after the engine's message.
+    {
+        namespace kw = q3v::ide::macro::kw;
+        using Recorder = q3v::ide::macro::CMacroRecorder;
+        macros.playedSteps[kw::replace] = [&search](Recorder&) { return search.PlayReplace(); };
+        for (uint16_t k : {kw::grepfile, kw::grepedit})
+            macros.playedSteps[k] = [&globalTools, k](Recorder&) { return globalTools.PlayGlobalSearch(k); };
+        for (uint16_t k : {kw::grouping, kw::addmark, kw::markjump})
+            macros.playedSteps[k] = [&marks, k](Recorder& recorder) { return marks.PlayStep(k, recorder); };
+        search.playedStepFailed = [&macros] { macros.SetStopRequest(true); };
+    }
 
     // The project window: opened by the View menu's command and 32895, refreshed when the
     // workspace changes, its placement kept in the registry and the window-state file.
@@ -433,7 +461,10 @@ int main(int argc, char** argv) {
     debuggerLink.Link().RemoveRecords();
     marks.StoreAtExit();
     frame.BarSupport().resetGrouping = nullptr;
-    macros.objectStep = nullptr;
+    macros.playedSteps.clear();
+    macros.openWorkspace = nullptr;
+    macros.closeWorkspace = nullptr;
+    search.playedStepFailed = nullptr;
     workspace.notice = nullptr;
     build.toolLinkNotice = nullptr;
     projectCommands.Host().toolLinkClient = nullptr;
