@@ -330,7 +330,14 @@ void operate(std::uint32_t op, ENode* dst, ENode* src) {
 void load_value(ENode* dst) {
     const std::uint32_t k = type_kind(n_type(dst));
     if (k == kTyLong || k == kTyUlong || is_float(k)) {
-        if (dst->w[0] != kRtArea) into_long_area(dst);
+        if (dst->w[0] == kRtArea) return;
+        // A function that keeps register variables in _@RTARG6-7 has its right side waiting
+        // in _@RTARG0-3 (the upper area is not free for it): the destination's value goes to
+        // AX:BC, where the library call's placement takes the left operand beside it.
+        if (rt67rvarf != 0 && (isreg(RTW0) != kFree || isreg(RTW1) != kFree))
+            cg_lregload(AXBC, dst);
+        else
+            into_long_area(dst);
         return;
     }
     if (dst->w[0] != kIndirect) return;
