@@ -1,0 +1,40 @@
+/* In a norec function of two parameters the second lives in _@RTARG6-7, so the upper
+   argument area is never free for a waiting long: a long stored into an indexed member or
+   2-D element keeps its low word while the library multiply takes _@RTARG0-1, and a long or
+   float compound assignment, whose right side waits in _@RTARG0-3, takes its destination's
+   value into AX:BC (message E0105 before). */
+/* crun settings: default, a12+qx1, a12+qx3, a12+qw2, d16+nq, d16+qx3+asm */
+struct node { struct node *next; long value; unsigned char tag; unsigned char pad; };
+struct node nodes[3];
+long m[3][3];
+long la[3];
+float fa[3] = {1.0f, 2.0f, 3.0f};
+long k = 700000L, l2 = 3L;
+float fk = 1.5f;
+int i1 = 1, j1 = 2;
+
+norec void stores(int i, int j) {
+    nodes[i].value = k * l2;            /* 2100000 */
+    m[i][j] = k / 7;                    /* 100000 */
+    m[j][i] += k * l2;                  /* 2100000 */
+    nodes[j].value = (k * l2) + m[i][j]; /* 2200000 */
+}
+
+norec void compounds(int i, int j) {
+    la[j] += k * l2;                    /* 2100000 */
+    la[i] -= k / l2;                    /* -233333 */
+    m[i][i] -= l2 - k;                  /* 699997 */
+    fa[j] += fk * fk;                   /* 5.25 */
+    fa[i] -= fk * fk;                   /* -0.25 */
+    fa[0] *= fk * fk;                   /* 2.25 */
+}
+
+void main(void) {
+    stores(i1, j1);
+    compounds(i1, j1);
+}
+
+/* expect nodes: {int,long,char,char}[3] = {{0,0},{0,2100000},{0,2200000}} */
+/* expect m: long[3][3] = {{0,0,0},{0,699997,100000},{0,2100000,0}} */
+/* expect la: long[3] = {0,-233333,2100000} */
+/* expect fa: float[3] = {2.25,-0.25,5.25} */
