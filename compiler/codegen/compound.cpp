@@ -403,9 +403,11 @@ void general(std::uint32_t op, ENode* dst, ENode* src, ENode copy, bool have_cop
     // upper area when its pairs are taken).
     if (wide_op && is_wide_kind(type_kind(n_type(src))) && is_long_reg_state(src->w[0]))
         reclaim_operands(src, nullptr);
+    // A function with register variables in _@RTARG6-7 keeps it in the low area instead,
+    // and the destination's value then goes to AX:BC (load_value).
     if (wide_op && is_wide_kind(type_kind(n_type(src))) && is_long_reg_state(src->w[0])) {
         if (save) first.save(~0u);
-        set2larg(RTL1, src);
+        set2larg(rt67rvarf != 0 ? RTL0 : RTL1, src);
     }
     // An unsigned field meets a signed int-sized right side as unsigned int: f /= -1 is 0.
     if (is_field_kind(k) && !core::field_is_signed(typ_load(n_type(dst)))) {
