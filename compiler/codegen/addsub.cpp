@@ -832,14 +832,6 @@ bool scale_byte_index(ENode* i, std::uint32_t size) {
     return true;
 }
 
-// AX and the word _@RTARG0 exchanged byte by byte through A.
-void swap_ax_rtw0() {
-    cemit5(op::kXch, op::kASaddr, A, 0, RTARG0 + 1);
-    cemit4(op::kXch, op::kAR, A, X);
-    cemit5(op::kXch, op::kASaddr, A, 0, RTARG0);
-    cemit4(op::kXch, op::kAR, A, X);
-}
-
 // AX doubled as a word: the high byte takes the low byte's carry.
 void double_ax() {
     cemit4(op::kXch, op::kAR, A, X);
@@ -863,7 +855,7 @@ void scale_word_index(ENode* i, std::uint32_t size) {
         // needs no other register and leaves the register records as they are.
         const bool keep = isreg(RTW0) != kFree;
         if (keep) {
-            swap_ax_rtw0();
+            swap_ax_with_word(RTW0);
             cemit3(op::kPush, op::kPair, AX);
         } else {
             cemit5(op::kMovw, op::kSaddrpAx, AX, 0, RTW0);
@@ -871,9 +863,9 @@ void scale_word_index(ENode* i, std::uint32_t size) {
         cemit4(op::kMovw, op::kRpImm, AX, size);
         rt_call(rt::kIumul);
         if (keep) {
-            swap_ax_rtw0();
+            swap_ax_with_word(RTW0);
             cemit3(op::kPop, op::kPair, AX);
-            swap_ax_rtw0();
+            swap_ax_with_word(RTW0);
         }
         return;
     }
