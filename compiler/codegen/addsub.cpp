@@ -849,9 +849,24 @@ void scale_word_index(ENode* i, std::uint32_t size) {
         return;
     }
     if (size >= 256 || muldiv_mode() != 2) {
-        cemit5(op::kMovw, op::kSaddrpAx, AX, 0, RTW0);
+        // A value waiting in _@RTARG0-1 (the low word of a long computed before the address
+        // it is stored at, or of an outer operation's left operand) is kept on the stack
+        // while the multiply takes the word: AX and the word are exchanged through A, which
+        // needs no other register and leaves the register records as they are.
+        const bool keep = isreg(RTW0) != kFree;
+        if (keep) {
+            swap_ax_with_word(RTW0);
+            cemit3(op::kPush, op::kPair, AX);
+        } else {
+            cemit5(op::kMovw, op::kSaddrpAx, AX, 0, RTW0);
+        }
         cemit4(op::kMovw, op::kRpImm, AX, size);
         rt_call(rt::kIumul);
+        if (keep) {
+            swap_ax_with_word(RTW0);
+            cemit3(op::kPop, op::kPair, AX);
+            swap_ax_with_word(RTW0);
+        }
         return;
     }
     // 16-by-8 multiply: high byte times size, low byte times size, the first's low byte

@@ -330,7 +330,14 @@ void operate(std::uint32_t op, ENode* dst, ENode* src) {
 void load_value(ENode* dst) {
     const std::uint32_t k = type_kind(n_type(dst));
     if (k == kTyLong || k == kTyUlong || is_float(k)) {
-        if (dst->w[0] != kRtArea) into_long_area(dst);
+        if (dst->w[0] == kRtArea) return;
+        // A function that keeps register variables in _@RTARG6-7 has its right side waiting
+        // in _@RTARG0-3 (the upper area is not free for it): the destination's value goes to
+        // AX:BC, where the library call's placement takes the left operand beside it.
+        if (rt67rvarf != 0 && (isreg(RTW0) != kFree || isreg(RTW1) != kFree))
+            cg_lregload(AXBC, dst);
+        else
+            into_long_area(dst);
         return;
     }
     if (dst->w[0] != kIndirect) return;
@@ -396,9 +403,11 @@ void general(std::uint32_t op, ENode* dst, ENode* src, ENode copy, bool have_cop
     // upper area when its pairs are taken).
     if (wide_op && is_wide_kind(type_kind(n_type(src))) && is_long_reg_state(src->w[0]))
         reclaim_operands(src, nullptr);
+    // A function with register variables in _@RTARG6-7 keeps it in the low area instead,
+    // and the destination's value then goes to AX:BC (load_value).
     if (wide_op && is_wide_kind(type_kind(n_type(src))) && is_long_reg_state(src->w[0])) {
         if (save) first.save(~0u);
-        set2larg(RTL1, src);
+        set2larg(rt67rvarf != 0 ? RTL0 : RTL1, src);
     }
     // An unsigned field meets a signed int-sized right side as unsigned int: f /= -1 is 0.
     if (is_field_kind(k) && !core::field_is_signed(typ_load(n_type(dst)))) {

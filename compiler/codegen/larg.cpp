@@ -106,7 +106,10 @@ bool is_wide_kind(std::uint32_t kind) {
 
 void set2larg(std::uint32_t area, ENode* node) {
     const std::uint32_t s = node->w[0];
-    if (area == RTL0 && rt67rvarf != 0 && (isreg(RTW0) != kFree || isreg(RTW1) != kFree)) {
+    // The upper area holds register variables in _@RTARG6-7 when rt67rvarf is set: a value
+    // stays where it is rather than overwrite them.
+    if ((area == RTL0 && rt67rvarf != 0 && (isreg(RTW0) != kFree || isreg(RTW1) != kFree)) ||
+        (area == RTL1 && rt67rvarf != 0)) {
         if (s == kIndirect) isindex(node);
         return;
     }

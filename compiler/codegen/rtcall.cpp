@@ -395,6 +395,19 @@ void binary(ENode* l, ENode* r, std::uint32_t idx) {
     restrtarg(upper);
 }
 
+// In a function that keeps register variables in _@RTARG6-7 a long waiting in _@RTARG0-3
+// (a value computed before the address it is stored at) has no other area to move to when a
+// byte or word routine takes _@RTARG0: it waits on the stack, and the mark's release brings
+// it back.
+void spill_waiting_long(const ENode* left, const ENode* right) {
+    const RegRec& t = regtbl[4];
+    if (rt67rvarf == 0 || t.pstat != kBusy || t.ltype != kHalf || t.lnode == nullptr ||
+        t.lnode == left || t.lnode == right || regtbl[5].lnode != t.lnode)
+        return;
+    push_reg(RTL0);
+    freereg(RTL0);
+}
+
 // A byte or word operand moved into _@RTARG0 (the byte or the word).
 void left_to_rtarg0(ENode* left, bool word) {
     const std::uint32_t code = word ? RTW0 : RTARG0;
@@ -441,6 +454,7 @@ void rt_callt(std::uint32_t index) {
 
 void charbinary(ENode* left, ENode* right, std::uint32_t sidx, std::uint32_t uidx) {
     const std::uint32_t idx = choose(left, sidx, uidx);
+    spill_waiting_long(left, right);
     if (register_addressed(left) && register_addressed(right) &&
         (n_reg(right) == DE || n_reg(right) == HL))
         cg_cload(right);
@@ -462,6 +476,7 @@ void charbinary(ENode* left, ENode* right, std::uint32_t sidx, std::uint32_t uid
 
 void intbinary(ENode* left, ENode* right, std::uint32_t sidx, std::uint32_t uidx) {
     const std::uint32_t idx = choose(left, sidx, uidx);
+    spill_waiting_long(left, right);
     if (register_addressed(left) && register_addressed(right) &&
         (n_reg(right) == DE || n_reg(right) == HL))
         cg_iload(right);

@@ -46,8 +46,12 @@ std::uint32_t carrier() {
     return 0;
 }
 
-// AX and the argument word w exchanged byte by byte through A, needing no other register:
-// the way a word passes AX when no pair is free to keep AX's half of a long meanwhile.
+bool ax_holds_half() {
+    return regtbl[AX].pstat == kBusy && regtbl[AX].ltype == kHalf;
+}
+
+} // namespace
+
 void swap_ax_with_word(std::uint32_t w) {
     const std::uint32_t rec = 4 + (w - RTW0);
     cemit5(kXch, kASaddr, A, 0, byte_number(rec, true));
@@ -55,12 +59,6 @@ void swap_ax_with_word(std::uint32_t w) {
     cemit5(kXch, kASaddr, A, 0, byte_number(rec, false));
     cemit4(kXch, kAR, A, X);
 }
-
-bool ax_holds_half() {
-    return regtbl[AX].pstat == kBusy && regtbl[AX].ltype == kHalf;
-}
-
-} // namespace
 
 bool area_words_movable(bool popping) {
     if (regtbl[AX].pstat == kFree) return true;

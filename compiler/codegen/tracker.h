@@ -107,6 +107,9 @@ void restreg(std::uint32_t mask);
 // long and DE or HL can keep it meanwhile, or (pushing) holds another value, which moves
 // out first. Popping, that move could push above the word.
 bool area_words_movable(bool popping);
+// AX and the argument word w exchanged byte by byte through A, needing no other register:
+// the way a word passes AX when no pair is free to keep AX's value meanwhile.
+void swap_ax_with_word(std::uint32_t w);
 std::uint32_t rtargsave(std::uint32_t keep);
 void restrtarg(std::uint32_t mask);
 void nodereg_push();

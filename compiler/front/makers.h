@@ -55,6 +55,9 @@ std::uint32_t narrowSmallConst(std::uint32_t operand, bool to_char, bool int_too
 struct Declared {
     std::uint32_t type = 0;
     core::EnodeRec base;
+    // False when the expression takes more addresses than it follows pointers (&x): `type`
+    // is then the declared type under the addresses, not the expression's own.
+    bool exact = true;
 };
 Declared walkDeclared(std::uint32_t expr);
 

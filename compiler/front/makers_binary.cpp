@@ -287,7 +287,14 @@ void assignment(Build& b) {
     constExpCalc(b.rp);
     b.reload();
     if (!isModLval(b.lp)) constModError(b.lp, b.file, b.line);
-    assignCheck(b.lt(), b.rp, "=", true, b.file, b.line);
+    // A pointer to an array is checked by its declaration: its tree type has decayed to a
+    // pointer to pointer, which any other row size would match.
+    std::uint32_t target = b.lt();
+    if (isPtr(target)) {
+        const Declared d = walkDeclared(b.lp);
+        if (d.exact && d.type != 0 && kindOf(d.type) == kTyPointer) target = d.type;
+    }
+    assignCheck(target, b.rp, "=", true, b.file, b.line);
     b.copyType(b.lt());
 }
 

@@ -133,6 +133,7 @@ Declared walkDeclared(std::uint32_t expr) {
         n = enode_load(next);
     }
     out.base = n;
+    out.exact = count >= 0;
     std::uint32_t t = out.type;
     while (count > 0) {
         TypRec tr = t ? typ_load(t) : TypRec{};

@@ -124,7 +124,7 @@ TEST_F(SymtabTest, RegisterVariablesOfScalarKindsOnly) {
         std::uint32_t s = make_sym("r", kClsObject, c.sclass | kStRegister, 1, make_type(c.kind));
         std::string out = run([&] { addsym(s); });
         EXPECT_EQ((storage_of(s) & kStRegister) != 0, c.kept) << c.kind;
-        EXPECT_EQ(out.find("E0721") != std::string::npos, !c.kept) << c.kind << out;
+        EXPECT_EQ(out.find("W0721") != std::string::npos, !c.kept) << c.kind << out;
     }
 }
 

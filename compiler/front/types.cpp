@@ -4,6 +4,7 @@
 #include "compiler/core/pass_records.h"
 #include "compiler/front/fold.h"
 #include "compiler/front/front_state.h"
+#include "compiler/front/makers.h"
 #include "compiler/front/records.h"
 
 namespace q3v::front {
@@ -387,11 +388,13 @@ int isMatchValue(std::uint32_t target, std::uint32_t source) {
     if (target == 0 || source == 0) return 0;
     const EnodeRec n = enode_load(source);
     if (!decays(target)) return isMatch(target, n.type());
-    // A declared pointer to an array: an identifier is compared by its declaration, an
-    // array of it standing for a pointer to its first element (so int (*)[4] and int ** stay
-    // other types); any other value by both types decayed, as its tree type is.
-    if (n.op() == kOpIdent && n.value() != 0) {
-        std::uint32_t declared = sym_load(n.value()).type();
+    // A declared pointer to an array: a value is compared by the declarations under it (an
+    // identifier, &m[0], a row m[i] + 1, ...), an array standing for a pointer to its first
+    // element (so int (*)[4], int (*)[3] and int ** stay other types); a value whose
+    // declarations say nothing by both types decayed, as its tree type is.
+    if ((n.op() == kOpIdent && n.value() != 0) || isPtr(n.type())) {
+        const Declared d = walkDeclared(source);
+        std::uint32_t declared = d.exact ? d.type : 0;
         if (declared != 0 && kindOf(declared) == kTyArray) {
             declared = typeCopy(declared);
             TypRec t = typ_load(declared);

@@ -62,6 +62,8 @@ WORDS = {
     "ql1": {"qset": "l1"},  # the -QL levels: callt limit and stack release forms
     "ql3": {"q": {"put": ["l3"]}},  # the default letters with library calls (bit 0x80000)
     "ql4": {"qset": "l4"},
+    "qx1": {"qset": "x1"},  # -qx1: the letters cjvw (signed compares inline)
+    "qx3": {"qset": "x3"},  # -qx3: the letters cjl4vw (library loads, stores and constants)
     "qc": {"qset": "c"},  # -q without l: code bit 0x01 kept (stack moved back at once)
     "nc": {"q": {"drop": "c"}},  # the default letters without c: char operands promoted
     "ncnj": {"q": {"drop": "cj"}},  # the same without the jump optimiser
