@@ -126,6 +126,10 @@ public:
     int BuildFileFilter(std::string& filter);
     bool RestoreAutoSavedFiles();
     CQuilloDoc* OpenAutoSaveCopy(const std::string& path);
+    // Why an auto-saved copy may not hold the newer text: the question to ask (older than
+    // its file, not the size it was recorded with, unreadable), 0 when it can be reopened.
+    int DoubtOfAutoSaveCopy(const std::string& key, const std::string& copy,
+                            const std::string& file);
 
     // The output window: one read-only document named "OutPut" that build and search
     // output go to. Null while there is none.
@@ -257,7 +261,7 @@ private:
                         int lineCount);
 
     bool LoadInto(CQuilloDoc& doc, const std::string& path, int mode, bool layered,
-                  bool readOnly);
+                  bool readOnly, bool addToRecent = true);
     void TitleUntitled(CQuilloDoc& doc);
 
     void WriteLayer(CQuilloDoc& doc, LINENODE* line, const std::string& path);

@@ -64,6 +64,23 @@ public:
     int AskOpenFiles(OpenChoice& choice) override;
     CQuilloDoc* CreateEditorDocument() override;
     void BringMainWindowToFront() override;
+    void UpdatePanes(CQuilloDoc& doc) override;
+    std::string ProjectSourceFilter() override {
+        return projectSourceFilter ? projectSourceFilter() : std::string();
+    }
+    // The current project's source-file filter, once the workspace is there.
+    std::function<std::string()> projectSourceFilter;
+
+    // Auto-save (FileCommandHost and DocumentHost): the records of section
+    // "Quillo_AutoSave" and the copies in the user's state folder.
+    std::string GetAutoSaveRecord(const std::string& name) override;
+    void SetAutoSaveRecord(const std::string& name, const std::string& value) override;
+    void DeleteAutoSaveRecord(const std::string& name) override;
+    long long AutoSaveCopySize(const std::string& name) override;
+    std::string MakeTempFile() override;
+    // The auto-save copy of every modified document, whatever the settings say (the program
+    // is being ended from outside); answers how many were written.
+    int AutoSaveModifiedDocuments();
 
     // DocumentHost: the editor's own Save As dialog.
     int AskSaveAs(SaveAsChoice& choice) override;

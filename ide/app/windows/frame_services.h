@@ -77,6 +77,9 @@ public:
         if (clearExTools) clearExTools();
     }
     std::function<void()> saveExTools, clearExTools;
+    // The build engine's state word (0 at rest), once the engine is there.
+    int BuildState() override { return buildState ? buildState() : kBuildIdle; }
+    std::function<int()> buildState;
     void SetActiveViewCaret(bool overwrite) override;
     void OpenRecentFile(int index) override;
     void SaveApplicationState() override;

@@ -51,6 +51,7 @@
 #include "ide/util/registry_keys.h"
 #include "platform/runtime_dir.h"
 #include "ui/qt/command_actions.h"
+#include "ui/qt/end_signals.h"
 #include "ui/qt/folder_dialog.h"
 #include "ui/qt/font_setup.h"
 #include "ui/qt/help_window.h"
@@ -95,13 +96,8 @@ uint32_t WindowColour() {
            static_cast<uint32_t>(c.blue()) << 16;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int RunOrvex(int argc, char** argv, int& endSignal) {
     using namespace q3v::ide::app;
-    // The tool-link manager is bound before anything else and let go after everything.
-    q3v::ide::toollink::DivoVuzeInit();
-    std::atexit(q3v::ide::toollink::DivoVuzeTerminate);
     QApplication qt_app(argc, argv);
     QApplication::setApplicationName("Orvex");
     q3v::ui::SetUpJapaneseUi(qt_app);
@@ -122,6 +118,13 @@ int main(int argc, char** argv) {
 
     CEditorWindows editors(frame);
     app.SetFileCommands(&editors);
+    // Ended from outside: every modified document's auto-save copy and the settings are
+    // written, no question is asked, and the clean-up after the loop follows.
+    q3v::ui::EndSignals endSignals([&editors, &frame](int) {
+        editors.AutoSaveModifiedDocuments();
+        frame.EndWithoutQuestions();
+        QApplication::exit(0);
+    });
     app.AddCommandTarget(&editors.Services());
     CFrameServices frameServices(frame, editors);
     frame.SetServices(&frameServices);
@@ -250,6 +253,7 @@ int main(int argc, char** argv) {
     COrvexBuild build(frame, editors, frameServices, workspace);
     app.AddCommandTarget(&build.Commands());
     workspaceFrame.building = [&build] { return build.Engine().IsBuilding(); };
+    frameServices.buildState = [&build] { return build.Engine().GetState(); };
     q3v::ui::testing::GetScenarioHooks().building = [&build] { return build.Engine().IsBuilding(); };
     CChildFrame::onViewCreated = [previous = CChildFrame::onViewCreated, &build](q3v::ide::QuilloViewWindow& window) {
         if (previous) previous(window);
@@ -277,6 +281,12 @@ int main(int argc, char** argv) {
     workspace.projectWindowOpen = [&projectWindow] { return projectWindow.IsOpen(); };
     workspace.writeProjectWindowPos = [&projectWindow](CIniText& text) { projectWindow.SavePosition(&text); };
     editors.projectWindowOpen = [&projectWindow] { return projectWindow.IsOpen(); };
+    editors.projectSourceFilter = [&workspace] {
+        std::string filter;
+        q3v::ide::CWorkSpace& ws = workspace.Workspace();
+        if (const q3v::ide::CPrjEntry* project = ws.GetCurrentProject()) ws.MakeSourceFilter(project, filter);
+        return filter;
+    };
     editors.refreshProjectView = [&projectWindow] { projectWindow.Refresh(); };
     editorSettings.projectColoursChanged = [&projectWindow] {
         if (q3v::ide::CProjectView* view = projectWindow.View()) view->UpdateTreeColors();
@@ -411,6 +421,7 @@ int main(int argc, char** argv) {
     if (started) quillo.ExitInstance(startup, link);
     frame.onActivate = nullptr;
     startup.otherMessage = nullptr;
+    frameServices.buildState = nullptr;
     build.startDebugger = nullptr;
     build.runDebuggerSettings = nullptr;
     build.downloadModules = nullptr;
@@ -425,6 +436,7 @@ int main(int argc, char** argv) {
     workspace.projectWindowOpen = nullptr;
     workspace.writeProjectWindowPos = nullptr;
     editors.projectWindowOpen = nullptr;
+    editors.projectSourceFilter = nullptr;
     editors.refreshProjectView = nullptr;
     frameServices.reloadProjectWindow = nullptr;
     build.selectionInCurrentProject = nullptr;
@@ -434,5 +446,21 @@ int main(int argc, char** argv) {
     frameServices.SetWorkspace(nullptr);
     app.SetAboutProject(nullptr);
     frame.BarSupport().SetSearch(nullptr);
+    endSignal = endSignals.Received();
+    return rc;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The tool-link manager is bound before anything else and let go after everything.
+    q3v::ide::toollink::DivoVuzeInit();
+    std::atexit(q3v::ide::toollink::DivoVuzeTerminate);
+    int endSignal = 0;
+    const int rc = RunOrvex(argc, argv, endSignal);
+    if (endSignal != 0) {
+        q3v::ide::toollink::DivoVuzeTerminate();
+        q3v::ui::EndSignals::EndBy(endSignal);
+    }
     return rc;
 }
