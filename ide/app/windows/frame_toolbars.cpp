@@ -168,6 +168,12 @@ void FrameBarSupport::SetSearchDirection(int down) { if (search_) search_->SetSe
 bool FrameBarSupport::PrepareSearchString() { return search_ && search_->PrepareSearchString(); }
 void FrameBarSupport::DoFind() { if (search_) search_->DoFind(); }
 void FrameBarSupport::FocusSmallDialogOk() { if (search_) search_->FocusSmallDialogOk(); }
+
+bool FrameBarSupport::SearchKeyFlag() { return search_ && search_->SearchKeyFlag(); }
+
+void FrameBarSupport::ClearSearchKeyFlag() {
+    if (search_) search_->ClearSearchKeyFlag();
+}
 void FrameBarSupport::FindWordAtCaret(int down) { if (search_) search_->FindWordAtCaret(down); }
 void FrameBarSupport::RunGlobalSearch() { if (global_) global_->RunGlobalSearch(); }
 void FrameBarSupport::RunGlobalReplace() { if (global_) global_->RunGlobalReplace(); }

@@ -224,6 +224,9 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     // The frame's search engine with the find and replace dialogs.
     CFrameSearch search(frame, editors);
     frame.BarSupport().SetSearch(&search);
+    // F3 and the other search keys while a find or replace dialog has the keyboard.
+    customisation.KeyHook().findDialogActive = [&search] { return search.DialogActive(); };
+    customisation.KeyHook().setSearchKeyFlag = [&search] { search.SetSearchKeyFlag(); };
     CFrameGlobalTools globalTools(frame, editors, search);
     frame.BarSupport().SetGlobalTools(&globalTools);
     globalTools.searchBoxText = [&frame] { return frame.GetSearchComboText(); };
@@ -446,6 +449,8 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     frameServices.SetWorkspace(nullptr);
     app.SetAboutProject(nullptr);
     frame.BarSupport().SetSearch(nullptr);
+    customisation.KeyHook().findDialogActive = nullptr;
+    customisation.KeyHook().setSearchKeyFlag = nullptr;
     endSignal = endSignals.Received();
     return rc;
 }

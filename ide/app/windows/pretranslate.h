@@ -5,6 +5,8 @@
 
 #include "ide/app/key_pretranslate.h"
 
+#include <functional>
+
 namespace q3v::ui {
 class WinApp;
 }
@@ -20,6 +22,14 @@ public:
     KeyPreTranslator& translator() { return translator_; }
 
     bool HasModalDialog() override;
+    // The frame's find and replace dialogs: one of them active and enabled; the flag of the
+    // repeat-search key, which the repeated search reads and clears.
+    bool IsFindDialogActive() override { return findDialogActive && findDialogActive(); }
+    void SetSearchKeyFlag() override {
+        if (setSearchKeyFlag) setSearchKeyFlag();
+    }
+    std::function<bool()> findDialogActive;
+    std::function<void()> setSearchKeyFlag;
     void PostCommand(unsigned command) override;
     void SetStatusText(const std::string& text) override;
     void ShowHelpPrompt() override;
