@@ -104,6 +104,7 @@ public:
     void CheckActiveViewFile() override;
     bool OpenFile(const std::string& path, bool lastArgument) override;
     void OpenFileAtLine(const std::string& path, uint32_t line, int column) override;
+    std::function<int(const std::string& path, int line)> openAtLine;
     void CloseUnusedUntitled() override;
     void ShowMessage(int id, const std::vector<std::string>& args) override;
     int EditorDocumentCount() override;

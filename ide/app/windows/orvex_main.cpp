@@ -27,6 +27,7 @@
 #include "ide/app/windows/orvex_app.h"
 #include "ide/app/windows/orvex_marks.h"
 #include "ide/app/windows/orvex_source_control.h"
+#include "ide/app/windows/open_at_line_host.h"
 #include "ide/app/windows/orvex_startup.h"
 #include "ide/app/windows/orvex_tool_link.h"
 #include "ide/app/windows/project_command_host.h"
@@ -167,6 +168,9 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     editorSettings.collectCandidates = [&editors] { editors.BuildCandidates(); };
     CTagJumpCommands tagJumps(frame, editors);
     app.AddCommandTarget(&tagJumps);
+    // The main frame opens files at a line through the tag jump's search.
+    COrvexOpenAtLine openAtLine(editors, tagJumps.Jumps());
+    frameServices.openAtLine = [&openAtLine](const std::string& path, int line) { return openAtLine.Open(path, line); };
     startup.SetCustomisation(&customisation);
     const auto activePane = [&frame]() -> q3v::ide::QuilloViewWindow* {
         auto* child = dynamic_cast<CChildFrame*>(frame.MDIGetActive());
@@ -425,6 +429,7 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     frame.onActivate = nullptr;
     startup.otherMessage = nullptr;
     frameServices.buildState = nullptr;
+    frameServices.openAtLine = nullptr;
     build.startDebugger = nullptr;
     build.runDebuggerSettings = nullptr;
     build.downloadModules = nullptr;
