@@ -165,6 +165,8 @@ public:
     // clears the path (F0105 or F0106 while registers are highlighted) and answers false;
     // so does a name that cannot be read, which leaves the lists as they were.
     bool LoadSfrKeywords(CDeviceFile& device, int mode);
+    // The mode of the last reading of the register names (kept with the layered files).
+    int m_keywordMode = 0;
     KeywordSettings m_keywords;
     void LoadAllSettings();
     void LoadLayerRules();

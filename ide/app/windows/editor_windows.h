@@ -122,7 +122,17 @@ public:
     void UpdateRecentFileTable() override;
     bool FindRecentRecord(const std::string& path, int& line, int& column) override;
     void CopyHistoryToDocument(CQuilloDoc&) override {}
-    std::string KeywordFilePath() override { return {}; }
+    // The keyword file of the settings ("Keyword_File" of section "Keyword"), and the mode
+    // the device's register names were last read with.
+    std::string KeywordFilePath() override;
+    int KeywordMode() override { return app_.m_keywordMode; }
+    // A workspace is open; a source just written has its functions read again.
+    bool WorkspaceOpen() override { return workspaceOpen && workspaceOpen(); }
+    void RefreshFunctionInfo(const std::string& path) override {
+        if (refreshFunctionInfo) refreshFunctionInfo(path);
+    }
+    std::function<bool()> workspaceOpen;
+    std::function<void(const std::string&)> refreshFunctionInfo;
     void LoadKeywordLists() override {}
     LayerAnswer AskLayering() override;
     // The fonts of the document's active view, as a layered file keeps them.

@@ -92,6 +92,10 @@ int CEditorWindows::AutoSaveModifiedDocuments() {
     return written;
 }
 
+std::string CEditorWindows::KeywordFilePath() {
+    return registry_.GetString("Keyword", "Keyword_File", "");
+}
+
 void CEditorWindows::UpdatePanes(CQuilloDoc& doc) {
     frame_.SetEncodingPane(&doc);
     frame_.SetLineEndPane(&doc);

@@ -249,6 +249,35 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
         quillo.LoadSfrKeywords(device, 1);
         startup.ReloadKeywordLists();
     };
+    // The plug-in tool bar from the current project's tool-menu entries (the entry's second
+    // "one" field is its icon number + 1, 0 for none), the Debug button with the program of
+    // the project's debugger, both gone when the project is left.
+    workspace.setPluginButtons = [&workspace, &frame] {
+        q3v::ide::CWorkSpace& ws = workspace.Workspace();
+        std::vector<CMainFrame::PluginButton> buttons;
+        for (int kind = 0; kind < ws.GetToolMenuKindCount(); ++kind)
+            for (int i = 0; i < ws.GetToolMenuEntryCount(kind); ++i) {
+                std::string file;
+                q3v::ide::ToolMenuItem item{};
+                ws.GetToolMenuEntry(kind, i, &file, &item);
+                buttons.push_back({file, item.entry.hostCommand, static_cast<int>(item.entry.one2)});
+            }
+        frame.ClearToolDllBar();
+        frame.SetToolDllButtons(buttons);
+    };
+    workspace.setDebuggerButton = [&workspace, &frame, &deviceRegistry](std::string_view name) {
+        const q3v::ide::CPrjEntry* project = workspace.Workspace().GetCurrentProject();
+        if (!project) return;
+        std::vector<q3v::ide::DebuggerRecord> records;
+        q3v::ide::EnumDeviceRegistryValues(deviceRegistry, records, project->data.GetSeries());
+        for (const q3v::ide::DebuggerRecord& r : records)
+            if (r.name == name) frame.UpdateDebugButton(r.path);
+    };
+    workspace.clearPluginBars = [&frame] {
+        frame.ClearToolDllBar();
+        frame.HideToolDllBar();
+        frame.RemoveDebugButton();
+    };
     struct ForgetRebuilt {
         FrameMenus& menus;
         ~ForgetRebuilt() { menus.rebuilt = nullptr; }
@@ -288,6 +317,8 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     workspace.projectWindowOpen = [&projectWindow] { return projectWindow.IsOpen(); };
     workspace.writeProjectWindowPos = [&projectWindow](CIniText& text) { projectWindow.SavePosition(&text); };
     editors.projectWindowOpen = [&projectWindow] { return projectWindow.IsOpen(); };
+    editors.workspaceOpen = [&workspace] { return workspace.Workspace().IsWorkSpaceOpen(); };
+    editors.refreshFunctionInfo = [&workspace](const std::string& path) { workspace.Functions().RescanSrcFile(path); };
     editors.projectSourceFilter = [&workspace] {
         std::string filter;
         q3v::ide::CWorkSpace& ws = workspace.Workspace();
@@ -438,6 +469,8 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     frame.BarSupport().resetGrouping = nullptr;
     macros.objectStep = nullptr;
     workspace.notice = nullptr;
+    workspace.setPluginButtons = workspace.clearPluginBars = nullptr;
+    workspace.setDebuggerButton = nullptr;
     build.toolLinkNotice = nullptr;
     projectCommands.Host().toolLinkClient = nullptr;
     toolLink.Logout();
@@ -445,6 +478,8 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     workspace.writeProjectWindowPos = nullptr;
     editors.projectWindowOpen = nullptr;
     editors.projectSourceFilter = nullptr;
+    editors.workspaceOpen = nullptr;
+    editors.refreshFunctionInfo = nullptr;
     editors.refreshProjectView = nullptr;
     frameServices.reloadProjectWindow = nullptr;
     build.selectionInCurrentProject = nullptr;
