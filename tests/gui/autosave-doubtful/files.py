@@ -1,4 +1,5 @@
-"""An auto-save copy older than its file, recorded in the store as a previous run left it."""
+"""An auto-save copy older than its file, recorded in the store as a previous run left it,
+and the autosave-recovery case's listing of copies and records, for b.c."""
 import os
 import sys
 
@@ -20,3 +21,8 @@ with open(os.path.join(work, "registry", "HKEY_CURRENT_USER.ini"), "w", encoding
             "FileVersion=1.0.0\n"
             "[SOFTWARE\\KAV Tools\\Orvex\\Quillo_AutoSave]\n"
             f"TempFileName1={copy};{os.path.join(work, 'b.c')}\n")
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "autosave-recovery", "files",
+                       "list.sh"), encoding="utf-8") as f:
+    listing = f.read().replace("a.c", "b.c")
+with open(os.path.join(work, "list.sh"), "w", encoding="utf-8") as f:
+    f.write(listing)
