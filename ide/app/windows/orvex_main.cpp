@@ -231,6 +231,7 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     // F3 and the other search keys while a find or replace dialog has the keyboard.
     customisation.KeyHook().findDialogActive = [&search] { return search.DialogActive(); };
     customisation.KeyHook().setSearchKeyFlag = [&search] { search.SetSearchKeyFlag(); };
+    customisation.KeyHook().macroPlaying = [&macros] { return macros.IsPlaying(); };
     CFrameGlobalTools globalTools(frame, editors, search);
     frame.BarSupport().SetGlobalTools(&globalTools);
     globalTools.searchBoxText = [&frame] { return frame.GetSearchComboText(); };
@@ -491,6 +492,7 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     frame.BarSupport().SetSearch(nullptr);
     customisation.KeyHook().findDialogActive = nullptr;
     customisation.KeyHook().setSearchKeyFlag = nullptr;
+    customisation.KeyHook().macroPlaying = nullptr;
     endSignal = endSignals.Received();
     return rc;
 }
