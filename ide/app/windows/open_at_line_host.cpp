@@ -2,6 +2,8 @@
 
 #include "ide/app/message_box.h"
 #include "ide/app/windows/editor_windows.h"
+#include "ide/app/windows/frame_texts.h"
+#include "ide/app/windows/main_frame.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/tag_jump.h"
 
@@ -40,5 +42,15 @@ void COrvexOpenAtLine::ActivateDocWindow(CQuilloDoc& doc) { editors_.ActivateDoc
 void COrvexOpenAtLine::JumpToLineNumber(int line, CQuilloDoc& doc) { jumps_.JumpToLineNumber(line, &doc); }
 
 void COrvexOpenAtLine::TagJumpFromCaret(CQuilloDoc& doc) { jumps_.OnTagJump(doc); }
+
+bool COrvexOpenAtLine::LinkedSources(CQuilloDoc& doc) { return doc.linkedSources; }
+
+void COrvexOpenAtLine::ShowLineFileName(CQuilloDoc& doc) {
+    LineFileContext context;
+    context.layered = true;
+    context.formatWord = doc.noSourceGeneration;
+    if (doc.singleSource) context.generatedName = doc.singleSourcePath.substr(doc.singleSourcePath.rfind('/') + 1);
+    frame_.ShowLineFileName(doc.GetBuffer()->caretLine, context);
+}
 
 } // namespace q3v::ide::app

@@ -12,10 +12,12 @@ class TagJump;
 namespace q3v::ide::app {
 
 class CEditorWindows;
+class CMainFrame;
 
 class COrvexOpenAtLine : public OpenAtLineHost {
 public:
-    COrvexOpenAtLine(CEditorWindows& editors, TagJump& jumps) : editors_(editors), jumps_(jumps) {}
+    COrvexOpenAtLine(CMainFrame& frame, CEditorWindows& editors, TagJump& jumps)
+        : frame_(frame), editors_(editors), jumps_(jumps) {}
     // 0 done, 256 when no document was found or opened.
     int Open(const std::string& path, int line) { return OpenAtLine(*this, path, line); }
 
@@ -27,13 +29,14 @@ public:
     int Ask(int id, const std::vector<std::string>& args) override;
     void ActivateDocWindow(CQuilloDoc& doc) override;
     void JumpToLineNumber(int line, CQuilloDoc& doc) override;
-    // The file name of the caret's line shows through the view's own caret update, which
-    // the jump runs; nothing further is shown here.
-    bool LinkedSources(CQuilloDoc&) override { return false; }
-    void ShowLineFileName(CQuilloDoc&) override {}
+    // A document whose layers come from source files shows the caret line's source file in
+    // the status bar.
+    bool LinkedSources(CQuilloDoc& doc) override;
+    void ShowLineFileName(CQuilloDoc& doc) override;
     void TagJumpFromCaret(CQuilloDoc& doc) override;
 
 private:
+    CMainFrame& frame_;
     CEditorWindows& editors_;
     TagJump& jumps_;
 };

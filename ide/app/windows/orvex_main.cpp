@@ -169,7 +169,7 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     CTagJumpCommands tagJumps(frame, editors);
     app.AddCommandTarget(&tagJumps);
     // The main frame opens files at a line through the tag jump's search.
-    COrvexOpenAtLine openAtLine(editors, tagJumps.Jumps());
+    COrvexOpenAtLine openAtLine(frame, editors, tagJumps.Jumps());
     frameServices.openAtLine = [&openAtLine](const std::string& path, int line) { return openAtLine.Open(path, line); };
     startup.SetCustomisation(&customisation);
     const auto activePane = [&frame]() -> q3v::ide::QuilloViewWindow* {
