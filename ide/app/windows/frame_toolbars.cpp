@@ -326,6 +326,7 @@ QPixmap CMainFrame::IconToBitmap(const QPixmap& icon) {
 
 void CMainFrame::SetToolDllButtons(const std::vector<PluginButton>& commands) {
     util::CQlwToolbar& bar = *bars_[2];
+    const int before = bar.ButtonCount();
     for (const PluginButton& c : commands) {
         if (c.icon == 0) continue;
         int index = bar.GetToolDllBtnBmpIdx(c.module.c_str(), c.icon - 1);
@@ -337,7 +338,8 @@ void CMainFrame::SetToolDllButtons(const std::vector<PluginButton>& commands) {
         }
         bar.InsertPictureButton(-1, c.command, ui::Resources::Masked(bar.RecordImage(index), ui::kMaskGray));
     }
-    RecalcToolbarLayout();
+    // The frame is laid out again only when a button came.
+    if (bar.ButtonCount() != before) RecalcToolbarLayout();
     bar.ShowBar(bar.ButtonCount() > 0 && display_.bars[2] != 0);
 }
 
