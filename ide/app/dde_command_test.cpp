@@ -1,4 +1,5 @@
 #include "ide/app/dde_command.h"
+#include "ide/app/testing/file_command_host_fake.h"
 
 #include "ide/app/file_commands.h"
 #include "ide/app/messages.h"
@@ -76,9 +77,8 @@ struct FakeDde : DdeServices {
     }
 };
 
-struct NewWindows : FileCommandHost {
+struct NewWindows : testing::FakeFileCommandHost {
     std::function<CQuilloDoc*()> make;
-    int AskOpenFiles(OpenChoice&) override { return kIdCancel; }
     CQuilloDoc* CreateEditorDocument() override { return make(); }
 };
 

@@ -6,9 +6,12 @@
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/key_record.h"
 
+#include <fcntl.h>
 #include <strings.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <ctime>
 
 namespace q3v::ide::app {
 
@@ -25,6 +28,24 @@ bool isFile(const std::string& path) {
 std::string nameOf(const std::string& path) {
     const size_t s = path.rfind('/');
     return s == std::string::npos ? path : path.substr(s + 1);
+}
+
+// A file's modification time as the questions show it ("" when the file is not there).
+std::string dateOf(const std::string& path) {
+    struct stat st;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0) return {};
+    std::tm tm{};
+    ::localtime_r(&st.st_mtime, &tm);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y/%m/%d %H:%M:%S", &tm);
+    return text;
+}
+
+bool newerThan(const std::string& a, const std::string& b) {
+    struct stat sa, sb;
+    if (::stat(a.c_str(), &sa) != 0 || ::stat(b.c_str(), &sb) != 0) return false;
+    if (sa.st_mtim.tv_sec != sb.st_mtim.tv_sec) return sa.st_mtim.tv_sec > sb.st_mtim.tv_sec;
+    return sa.st_mtim.tv_nsec > sb.st_mtim.tv_nsec;
 }
 
 // Resets a flag to its value on entry, whatever way the scope is left.
@@ -54,12 +75,12 @@ CQuilloDoc* CQuilloApp::NewEmptyEditorDocument() {
 // Loads into a document; a failed load into a fresh one closes its window without
 // questions. A failed insertion into the several-files window leaves what went in before.
 bool CQuilloApp::LoadInto(CQuilloDoc& doc, const std::string& path, int mode, bool layered,
-                          bool readOnly) {
+                          bool readOnly, bool addToRecent) {
     OpenView* view = m_services.GetActiveDocView(doc);
     bool ok = false;
     {
         FlagKeeper keep(m_changeCheck);
-        ok = view && OpenEditorFile(doc, *view, path, mode, layered, readOnly, true, 0);
+        ok = view && OpenEditorFile(doc, *view, path, mode, layered, readOnly, addToRecent, 0);
     }
     if (!ok && mode == 2) return false;
     if (!ok) {
@@ -254,9 +275,25 @@ CQuilloDoc* CQuilloApp::OpenAutoSaveCopy(const std::string& path) {
     }
     m_readOnlyCopy = 0;
     CloseUnusedUntitled();
-    if (!LoadInto(*doc, path, 1, false, readOnly)) return nullptr;
+    // The copy is a file of the program's own, not one for the recent-file list.
+    if (!LoadInto(*doc, path, 1, false, readOnly, false)) return nullptr;
     doc->GetBuffer()->untitledNumber = 0;
     return doc;
+}
+
+int CQuilloApp::DoubtOfAutoSaveCopy(const std::string& key, const std::string& copy,
+                                    const std::string& file) {
+    const int fd = ::open(copy.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return kMsgAutoSaveUnreadable;
+    struct stat st;
+    const bool known = ::fstat(fd, &st) == 0;
+    ::close(fd);
+    if (!known) return kMsgAutoSaveUnreadable;
+    const long long recorded = m_files->AutoSaveCopySize(key);
+    if (recorded >= 0 && recorded != static_cast<long long>(st.st_size))
+        return kMsgAutoSaveTruncated;
+    if (!file.empty() && newerThan(file, copy)) return kMsgAutoSaveOlder;
+    return 0;
 }
 
 bool CQuilloApp::RestoreAutoSavedFiles() {
@@ -277,6 +314,15 @@ bool CQuilloApp::RestoreAutoSavedFiles() {
         }
         // A copy that is gone or does not reopen keeps its record for a later start.
         if (!isFile(copy)) continue;
+        // A copy that may not hold the newer text is reopened only when the user, shown both
+        // dates, asks for it; otherwise it stays for a later start.
+        const int doubt = DoubtOfAutoSaveCopy(key, copy, file);
+        if (doubt != 0 &&
+            m_messages.ShowMessageBox(doubt, 0,
+                                      {file.empty() ? nameOf(copy) : file, dateOf(copy),
+                                       file.empty() ? std::string("-") : dateOf(file)},
+                                      0) != kIdYes)
+            continue;
         CQuilloDoc* doc = OpenAutoSaveCopy(copy);
         if (!doc) continue;
         any = true;

@@ -30,15 +30,17 @@ class FileCommandHost {
     virtual int AskOpenFiles(OpenChoice& choice) = 0;
     // A new editor document in a visible frame with its view; null when none can be made.
     virtual CQuilloDoc* CreateEditorDocument() = 0;
-    virtual void BringMainWindowToFront() {}
+    virtual void BringMainWindowToFront() = 0;
     // The encoding and line-end panes of the main frame.
-    virtual void UpdatePanes(CQuilloDoc&) {}
+    virtual void UpdatePanes(CQuilloDoc&) = 0;
     // The current project's source-file filter ("description|patterns||"), "" when no
     // project is current or it names none.
-    virtual std::string ProjectSourceFilter() { return {}; }
-    // Registry section "Quillo_AutoSave".
-    virtual std::string GetAutoSaveRecord(const std::string&) { return {}; }
-    virtual void DeleteAutoSaveRecord(const std::string&) {}
+    virtual std::string ProjectSourceFilter() = 0;
+    // Registry section "Quillo_AutoSave": the record of a value name ("" when none), its
+    // removal, and the size in bytes the copy had when it was recorded (-1 when unknown).
+    virtual std::string GetAutoSaveRecord(const std::string& name) = 0;
+    virtual void DeleteAutoSaveRecord(const std::string& name) = 0;
+    virtual long long AutoSaveCopySize(const std::string& name) = 0;
 };
 
 // The Open dialog's code list positions as encoding codes.

@@ -1,4 +1,6 @@
 #include "ide/app/file_commands.h"
+#include "ide/app/messages.h"
+#include "ide/app/testing/file_command_host_fake.h"
 #include "ide/app/testing/open_fixture.h"
 #include "ide/editor/testing/tree_fixture.h"
 
@@ -6,17 +8,19 @@
 #include <filesystem>
 #include <map>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+
 #include <gtest/gtest.h>
 
 namespace q3v::ide::app {
 namespace {
 
 // The windows side scripted: Open dialog answers, new documents, auto-save records.
-struct ScriptedFiles : FileCommandHost {
+struct ScriptedFiles : testing::FakeFileCommandHost {
     std::function<CQuilloDoc&()> make;
     std::deque<OpenChoice> answers;
     std::vector<OpenChoice> offered;
-    std::map<std::string, std::string> records;
     bool refuseNew = false;
     std::string projectFilter;
     std::string ProjectSourceFilter() override { return projectFilter; }
@@ -34,11 +38,6 @@ struct ScriptedFiles : FileCommandHost {
         return kIdOk;
     }
     CQuilloDoc* CreateEditorDocument() override { return refuseNew ? nullptr : &make(); }
-    std::string GetAutoSaveRecord(const std::string& k) override {
-        auto it = records.find(k);
-        return it == records.end() ? std::string() : it->second;
-    }
-    void DeleteAutoSaveRecord(const std::string& k) override { records.erase(k); }
 };
 
 struct FileCommands : testing::OpenFixture {
@@ -292,6 +291,64 @@ TEST_F(FileCommands, AFailedReopenKeepsTheRecord) {
     files.refuseNew = true;
     EXPECT_FALSE(app.RestoreAutoSavedFiles());
     EXPECT_EQ(files.records.size(), 1u);
+}
+
+// A copy older than its file, not the size it was recorded with, or unreadable is reopened
+// only when the user, shown both dates, says Yes; No keeps the copy and its record.
+TEST_F(FileCommands, DoubtfulCopiesAreAskedAboutWithBothDates) {
+    struct Case {
+        const char* name;
+        int message;
+        int answer;
+        bool reopened;
+    };
+    const Case cases[] = {
+        {"older", kMsgAutoSaveOlder, kIdNo, false},
+        {"older", kMsgAutoSaveOlder, kIdYes, true},
+        {"truncated", kMsgAutoSaveTruncated, kIdNo, false},
+        {"truncated", kMsgAutoSaveTruncated, kIdYes, true},
+        {"unreadable", kMsgAutoSaveUnreadable, kIdNo, false},
+    };
+    ::setenv("TZ", "UTC", 1);
+    ::tzset();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + (c.answer == kIdYes ? " yes" : " no"));
+        host.shown.clear();
+        host.answers = {c.answer};
+        for (CQuilloDoc* d : std::vector<CQuilloDoc*>(app.m_docList)) app.UnregisterDocument(*d);
+        const std::string copy = File(std::string(c.name) + ".tmp", "copy text\r\n");
+        const std::string own = File(std::string(c.name) + ".c", "file text\r\n");
+        const std::string older = "older";
+        // The copy from 2026-01-02 03:04:05, its file from half a year later.
+        const struct timespec copyTime[2] = {{1767323045, 0}, {1767323045, 0}};
+        const struct timespec fileTime[2] = {{1782961445, 0}, {1782961445, 0}};
+        ASSERT_EQ(::utimensat(AT_FDCWD, copy.c_str(), copyTime, 0), 0);
+        if (c.name == older) {
+            ASSERT_EQ(::utimensat(AT_FDCWD, own.c_str(), fileTime, 0), 0);
+        }
+        if (c.message == kMsgAutoSaveTruncated) files.copySizes["TempFileName7"] = 400;
+        else files.copySizes.clear();
+        if (c.message == kMsgAutoSaveUnreadable) {
+            ::chmod(copy.c_str(), 0);
+            if (::access(copy.c_str(), R_OK) == 0) continue; // running with rights over every file
+        }
+        files.records = {{"TempFileName7", copy + ";" + own}};
+        EXPECT_EQ(app.RestoreAutoSavedFiles(), c.reopened);
+        ASSERT_EQ(host.shown.size(), 1u);
+        EXPECT_EQ(host.shown[0].id, c.message);
+        const std::string copyDate = c.message == kMsgAutoSaveUnreadable ? host.shown[0].args[1]
+                                                                         : "2026/01/02 03:04:05";
+        const std::string fileDate = c.name == older ? "2026/07/02 03:04:05" : host.shown[0].args[2];
+        EXPECT_EQ(host.shown[0].args, (std::vector<std::string>{own, copyDate, fileDate}));
+        EXPECT_EQ(app.m_docList.size(), c.reopened ? 1u : 0u);
+        // Either way the copy and its record stay until the document is saved or closed.
+        EXPECT_EQ(files.records.count("TempFileName7"), 1u);
+        EXPECT_TRUE(std::filesystem::exists(copy));
+        if (c.reopened) {
+            EXPECT_EQ(ide::testing::DumpTree(*app.m_docList[0]), "|copy text\n|\n");
+        }
+        ::chmod(copy.c_str(), 0600);
+    }
 }
 
 } // namespace

@@ -24,24 +24,24 @@ struct AppMessage {
 class PreTranslateHost {
 public:
     virtual ~PreTranslateHost() = default;
-    virtual bool IsPrintPreview() { return false; }
-    virtual bool IsMacroPlaying() { return false; }
-    virtual bool HasMainWindow() { return true; }
-    virtual bool HasModalDialog() { return false; }
+    virtual bool IsPrintPreview() = 0;
+    virtual bool IsMacroPlaying() = 0;
+    virtual bool HasMainWindow() = 0;
+    virtual bool HasModalDialog() = 0;
     // The active document's completion pop-ups.
-    virtual bool IsCompletionListShown() { return false; }
-    virtual bool IsArgumentHintShown() { return false; }
-    virtual void CloseCompletionList() {}
-    virtual void CloseArgumentHint() {}
+    virtual bool IsCompletionListShown() = 0;
+    virtual bool IsArgumentHintShown() = 0;
+    virtual void CloseCompletionList() = 0;
+    virtual void CloseArgumentHint() = 0;
     // A modeless find dialog is active and enabled; its own key handling (true: it took it).
-    virtual bool IsFindDialogActive() { return false; }
-    virtual bool FindDialogTakesMessage(const AppMessage&) { return false; }
-    virtual bool IsMessageDialogShown() { return false; }
+    virtual bool IsFindDialogActive() = 0;
+    virtual bool FindDialogTakesMessage(const AppMessage& message) = 0;
+    virtual bool IsMessageDialogShown() = 0;
     virtual void PostCommand(unsigned command) = 0;
-    virtual void PostToMessageDialog(unsigned command) { PostCommand(command); }
+    virtual void PostToMessageDialog(unsigned command) = 0;
     // The repeat-search commands read and clear it.
-    virtual void SetSearchKeyFlag() {}
-    virtual void ClearMenuFlag() {}
+    virtual void SetSearchKeyFlag() = 0;
+    virtual void ClearMenuFlag() = 0;
     virtual void SetStatusText(const std::string& text) = 0;
     virtual void ShowHelpPrompt() = 0;
 };

@@ -22,6 +22,7 @@ struct Host : PreTranslateHost {
     bool IsPrintPreview() override { return preview; }
     bool IsMacroPlaying() override { return macro_playing; }
     bool HasModalDialog() override { return modal; }
+    bool HasMainWindow() override { return true; }
     bool IsCompletionListShown() override { return completion; }
     bool IsArgumentHintShown() override { return hint; }
     void CloseCompletionList() override { log += "close-list "; completion = false; }

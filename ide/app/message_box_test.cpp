@@ -200,9 +200,11 @@ TEST_F(MessageBoxTest, EveryIdOfEveryVariantAgainstTheTables) {
 TEST_F(MessageBoxTest, TheTableHasOneSortedRowPerIdWithItsCode) {
     std::set<int> seen;
     for (const MessagePolicy& p : MessagePolicies()) EXPECT_TRUE(seen.insert(p.id).second) << p.id;
-    // The 268 ids of the message list, 2175, the read notices 2340 and 2341, and 2460 and
-    // 2461 of the layered saves.
-    EXPECT_EQ(seen.size(), 273u);
+    // The 268 ids of the message list, 2175, the read notices 2340 and 2341, 2460 and 2461
+    // of the layered saves, and the questions 2300-2302 about doubtful auto-save copies.
+    EXPECT_EQ(seen.size(), 276u);
+    EXPECT_EQ(FindMessagePolicy(2300)->code, "Q2012");
+    EXPECT_EQ(FindMessagePolicy(2302)->code, "Q2014");
     EXPECT_EQ(FindMessagePolicy(2460)->code, "E1045");
     EXPECT_EQ(FindMessagePolicy(2461)->code, "Q2015");
     EXPECT_EQ(FindMessagePolicy(2340)->code, "I3800");

@@ -31,6 +31,11 @@ inline constexpr int kMsgBinaryFile = 2150;         // I3003: a binary file open
 inline constexpr int kMsgTooManyWindows = 2002;     // F0201: no more windows
 inline constexpr int kMsgFileReadOnly = 2026;       // I3004: a read-only file opens read-only
 inline constexpr int kMsgNoEditWindow = 2155;       // F0200: the edit window cannot be made
+// An auto-saved copy that may not hold the newer text: older than its file, shorter or
+// longer than it was written, or unreadable (Yes opens it, No keeps it for a later start).
+inline constexpr int kMsgAutoSaveOlder = 2300;      // Q2012
+inline constexpr int kMsgAutoSaveTruncated = 2301;  // Q2013
+inline constexpr int kMsgAutoSaveUnreadable = 2302; // Q2014
 // Start-up and execute commands.
 inline constexpr int kMsgAskOverwrite = 2101;       // Q2600: the file exists; overwrite?
 inline constexpr int kMsgVssOptions = 2122;         // source-control options to switch on

@@ -33,9 +33,9 @@ public:
     virtual void ActivateDocWindow(CQuilloDoc& doc) = 0;
     virtual void JumpToLineNumber(int line, CQuilloDoc& doc) = 0;
     // The buffer's lines come from several source files.
-    virtual bool LinkedSources(CQuilloDoc&) { return false; }
-    virtual void ShowLineFileName(CQuilloDoc&) {}
-    virtual void TagJumpFromCaret(CQuilloDoc&) {}
+    virtual bool LinkedSources(CQuilloDoc& doc) = 0;
+    virtual void ShowLineFileName(CQuilloDoc& doc) = 0;
+    virtual void TagJumpFromCaret(CQuilloDoc& doc) = 0;
 };
 
 // The files read again when they changed: ".plg", ".revc", ".rsrt", in any case.

@@ -43,6 +43,8 @@ struct Host : OpenAtLineHost {
     void ActivateDocWindow(CQuilloDoc&) override { log += " activate"; }
     void JumpToLineNumber(int line, CQuilloDoc&) override { log += " line:" + std::to_string(line); }
     void TagJumpFromCaret(CQuilloDoc&) override { log += " tagjump"; }
+    bool LinkedSources(CQuilloDoc&) override { return false; }
+    void ShowLineFileName(CQuilloDoc&) override {}
 };
 
 TEST(OpenAtLine, ChangedFilesOfTheThreeKindsReloadAModifiedBufferOnlyAfterYes) {

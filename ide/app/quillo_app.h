@@ -126,6 +126,10 @@ public:
     int BuildFileFilter(std::string& filter);
     bool RestoreAutoSavedFiles();
     CQuilloDoc* OpenAutoSaveCopy(const std::string& path);
+    // Why an auto-saved copy may not hold the newer text: the question to ask (older than
+    // its file, not the size it was recorded with, unreadable), 0 when it can be reopened.
+    int DoubtOfAutoSaveCopy(const std::string& key, const std::string& copy,
+                            const std::string& file);
 
     // The output window: one read-only document named "OutPut" that build and search
     // output go to. Null while there is none.
@@ -161,6 +165,8 @@ public:
     // clears the path (F0105 or F0106 while registers are highlighted) and answers false;
     // so does a name that cannot be read, which leaves the lists as they were.
     bool LoadSfrKeywords(CDeviceFile& device, int mode);
+    // The mode of the last reading of the register names (kept with the layered files).
+    int m_keywordMode = 0;
     KeywordSettings m_keywords;
     void LoadAllSettings();
     void LoadLayerRules();
@@ -257,7 +263,7 @@ private:
                         int lineCount);
 
     bool LoadInto(CQuilloDoc& doc, const std::string& path, int mode, bool layered,
-                  bool readOnly);
+                  bool readOnly, bool addToRecent = true);
     void TitleUntitled(CQuilloDoc& doc);
 
     void WriteLayer(CQuilloDoc& doc, LINENODE* line, const std::string& path);

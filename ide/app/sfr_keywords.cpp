@@ -23,6 +23,7 @@ bool CQuilloApp::LoadSfrKeywords(CDeviceFile& device, int mode) {
             return false;
         }
     }
+    m_keywordMode = mode;
     std::vector<std::string> words;
     const int count = device.SfrCount();
     words.reserve(static_cast<size_t>(count > 0 ? count : 0));

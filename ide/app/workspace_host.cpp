@@ -5,6 +5,7 @@
 #include "ide/app/app_help.h"
 #include "ide/app/project_dialog_services.h"
 #include "ide/editor/key_record.h"
+#include "ide/util/registry_keys.h"
 #include "ui/core/services.h"
 #include "ide/project/messages.h"
 #include "ui/core/prompt.h"
@@ -204,6 +205,22 @@ void AppWorkspace::ShowHelpFile(std::string_view file) {
 
 void AppWorkspace::ShowHelpNotAvailable() {
     ShowHelpContext(kHelpNotAvailablePage);
+}
+
+int AppWorkspace::GetInt(std::string_view section, std::string_view key, int fallback) {
+    const std::string s(section), k(key);
+    return static_cast<int>(CRegistry("Orvex").GetDword(s.c_str(), k.c_str(), static_cast<uint32_t>(fallback)));
+}
+
+std::string AppWorkspace::GetString(std::string_view section, std::string_view key,
+                                    std::string_view fallback) {
+    const std::string s(section), k(key), f(fallback);
+    return CRegistry("Orvex").GetString(s.c_str(), k.c_str(), f.c_str());
+}
+
+void AppWorkspace::RememberDebugger(std::string_view series, std::string_view debugger) {
+    const std::string s(series), d(debugger);
+    if (!s.empty()) CRegistry("Orvex").WriteString("Debugger", s.c_str(), d.c_str());
 }
 
 std::string AppWorkspace::GetValue(std::string_view key, std::string_view value) {

@@ -141,6 +141,24 @@ class AppWorkspace : public NullWorkspaceHost,
     std::string GetCurPrjSeries() const override;
 
     // WorkspaceHost
+    // The application's settings in the registry store ("Debugger" among them).
+    int GetInt(std::string_view section, std::string_view key, int fallback) override;
+    std::string GetString(std::string_view section, std::string_view key,
+                          std::string_view fallback) override;
+    // The debugger a series' project named last, under key "Debugger" (the wizard's choice).
+    void RememberDebugger(std::string_view series, std::string_view debugger) override;
+    // The plug-in tool bar and the debugger button, once the frame has them.
+    void SetPluginButtons() override {
+        if (setPluginButtons) setPluginButtons();
+    }
+    void SetDebuggerButton(std::string_view debugger) override {
+        if (setDebuggerButton) setDebuggerButton(debugger);
+    }
+    void ClearPluginBars() override {
+        if (clearPluginBars) clearPluginBars();
+    }
+    std::function<void()> setPluginButtons, clearPluginBars;
+    std::function<void(std::string_view)> setDebuggerButton;
     std::string GetValue(std::string_view key, std::string_view value) override;
     std::vector<Value> GetValues(std::string_view key) override;
     bool HasMainWindow() override { return frame_.HasMainWindow(); }

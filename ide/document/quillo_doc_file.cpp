@@ -98,6 +98,12 @@ int CQuilloDoc::OnFileSave() {
     // A failed write saved nothing, so it answers 0 like a read-only document.
     const int r = SaveInPlace();
     if (r != 1) return 0;
+    // A reopened auto-save copy, once saved, is titled as any document of its file.
+    if (freeTitle) {
+        freeTitle = false;
+        b.restoredCopy = false;
+        UpdateTitle(b.pathName, 11);
+    }
     RecordCommandKeyword(kKeywordSave);
     m_host.ClearSourceRenameLists(*this);
     if (!m_host.SuppressProjectRefresh()) m_host.RefreshProjectView();
@@ -287,7 +293,16 @@ void CQuilloDoc::UpdateTitle(const std::string& text, int mode) {
     std::string name;
     if (mode == 12) {
         const std::string cur = GetTitle().substr(0, 520);
-        name = cur.substr(0, cur.find(" ("));
+        if (freeTitle) {
+            // A title given as it stands (a reopened auto-save copy's " (復元したﾌｧｲﾙ)")
+            // loses only the suffixes added here.
+            size_t end = cur.size();
+            for (const char* suffix : {" (変更)", " (Read Only)", " (記録中)"})
+                end = std::min(end, cur.find(suffix));
+            name = cur.substr(0, end);
+        } else {
+            name = cur.substr(0, cur.find(" ("));
+        }
     } else if (outputWindow) {
         name = "OutPut";
     } else if (freeTitle || b.IsUntitled()) {

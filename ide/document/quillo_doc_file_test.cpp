@@ -292,6 +292,13 @@ TEST_F(DocFile, TitleSuffixes) {
     d.GetBuffer()->SetModified();
     d.UpdateTitle("ignored", 12);
     EXPECT_EQ(d.GetTitle(), "kept name (変更)");
+    // A reopened auto-save copy keeps its mark while its suffixes are renewed.
+    Doc& r = Open("r.c");
+    r.freeTitle = true;
+    r.GetBuffer()->SetModified();
+    r.UpdateTitle("r.c (復元したﾌｧｲﾙ)", 11);
+    r.UpdateTitle("ignored", 12);
+    EXPECT_EQ(r.GetTitle(), "r.c (復元したﾌｧｲﾙ) (変更)");
 }
 
 TEST_F(DocFile, AutoSaveRecordsTheCopyOnlyOnceItIsWritten) {
@@ -316,11 +323,15 @@ TEST_F(DocFile, AutoSaveRecordsTheCopyOnlyOnceItIsWritten) {
     ASSERT_TRUE(u.AutoSave());
     EXPECT_EQ(docHost.records["TempFileName2"], dir / "auto3.tmp;");
 
-    // A save removes the copy and the record.
+    // A save removes the copy and the record; a reopened copy's title becomes the file's.
     d.GetBuffer()->SetModified();
+    d.freeTitle = true;
+    d.UpdateTitle("a.c (復元したﾌｧｲﾙ)", 11);
     EXPECT_EQ(d.OnFileSave(), 1);
     EXPECT_EQ(docHost.records.count("TempFileName1"), 0u);
     EXPECT_FALSE(std::filesystem::exists(dir / "auto1.tmp"));
+    EXPECT_EQ(d.GetTitle(), "a.c");
+    EXPECT_FALSE(d.freeTitle);
 
     // Read-only documents are skipped.
     Doc& ro = Open("ro.c");

@@ -114,6 +114,8 @@ class TagJump {
     void SelectTagString(LINENODE* line, CQuilloDocCore& doc);
 
     void SetTagJumpSource(CQuilloDocCore* doc);
+    // The source as it was before an open at a line, its jump lists kept.
+    void RestoreTagSource(CQuilloDocCore* doc) { m_source = doc; }
     CQuilloDocCore* GetTagSourceDocument() const { return m_source; }
     // A document's window closed.
     void ForgetDocument(CQuilloDocCore* doc);

@@ -12,7 +12,7 @@ A case is a folder below tests/gui with
              too large to keep (optional); Q3V_STAGE names the staged tree
   env        NAME=VALUE lines added to the environment (optional)
   exit       the exit status the run must end with (optional, default 0: passed; 1 is a
-             failed scenario, 2 a bad one)
+             failed scenario, 2 a bad one; -N the end by signal N)
   offscreen  an empty marker: the case also runs offscreen in every test run
   medium     one line, a folder below the work folder (the product medium) and optionally
              the program's name there (default: its file name). The staged medium
@@ -24,7 +24,8 @@ A case is a folder below tests/gui with
              installation's machine-wide store and nothing else; files it writes name the
              prefix @PREFIX@
   restart/   a second run of the program after the first ended, in the same work folder,
-             registry store and runtime folder: its own "scenario" and "args" (optional);
+             registry store and runtime folder: its own "scenario", "args" and "exit"
+             (optional; "exit" defaults to the first run's);
              its transcript is "restart-transcript.txt", its shots <name>-restart
   store      the user's registry store after the runs is "store.txt"; each line of this
              file is a regular expression of value names whose values are masked (layout
@@ -159,10 +160,13 @@ def main():
                        PATH="/usr/local/bin:/usr/bin:/bin")
             os.makedirs(env["HOME"])
         env.update(read_env(os.path.join(case, "env"), subst))
-        want_exit = 0
-        if os.path.exists(os.path.join(case, "exit")):
-            with open(os.path.join(case, "exit"), encoding="utf-8") as f:
-                want_exit = int(f.read().strip())
+        def read_exit(folder, default):
+            if os.path.exists(os.path.join(folder, "exit")):
+                with open(os.path.join(folder, "exit"), encoding="utf-8") as f:
+                    return int(f.read().strip())
+            return default
+
+        want_exit = read_exit(case, 0)
 
         def run_once(folder, name, transcript_path):
             run_env = dict(env, Q3V_SCENARIO=os.path.join(folder, "scenario"),
@@ -185,7 +189,8 @@ def main():
                          "restart-transcript.txt"))
         results = []
         for folder, name, transcript in runs:
-            results.append((transcript,) + run_once(folder, name, os.path.join(out, transcript)))
+            results.append((transcript,) + run_once(folder, name, os.path.join(out, transcript))
+                           + (read_exit(folder, want_exit),))
 
         written = {k: v for k, v in snapshot(work).items() if before.get(k) != v}
         if os.path.exists(os.path.join(case, "ignore")):
@@ -215,7 +220,7 @@ def main():
             return data.replace(sb, b"@STAGE@").replace(wb, b"@W@")
 
         written = {k: masked(k, v) for k, v in written.items()}
-        for transcript, _, _ in results:
+        for transcript, _, _, _ in results:
             if os.path.exists(os.path.join(out, transcript)):
                 with open(os.path.join(out, transcript), "rb") as f:
                     text = f.read().replace(wb, b"@W@")
@@ -224,9 +229,9 @@ def main():
             written["store.txt"] = store_dump(os.path.join(case, "store")).replace(wb, b"@W@")
 
         ok = True
-        for transcript, rc, output in results:
-            if rc != want_exit:
-                print(f"the program ({transcript}) ended with {rc}, expected {want_exit}; "
+        for transcript, rc, output, run_exit in results:
+            if rc != run_exit:
+                print(f"the program ({transcript}) ended with {rc}, expected {run_exit}; "
                       f"its output:\n{output}")
                 ok = False
         if update:

@@ -160,6 +160,12 @@ HookResult Click(const ClickStep& step) {
     auto found = FindMouseTarget(step.target, step.at ? &given : nullptr);
     if (auto* error = std::get_if<HookResult>(&found)) return *error;
     const auto [target, p] = std::get<MouseTarget>(found);
+    if (step.activate && !target->window()->isActiveWindow()) {
+        QWidget* top = target->window();
+        top->activateWindow();
+        if (!WaitInStep([top] { return top->isActiveWindow(); }, 2000))
+            return failed("the window of \"" + step.target + "\" did not become active");
+    }
     switch (step.button) {
     case ClickStep::Button::Left: QTest::mouseClick(target, Qt::LeftButton, {}, p); break;
     case ClickStep::Button::Right: QTest::mouseClick(target, Qt::RightButton, {}, p); break;

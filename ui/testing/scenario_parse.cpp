@@ -165,6 +165,10 @@ Parsed parse_menu(Cursor& c) {
 Parsed parse_click(Cursor& c) {
     ClickStep k;
     auto w = c.word();
+    if (w == "activating") {
+        k.activate = true;
+        w = c.word();
+    }
     if (w == "right" || w == "double") {
         k.button = *w == "right" ? ClickStep::Button::Right : ClickStep::Button::Double;
         w = c.word();

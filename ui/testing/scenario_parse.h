@@ -56,6 +56,7 @@ struct ClickStep {
     std::string target; // objectName
     bool at = false;    // a position inside the widget was given
     int x = 0, y = 0;
+    bool activate = false; // its window made the active one first, as a window manager does
 };
 struct MouseStep {
     enum class Kind { Press, Move, Release };

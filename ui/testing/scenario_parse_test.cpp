@@ -43,6 +43,10 @@ TEST(ScenarioParse, EveryStepKindWithItsArguments) {
     EXPECT_EQ(click.x, 3);
     EXPECT_EQ(click.y, 4);
     EXPECT_FALSE(only_step<ClickStep>(ParseScenario("click ask")).at);
+    const auto activating = only_step<ClickStep>(ParseScenario("click activating double id1"));
+    EXPECT_TRUE(activating.activate);
+    EXPECT_EQ(activating.button, ClickStep::Button::Double);
+    EXPECT_EQ(activating.target, "id1");
 
     const auto answer = only_step<AnswerStep>(ParseScenario("answer 2105 yes"));
     EXPECT_EQ(answer.message_id, 2105);

@@ -91,6 +91,26 @@ const q3v::ui::StringEntry kStrings[] = {
     {12251, "F0700: The DivoVuzeManager is not running."},
     {kMsgFileReadOnly, "I3004: %s は、読み取り専用属性のﾌｧｲﾙです。\r\n読み取り専用で開きます。"},
     {kMsgFileReadOnly + 10000, "I3004: %s is a read-only file.\r\nIt opens read-only."},
+    {kMsgAutoSaveOlder, "Q2012: %s の自動保存ｺﾋﾟｰは、ﾌｧｲﾙより古いものです。\r\n\r\n"
+                        "自動保存ｺﾋﾟｰ: %s\r\nﾌｧｲﾙ: %s\r\n\r\n自動保存ｺﾋﾟｰを開きますか？\r\n"
+                        "[いいえ]を選択すると、ｺﾋﾟｰは次回の起動時まで残します。"},
+    {kMsgAutoSaveOlder + 10000, "Q2012: The auto-saved copy of %s is older than the file.\r\n\r\n"
+                                "Auto-saved copy: %s\r\nFile: %s\r\n\r\nOpen the auto-saved copy?\r\n"
+                                "[No] keeps the copy until the next start."},
+    {kMsgAutoSaveTruncated, "Q2013: %s の自動保存ｺﾋﾟｰは、保存したときと大きさが違います。"
+                            "途中で切れている可能性があります。\r\n\r\n"
+                            "自動保存ｺﾋﾟｰ: %s\r\nﾌｧｲﾙ: %s\r\n\r\n自動保存ｺﾋﾟｰを開きますか？\r\n"
+                            "[いいえ]を選択すると、ｺﾋﾟｰは次回の起動時まで残します。"},
+    {kMsgAutoSaveTruncated + 10000, "Q2013: The auto-saved copy of %s is not the size it was "
+                                    "saved with; it may be cut short.\r\n\r\n"
+                                    "Auto-saved copy: %s\r\nFile: %s\r\n\r\nOpen the auto-saved copy?\r\n"
+                                    "[No] keeps the copy until the next start."},
+    {kMsgAutoSaveUnreadable, "Q2014: %s の自動保存ｺﾋﾟｰが読み込めません。\r\n\r\n"
+                             "自動保存ｺﾋﾟｰ: %s\r\nﾌｧｲﾙ: %s\r\n\r\n自動保存ｺﾋﾟｰを開きますか？\r\n"
+                             "[いいえ]を選択すると、ｺﾋﾟｰは次回の起動時まで残します。"},
+    {kMsgAutoSaveUnreadable + 10000, "Q2014: The auto-saved copy of %s cannot be read.\r\n\r\n"
+                                     "Auto-saved copy: %s\r\nFile: %s\r\n\r\nOpen the auto-saved copy?\r\n"
+                                     "[No] keeps the copy until the next start."},
     {kMsgNoEditWindow, "F0200: 編集ｳｲﾝﾄﾞｳが作成できません。\r\n"
                        "ﾒﾓﾘが足りない可能性があります。他のｱﾌﾟﾘｹｰｼｮﾝを終了してください。"},
     {kMsgNoEditWindow + 10000, "F0200: The edit window cannot be created.\r\n"

@@ -2,6 +2,7 @@
 
 #include "ide/app/context_menu.h"
 #include "ide/app/quillo_app.h"
+#include "ide/app/shell_helpers.h"
 #include "ide/app/shortcut_list.h"
 #include "ide/app/windows/frame_menus.h"
 #include "ide/app/windows/main_frame.h"
@@ -21,6 +22,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <algorithm>
+#include <filesystem>
 
 namespace q3v::ide::app {
 namespace {
@@ -93,11 +95,16 @@ void CustomisationWindows::LoadShortcutKeys() {
     hook_->translator().SetTable(&custom().keys);
 }
 
+// A program newer than the one that stored the user's menus inserts the Build menu's
+// entries that came with it (the version is recorded later in the start-up).
 void CustomisationWindows::LoadCustomMenus() {
-    // The program's version record belongs to the start-up's own issue; until it is read,
-    // no update step is taken.
-    if (CRegistry* reg = Registry())
-        custom().menus.LoadCustomMenus(*reg, false);
+    CRegistry* reg = Registry();
+    if (!reg) return;
+    std::error_code ec;
+    const std::string program = std::filesystem::read_symlink("/proc/self/exe", ec).string();
+    std::string version;
+    const bool newer = !ec && IsNewerProgramVersion(*reg, GetProgramFileVersion(program), version);
+    custom().menus.LoadCustomMenus(*reg, newer);
 }
 
 void CustomisationWindows::LoadContextMenuLists() {

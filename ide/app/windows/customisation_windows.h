@@ -92,6 +92,9 @@ public:
     void SetKeywordFlags(const std::array<int, macro::kKeywordKindCount>& flags) override;
     void ReloadKeywordLists() override;
 
+    // The shortcut keys' pre-translation of every key press.
+    ShortcutKeyHook& KeyHook() { return *hook_; }
+
 private:
     static const ui::CommandEntry<CustomisationWindows> kCommands[];
     CRegistry* Registry();

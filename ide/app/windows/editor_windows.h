@@ -64,6 +64,23 @@ public:
     int AskOpenFiles(OpenChoice& choice) override;
     CQuilloDoc* CreateEditorDocument() override;
     void BringMainWindowToFront() override;
+    void UpdatePanes(CQuilloDoc& doc) override;
+    std::string ProjectSourceFilter() override {
+        return projectSourceFilter ? projectSourceFilter() : std::string();
+    }
+    // The current project's source-file filter, once the workspace is there.
+    std::function<std::string()> projectSourceFilter;
+
+    // Auto-save (FileCommandHost and DocumentHost): the records of section
+    // "Quillo_AutoSave" and the copies in the user's state folder.
+    std::string GetAutoSaveRecord(const std::string& name) override;
+    void SetAutoSaveRecord(const std::string& name, const std::string& value) override;
+    void DeleteAutoSaveRecord(const std::string& name) override;
+    long long AutoSaveCopySize(const std::string& name) override;
+    std::string MakeTempFile() override;
+    // The auto-save copy of every modified document, whatever the settings say (the program
+    // is being ended from outside); answers how many were written.
+    int AutoSaveModifiedDocuments();
 
     // DocumentHost: the editor's own Save As dialog.
     int AskSaveAs(SaveAsChoice& choice) override;
@@ -105,7 +122,17 @@ public:
     void UpdateRecentFileTable() override;
     bool FindRecentRecord(const std::string& path, int& line, int& column) override;
     void CopyHistoryToDocument(CQuilloDoc&) override {}
-    std::string KeywordFilePath() override { return {}; }
+    // The keyword file of the settings ("Keyword_File" of section "Keyword"), and the mode
+    // the device's register names were last read with.
+    std::string KeywordFilePath() override;
+    int KeywordMode() override { return app_.m_keywordMode; }
+    // A workspace is open; a source just written has its functions read again.
+    bool WorkspaceOpen() override { return workspaceOpen && workspaceOpen(); }
+    void RefreshFunctionInfo(const std::string& path) override {
+        if (refreshFunctionInfo) refreshFunctionInfo(path);
+    }
+    std::function<bool()> workspaceOpen;
+    std::function<void(const std::string&)> refreshFunctionInfo;
     void LoadKeywordLists() override {}
     LayerAnswer AskLayering() override;
     // The fonts of the document's active view, as a layered file keeps them.

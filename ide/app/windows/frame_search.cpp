@@ -117,6 +117,13 @@ void CFrameSearch::FocusSmallDialogOk() {
         }
 }
 
+bool CFrameSearch::DialogActive() const {
+    for (const tools::CSearchDlgBase* d : std::initializer_list<const tools::CSearchDlgBase*>{
+             find_.get(), replace_.get(), findMini_.get(), replaceMini_.get()})
+        if (d->IsOpen() && d->isVisible() && d->isEnabled() && d->isActiveWindow()) return true;
+    return false;
+}
+
 void CFrameSearch::FindDirect(const std::string& utf8) {
     const auto cp932 = platform::utf8_to_cp932(utf8);
     if (!cp932) {

@@ -43,6 +43,12 @@ public:
     std::function<void()> playedStepFailed;
     void FindWordAtCaret(int down);
     void FocusSmallDialogOk();
+    // One of the four dialogs is the active window and enabled (it has the keyboard).
+    bool DialogActive() const;
+    // Set by a search key pressed in one of the dialogs; the repeated search reads it.
+    void SetSearchKeyFlag() { searchKeyFlag_ = true; }
+    bool SearchKeyFlag() const { return searchKeyFlag_; }
+    void ClearSearchKeyFlag() { searchKeyFlag_ = false; }
     // The search box of the tool bars.
     void FindDirect(const std::string& utf8);
 
@@ -84,6 +90,7 @@ private:
     std::unique_ptr<tools::CReplaceDlg> replace_;
     std::unique_ptr<tools::CFindMiniDlg> findMini_;
     std::unique_ptr<tools::CReplaceMiniDlg> replaceMini_;
+    bool searchKeyFlag_ = false;
 };
 
 } // namespace q3v::ide::app

@@ -98,7 +98,13 @@ bool CFrameServices::OpenFile(const std::string& path, bool lastArgument) {
     return ok;
 }
 
+// Through the tag jump's open at a line once the program has it (layered documents, build
+// logs read again and followed).
 void CFrameServices::OpenFileAtLine(const std::string& path, uint32_t line, int) {
+    if (openAtLine) {
+        openAtLine(path, static_cast<int>(line));
+        return;
+    }
     editors_.ShowFileLine(path, static_cast<int>(line));
 }
 

@@ -77,6 +77,9 @@ public:
         if (clearExTools) clearExTools();
     }
     std::function<void()> saveExTools, clearExTools;
+    // The build engine's state word (0 at rest), once the engine is there.
+    int BuildState() override { return buildState ? buildState() : kBuildIdle; }
+    std::function<int()> buildState;
     void SetActiveViewCaret(bool overwrite) override;
     void OpenRecentFile(int index) override;
     void SaveApplicationState() override;
@@ -101,6 +104,7 @@ public:
     void CheckActiveViewFile() override;
     bool OpenFile(const std::string& path, bool lastArgument) override;
     void OpenFileAtLine(const std::string& path, uint32_t line, int column) override;
+    std::function<int(const std::string& path, int line)> openAtLine;
     void CloseUnusedUntitled() override;
     void ShowMessage(int id, const std::vector<std::string>& args) override;
     int EditorDocumentCount() override;

@@ -171,6 +171,12 @@ void FrameBarSupport::SetSearchDirection(int down) { if (search_) search_->SetSe
 bool FrameBarSupport::PrepareSearchString() { return search_ && search_->PrepareSearchString(); }
 void FrameBarSupport::DoFind() { if (search_) search_->DoFind(); }
 void FrameBarSupport::FocusSmallDialogOk() { if (search_) search_->FocusSmallDialogOk(); }
+
+bool FrameBarSupport::SearchKeyFlag() { return search_ && search_->SearchKeyFlag(); }
+
+void FrameBarSupport::ClearSearchKeyFlag() {
+    if (search_) search_->ClearSearchKeyFlag();
+}
 void FrameBarSupport::FindWordAtCaret(int down) { if (search_) search_->FindWordAtCaret(down); }
 void FrameBarSupport::RunGlobalSearch() { if (global_) global_->RunGlobalSearch(); }
 void FrameBarSupport::RunGlobalReplace() { if (global_) global_->RunGlobalReplace(); }
@@ -323,6 +329,7 @@ QPixmap CMainFrame::IconToBitmap(const QPixmap& icon) {
 
 void CMainFrame::SetToolDllButtons(const std::vector<PluginButton>& commands) {
     util::CQlwToolbar& bar = *bars_[2];
+    const int before = bar.ButtonCount();
     for (const PluginButton& c : commands) {
         if (c.icon == 0) continue;
         int index = bar.GetToolDllBtnBmpIdx(c.module.c_str(), c.icon - 1);
@@ -334,7 +341,8 @@ void CMainFrame::SetToolDllButtons(const std::vector<PluginButton>& commands) {
         }
         bar.InsertPictureButton(-1, c.command, ui::Resources::Masked(bar.RecordImage(index), ui::kMaskGray));
     }
-    RecalcToolbarLayout();
+    // The frame is laid out again only when a button came.
+    if (bar.ButtonCount() != before) RecalcToolbarLayout();
     bar.ShowBar(bar.ButtonCount() > 0 && display_.bars[2] != 0);
 }
 

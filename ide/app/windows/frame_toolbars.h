@@ -57,6 +57,8 @@ public:
     bool PrepareSearchString() override;
     void DoFind() override;
     void FocusSmallDialogOk() override;
+    bool SearchKeyFlag() override;
+    void ClearSearchKeyFlag() override;
     void FindWordAtCaret(int down) override;
     // The search across files and the file compare, once the frame has them.
     void SetGlobalTools(CFrameGlobalTools* tools) { global_ = tools; }

@@ -334,6 +334,11 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
+    EndWithoutQuestions();
+    event->accept();
+}
+
+void CMainFrame::EndWithoutQuestions() {
     if (!closing_ && created_) {
         SaveToolBarButtons();
         if (services_) services_->SaveApplicationState();
@@ -341,7 +346,6 @@ void CMainFrame::closeEvent(QCloseEvent* event) {
     }
     closing_ = true;
     auto_save_.Stop();
-    event->accept();
 }
 
 void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths) {

@@ -213,6 +213,10 @@ public:
     void OnFileInfo(HandOverFile* file);
 
     AutoSaveTimer& AutoSave() { return auto_save_; }
+    // The end without questions (the program is ended from outside): what an agreed close
+    // stores (tool bars, settings, display flags) is stored now, and a later close asks
+    // nothing.
+    void EndWithoutQuestions();
     // The tool-link watch (timer 4, every five seconds) while an outside tool has switched
     // the menus or message boxes off; `host` is the tool-link client's side.
     void StartToolLinkWatch(ToolLinkWatchHost& host);

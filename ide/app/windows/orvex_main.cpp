@@ -27,6 +27,7 @@
 #include "ide/app/windows/orvex_app.h"
 #include "ide/app/windows/orvex_marks.h"
 #include "ide/app/windows/orvex_source_control.h"
+#include "ide/app/windows/open_at_line_host.h"
 #include "ide/app/windows/orvex_startup.h"
 #include "ide/app/windows/orvex_tool_link.h"
 #include "ide/app/windows/project_command_host.h"
@@ -52,6 +53,7 @@
 #include "ide/util/registry_keys.h"
 #include "platform/runtime_dir.h"
 #include "ui/qt/command_actions.h"
+#include "ui/qt/end_signals.h"
 #include "ui/qt/folder_dialog.h"
 #include "ui/qt/font_setup.h"
 #include "ui/qt/help_window.h"
@@ -96,13 +98,8 @@ uint32_t WindowColour() {
            static_cast<uint32_t>(c.blue()) << 16;
 }
 
-} // namespace
-
-int main(int argc, char** argv) {
+int RunOrvex(int argc, char** argv, int& endSignal) {
     using namespace q3v::ide::app;
-    // The tool-link manager is bound before anything else and let go after everything.
-    q3v::ide::toollink::DivoVuzeInit();
-    std::atexit(q3v::ide::toollink::DivoVuzeTerminate);
     QApplication qt_app(argc, argv);
     QApplication::setApplicationName("Orvex");
     q3v::ui::SetUpJapaneseUi(qt_app);
@@ -123,6 +120,13 @@ int main(int argc, char** argv) {
 
     CEditorWindows editors(frame);
     app.SetFileCommands(&editors);
+    // Ended from outside: every modified document's auto-save copy and the settings are
+    // written, no question is asked, and the clean-up after the loop follows.
+    q3v::ui::EndSignals endSignals([&editors, &frame](int) {
+        editors.AutoSaveModifiedDocuments();
+        frame.EndWithoutQuestions();
+        QApplication::exit(0);
+    });
     app.AddCommandTarget(&editors.Services());
     CFrameServices frameServices(frame, editors);
     frame.SetServices(&frameServices);
@@ -170,6 +174,9 @@ int main(int argc, char** argv) {
     editorSettings.collectCandidates = [&editors] { editors.BuildCandidates(); };
     CTagJumpCommands tagJumps(frame, editors);
     app.AddCommandTarget(&tagJumps);
+    // The main frame opens files at a line through the tag jump's search.
+    COrvexOpenAtLine openAtLine(frame, editors, tagJumps.Jumps());
+    frameServices.openAtLine = [&openAtLine](const std::string& path, int line) { return openAtLine.Open(path, line); };
     startup.SetCustomisation(&customisation);
     const auto activePane = [&frame]() -> q3v::ide::QuilloViewWindow* {
         auto* child = dynamic_cast<CChildFrame*>(frame.MDIGetActive());
@@ -238,6 +245,10 @@ int main(int argc, char** argv) {
     // The frame's search engine with the find and replace dialogs.
     CFrameSearch search(frame, editors);
     frame.BarSupport().SetSearch(&search);
+    // F3 and the other search keys while a find or replace dialog has the keyboard.
+    customisation.KeyHook().findDialogActive = [&search] { return search.DialogActive(); };
+    customisation.KeyHook().setSearchKeyFlag = [&search] { search.SetSearchKeyFlag(); };
+    customisation.KeyHook().macroPlaying = [&macros] { return macros.IsPlaying(); };
     CFrameGlobalTools globalTools(frame, editors, search);
     frame.BarSupport().SetGlobalTools(&globalTools);
     globalTools.searchBoxText = [&frame] { return frame.GetSearchComboText(); };
@@ -267,6 +278,35 @@ int main(int argc, char** argv) {
         quillo.LoadSfrKeywords(device, 1);
         startup.ReloadKeywordLists();
     };
+    // The plug-in tool bar from the current project's tool-menu entries (the entry's second
+    // "one" field is its icon number + 1, 0 for none), the Debug button with the program of
+    // the project's debugger, both gone when the project is left.
+    workspace.setPluginButtons = [&workspace, &frame] {
+        q3v::ide::CWorkSpace& ws = workspace.Workspace();
+        std::vector<CMainFrame::PluginButton> buttons;
+        for (int kind = 0; kind < ws.GetToolMenuKindCount(); ++kind)
+            for (int i = 0; i < ws.GetToolMenuEntryCount(kind); ++i) {
+                std::string file;
+                q3v::ide::ToolMenuItem item{};
+                ws.GetToolMenuEntry(kind, i, &file, &item);
+                buttons.push_back({file, item.entry.hostCommand, static_cast<int>(item.entry.one2)});
+            }
+        frame.ClearToolDllBar();
+        frame.SetToolDllButtons(buttons);
+    };
+    workspace.setDebuggerButton = [&workspace, &frame, &deviceRegistry](std::string_view name) {
+        const q3v::ide::CPrjEntry* project = workspace.Workspace().GetCurrentProject();
+        if (!project) return;
+        std::vector<q3v::ide::DebuggerRecord> records;
+        q3v::ide::EnumDeviceRegistryValues(deviceRegistry, records, project->data.GetSeries());
+        for (const q3v::ide::DebuggerRecord& r : records)
+            if (r.name == name) frame.UpdateDebugButton(r.path);
+    };
+    workspace.clearPluginBars = [&frame] {
+        frame.ClearToolDllBar();
+        frame.HideToolDllBar();
+        frame.RemoveDebugButton();
+    };
     struct ForgetRebuilt {
         FrameMenus& menus;
         ~ForgetRebuilt() { menus.rebuilt = nullptr; }
@@ -278,6 +318,7 @@ int main(int argc, char** argv) {
     COrvexBuild build(frame, editors, frameServices, workspace);
     app.AddCommandTarget(&build.Commands());
     workspaceFrame.building = [&build] { return build.Engine().IsBuilding(); };
+    frameServices.buildState = [&build] { return build.Engine().GetState(); };
     q3v::ui::testing::GetScenarioHooks().building = [&build] { return build.Engine().IsBuilding(); };
     CChildFrame::onViewCreated = [previous = CChildFrame::onViewCreated, &build](q3v::ide::QuilloViewWindow& window) {
         if (previous) previous(window);
@@ -321,6 +362,14 @@ int main(int argc, char** argv) {
     workspace.projectWindowOpen = [&projectWindow] { return projectWindow.IsOpen(); };
     workspace.writeProjectWindowPos = [&projectWindow](CIniText& text) { projectWindow.SavePosition(&text); };
     editors.projectWindowOpen = [&projectWindow] { return projectWindow.IsOpen(); };
+    editors.workspaceOpen = [&workspace] { return workspace.Workspace().IsWorkSpaceOpen(); };
+    editors.refreshFunctionInfo = [&workspace](const std::string& path) { workspace.Functions().RescanSrcFile(path); };
+    editors.projectSourceFilter = [&workspace] {
+        std::string filter;
+        q3v::ide::CWorkSpace& ws = workspace.Workspace();
+        if (const q3v::ide::CPrjEntry* project = ws.GetCurrentProject()) ws.MakeSourceFilter(project, filter);
+        return filter;
+    };
     editors.refreshProjectView = [&projectWindow] { projectWindow.Refresh(); };
     editorSettings.projectColoursChanged = [&projectWindow] {
         if (q3v::ide::CProjectView* view = projectWindow.View()) view->UpdateTreeColors();
@@ -455,6 +504,8 @@ int main(int argc, char** argv) {
     if (started) quillo.ExitInstance(startup, link);
     frame.onActivate = nullptr;
     startup.otherMessage = nullptr;
+    frameServices.buildState = nullptr;
+    frameServices.openAtLine = nullptr;
     build.startDebugger = nullptr;
     build.runDebuggerSettings = nullptr;
     build.downloadModules = nullptr;
@@ -466,12 +517,17 @@ int main(int argc, char** argv) {
     macros.closeWorkspace = nullptr;
     search.playedStepFailed = nullptr;
     workspace.notice = nullptr;
+    workspace.setPluginButtons = workspace.clearPluginBars = nullptr;
+    workspace.setDebuggerButton = nullptr;
     build.toolLinkNotice = nullptr;
     projectCommands.Host().toolLinkClient = nullptr;
     toolLink.Logout();
     workspace.projectWindowOpen = nullptr;
     workspace.writeProjectWindowPos = nullptr;
     editors.projectWindowOpen = nullptr;
+    editors.projectSourceFilter = nullptr;
+    editors.workspaceOpen = nullptr;
+    editors.refreshFunctionInfo = nullptr;
     editors.refreshProjectView = nullptr;
     frameServices.reloadProjectWindow = nullptr;
     build.selectionInCurrentProject = nullptr;
@@ -481,5 +537,24 @@ int main(int argc, char** argv) {
     frameServices.SetWorkspace(nullptr);
     app.SetAboutProject(nullptr);
     frame.BarSupport().SetSearch(nullptr);
+    customisation.KeyHook().findDialogActive = nullptr;
+    customisation.KeyHook().setSearchKeyFlag = nullptr;
+    customisation.KeyHook().macroPlaying = nullptr;
+    endSignal = endSignals.Received();
+    return rc;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    // The tool-link manager is bound before anything else and let go after everything.
+    q3v::ide::toollink::DivoVuzeInit();
+    std::atexit(q3v::ide::toollink::DivoVuzeTerminate);
+    int endSignal = 0;
+    const int rc = RunOrvex(argc, argv, endSignal);
+    if (endSignal != 0) {
+        q3v::ide::toollink::DivoVuzeTerminate();
+        q3v::ui::EndSignals::EndBy(endSignal);
+    }
     return rc;
 }

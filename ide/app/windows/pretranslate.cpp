@@ -1,6 +1,8 @@
 #include "ide/app/windows/pretranslate.h"
 
+#include "ide/app/windows/child_frame.h"
 #include "ide/app/windows/main_frame.h"
+#include "ide/editor/windows/quillo_view_window.h"
 #include "ide/util/windows/qlw_dialog.h"
 #include "ui/core/dispatcher.h"
 #include "ui/qt/win_app.h"
@@ -23,6 +25,34 @@ ShortcutKeyHook::ShortcutKeyHook(ui::WinApp& app, CMainFrame& frame) : app_(app)
 
 ShortcutKeyHook::~ShortcutKeyHook() {
     app_.RemoveKeyHandler(token_);
+}
+
+namespace {
+
+CompletionController* ActiveCompletion(CMainFrame& frame) {
+    auto* child = dynamic_cast<CChildFrame*>(frame.MDIGetActive());
+    QuilloViewWindow* pane = child ? child->ActivePane() : nullptr;
+    return pane ? &pane->Completion().Controller() : nullptr;
+}
+
+} // namespace
+
+bool ShortcutKeyHook::IsCompletionListShown() {
+    CompletionController* c = ActiveCompletion(frame_);
+    return c && c->ListShown();
+}
+
+bool ShortcutKeyHook::IsArgumentHintShown() {
+    CompletionController* c = ActiveCompletion(frame_);
+    return c && c->HintShown();
+}
+
+void ShortcutKeyHook::CloseCompletionList() {
+    if (CompletionController* c = ActiveCompletion(frame_)) c->CloseList();
+}
+
+void ShortcutKeyHook::CloseArgumentHint() {
+    if (CompletionController* c = ActiveCompletion(frame_)) c->CloseHint();
 }
 
 bool ShortcutKeyHook::HasModalDialog() {

@@ -5,6 +5,8 @@
 
 #include "ide/app/key_pretranslate.h"
 
+#include <functional>
+
 namespace q3v::ui {
 class WinApp;
 }
@@ -19,7 +21,34 @@ public:
     ~ShortcutKeyHook() override;
     KeyPreTranslator& translator() { return translator_; }
 
+    // The print preview is a modal window here: HasModalDialog keeps its keys.
+    bool IsPrintPreview() override { return false; }
+    bool IsMacroPlaying() override { return macroPlaying && macroPlaying(); }
+    std::function<bool()> macroPlaying;
+    // The hook lives with the main frame.
+    bool HasMainWindow() override { return true; }
     bool HasModalDialog() override;
+    // The completion pop-ups of the active editor view.
+    bool IsCompletionListShown() override;
+    bool IsArgumentHintShown() override;
+    void CloseCompletionList() override;
+    void CloseArgumentHint() override;
+    // A find dialog's own keys reach it as key events after the hook; none is taken here.
+    bool FindDialogTakesMessage(const AppMessage&) override { return false; }
+    // The common message dialog is modal here and keeps its keys (HasModalDialog); no
+    // search key is handed to it.
+    bool IsMessageDialogShown() override { return false; }
+    void PostToMessageDialog(unsigned) override {}
+    // The menu-key flag belongs to a platform menu loop this toolkit does not have.
+    void ClearMenuFlag() override {}
+    // The frame's find and replace dialogs: one of them active and enabled; the flag of the
+    // repeat-search key, which the repeated search reads and clears.
+    bool IsFindDialogActive() override { return findDialogActive && findDialogActive(); }
+    void SetSearchKeyFlag() override {
+        if (setSearchKeyFlag) setSearchKeyFlag();
+    }
+    std::function<bool()> findDialogActive;
+    std::function<void()> setSearchKeyFlag;
     void PostCommand(unsigned command) override;
     void SetStatusText(const std::string& text) override;
     void ShowHelpPrompt() override;

@@ -1,0 +1,7 @@
+int main(void)
+{
+int x = 1;
+/* ©“®•Û‘¶ */
+/* I—¹‘O‚Ì’Ç‹L */
+    return 0;
+}

@@ -1,0 +1,2 @@
+# The program that runs this script is ended from outside.
+kill -TERM "$PPID"
