@@ -104,7 +104,9 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     void ShowObjectItem(LINENODE* line, bool show) override;
     void DropObjectItem(LINENODE* line) override;
     void CloneObjectItem(LINENODE* from, LINENODE* to) override;
-    using CQuilloDocCore::UpdateCaretPos;
+    // The line store's own edits (undo, redo, the word selections) place the caret as an
+    // edit does.
+    void UpdateCaretPos() override { UpdateCaretPos(10); }
     // The view of this document that is the active view of the active frame, else its last
     // view, else null.
     CQuilloView* GetActiveDocView();
