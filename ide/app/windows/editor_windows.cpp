@@ -183,6 +183,10 @@ int CEditorWindows::AskOpenFiles(OpenChoice& choice) {
 }
 
 int CEditorWindows::AskSaveAs(SaveAsChoice& choice) {
+    // A name without a folder (a new document's) is proposed in the current project's folder.
+    const std::string folder = projectFolder ? projectFolder() : std::string();
+    if (!folder.empty() && choice.path.find('/') == std::string::npos)
+        choice.path = CFileUtil::AppendPath(folder, choice.path);
     return RunSaveAsDialog(&frame_, settings_, registry_, choice);
 }
 

@@ -278,6 +278,10 @@ int main(int argc, char** argv) {
     workspace.writeProjectWindowPos = [&projectWindow](CIniText& text) { projectWindow.SavePosition(&text); };
     editors.projectWindowOpen = [&projectWindow] { return projectWindow.IsOpen(); };
     editors.refreshProjectView = [&projectWindow] { projectWindow.Refresh(); };
+    editors.projectFolder = [&workspace] {
+        return workspace.Workspace().HasCurrentProject() ? workspace.Workspace().GetCurPrjDir()
+                                                         : std::string();
+    };
     editorSettings.projectColoursChanged = [&projectWindow] {
         if (q3v::ide::CProjectView* view = projectWindow.View()) view->UpdateTreeColors();
     };
@@ -425,6 +429,7 @@ int main(int argc, char** argv) {
     workspace.projectWindowOpen = nullptr;
     workspace.writeProjectWindowPos = nullptr;
     editors.projectWindowOpen = nullptr;
+    editors.projectFolder = nullptr;
     editors.refreshProjectView = nullptr;
     frameServices.reloadProjectWindow = nullptr;
     build.selectionInCurrentProject = nullptr;
