@@ -10,6 +10,8 @@
 #include "ide/app/windows/build_services.h"
 #include "ide/app/windows/child_frame.h"
 #include "ide/app/windows/customisation_windows.h"
+#include "ui/qt/resources.h"
+#include "ide/app/windows/output_window.h"
 #include "ide/app/windows/debugger_link_host.h"
 #include "ide/app/windows/editor_settings_windows.h"
 #include "ide/app/windows/editor_window_services.h"
@@ -104,6 +106,9 @@ int main(int argc, char** argv) {
     std::atexit(q3v::ide::toollink::DivoVuzeTerminate);
     QApplication qt_app(argc, argv);
     QApplication::setApplicationName("Orvex");
+    // Every window that sets no icon of its own (the main window, dialogs, message boxes, a
+    // window before its frame icon arrives) carries the environment's, not the toolkit's.
+    QApplication::setWindowIcon(q3v::ui::Resources::IconSet(kEditorWindowIcon));
     q3v::ui::SetUpJapaneseUi(qt_app);
     q3v::ui::RegisterStrings(FrameStrings());
     COrvexApp app(qt_app);
