@@ -98,7 +98,11 @@ void ComposeMessageText(std::string_view text, int, std::string& out) {
     out.assign(text);
 }
 
-int ShowMessageBox(int id, int) {
+namespace {
+
+// A plain message, with the lines that say what it is about (the file, the system's reason)
+// below its own text.
+int ShowPlain(int id, const std::vector<std::string>& details) {
     const MessagePolicy policy = PolicyFor(id, MessageCall::plain);
     if (id == kMsgOutOfMemory) return ShowOutOfMemory(policy);
     if (policy.suppressed != Suppressed::shown && !MessagesShown)
@@ -108,7 +112,14 @@ int ShowMessageBox(int id, int) {
     ArrowCursor cursor;
     BringForwardIfAsked();
     std::string text = FormatMessage(id, {});
-    return Present(id, policy.style, std::move(text), {});
+    for (size_t i = 0; i < details.size(); ++i) text += (i == 0 ? "\r\n\r\n" : "\r\n") + details[i];
+    return Present(id, policy.style, std::move(text), details);
+}
+
+} // namespace
+
+int ShowMessageBox(int id, int) {
+    return ShowPlain(id, {});
 }
 
 int ShowMessageBoxById(int id, int detail) {
@@ -155,7 +166,12 @@ int ShowMessageBoxWith(int id, const std::vector<std::string>& texts) {
     case MessageCall::strings: return ShowMessageBoxStrings(id, at(0), at(1));
     case MessageCall::args: return ShowMessageBoxArgs(id, at(0), at(1), at(2));
     case MessageCall::num_str: return ShowMessageBoxNumStr(id, std::atoi(at(0).c_str()), at(1));
-    default: return ShowMessageBox(id);
+    default: {
+        // A plain text has no fields: what the caller gave goes below it.
+        const std::string_view format = ui::LoadString(id).value_or(std::string_view());
+        if (texts.empty() || format.find('%') != std::string_view::npos) return ShowMessageBox(id);
+        return ShowPlain(id, texts);
+    }
     }
 }
 

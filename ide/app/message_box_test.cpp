@@ -287,6 +287,7 @@ const StringEntry kQuoted[] = {
     {2055, "E1012: \"%%s\" は複数個含めることはできません。"},
     {2072, "E1011: Orvexがﾊﾟｽを挿入するための文字列 \"%%s\" の記述が見つかりません。"},
     {2178, "E1022: %s\r\n\r\nこのﾌｧｲﾙは読み取り専用属性のため､設定を保存できません。"},
+    {2005, "F0101: ﾃﾞｨｽｸに書き込みできません。"},
     {2024, "I3202: %d 個の %s を置換しました。"},
     {2213, "Q2400: %s / %s / %s ?"},
     {2226, "Q2010: %s → %s ?"},
@@ -335,7 +336,8 @@ TEST_F(MessageBoxTest, ShowWithTextsPicksTheVariantOfTheIdsTable) {
         std::vector<std::string> texts;
         unsigned style;
         std::string text;
-    } cases[] = {
+    };
+    std::vector<Case> cases = {
         {2001, {}, kMbIconStop | kMbOk, ""},                          // plain table
         {2213, {"1", "2", "3"}, kExcl | kMbYesNo, "Q2400: 1 / 2 / 3 ?"}, // three-text table
         {2024, {"5", "x"}, kInfo | kMbOk, "I3202: 5 個の x を置換しました。"},
@@ -344,6 +346,10 @@ TEST_F(MessageBoxTest, ShowWithTextsPicksTheVariantOfTheIdsTable) {
         {2178, {"/p"}, kExcl | kMbOk,
          "E1022: /p\r\n\r\nこのﾌｧｲﾙは読み取り専用属性のため､設定を保存できません。"},
     };
+    // A plain text given texts shows them below it, one a line (the file and the reason of
+    // a failed write).
+    cases.push_back({2005, {"/w/a.c", "Read-only file system"}, kExcl | kMbOk,
+                     "F0101: ﾃﾞｨｽｸに書き込みできません。\r\n\r\n/w/a.c\r\nRead-only file system"});
     for (const Case& c : cases) {
         Reset();
         ShowMessageBoxWith(c.id, c.texts);

@@ -189,8 +189,9 @@ int CQuilloDoc::WriteGeneratedSource(TempWriter& out, const std::string& docPath
         CommitContext ctx{m_messages, m_settings, *m_ops};
         const std::string temp = m.temp;
         m.temp.clear(); // the commit removes it on failure
+        errno = 0;
         if (!CommitTempFile(ctx, m.path, temp, backup, backupExt)) {
-            m_messages.ShowMessageBox(kMsgDiskWriteFailed, 0, {}, kMbIconError);
+            ShowWriteFailure(m.path, errno);
             return false;
         }
         StampReproducibleTime(m.path);
@@ -423,7 +424,7 @@ int CQuilloDoc::SaveNativeFile(const std::string& path, ProgressBar* progress, b
     int fd = -1;
     const std::string temp = CreateTempBeside(path, &fd);
     if (temp.empty()) {
-        m_messages.ShowMessageBox(kMsgDiskWriteFailed, 0, {}, kMbIconError);
+        ShowWriteFailure(path, errno);
         return 0;
     }
     struct TempGuard {
@@ -491,7 +492,7 @@ int CQuilloDoc::SaveNativeFile(const std::string& path, ProgressBar* progress, b
     guard.fd = -1;
     if (closed != 0) throw std::system_error(errno, std::generic_category(), "close");
     if (bodyBytes < 1) {
-        m_messages.ShowMessageBox(kMsgDiskWriteFailed, 0, {}, kMbIconError);
+        ShowWriteFailure(path, 0);
         return 0;
     }
 
@@ -499,8 +500,9 @@ int CQuilloDoc::SaveNativeFile(const std::string& path, ProgressBar* progress, b
     const std::string ext = m_settings.GetString(kEnv, "BkFileExt_QLW", ".bkl");
     CommitContext ctx{m_messages, m_settings, *m_ops};
     guard.keep = true; // the commit removes it on failure
+    errno = 0;
     if (!CommitTempFile(ctx, path, temp, backup, ext)) {
-        m_messages.ShowMessageBox(kMsgDiskWriteFailed, 0, {}, kMbIconError);
+        ShowWriteFailure(path, errno);
         return 0;
     }
 

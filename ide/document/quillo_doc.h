@@ -81,6 +81,9 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     int ConvertLineForSave(std::string& line, int* byteCount, bool firstLine);
     int AppendLineEnd(std::string& text, bool useDocumentStyle);
     int SaveTextFile(const std::string& path, ProgressBar* progress, bool noBackup);
+    // F0101 for a file that could not be written, with its path and the system's reason
+    // (errno, 0 when none is known) below the message.
+    void ShowWriteFailure(const std::string& path, int error);
     int CheckLayersForText(bool showMessage, bool useAutoLayerRule);
     // 1 done, 2 a Save As was cancelled, 0 a write failed.
     int SaveProjectDocuments();
@@ -104,7 +107,11 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     void ShowObjectItem(LINENODE* line, bool show) override;
     void DropObjectItem(LINENODE* line) override;
     void CloneObjectItem(LINENODE* from, LINENODE* to) override;
-    using CQuilloDocCore::UpdateCaretPos;
+    // The line store's own edits (undo, redo, the word selections) place the caret as an
+    // edit does.
+    void UpdateCaretPos() override {
+        if (s_pViewLinks) s_pViewLinks->PlaceCaret(*this);
+    }
     // The view of this document that is the active view of the active frame, else its last
     // view, else null.
     CQuilloView* GetActiveDocView();
@@ -352,6 +359,8 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
         // After the replacement (or its failure, `replaced` false): marks and jump-back points
         // taken back by line number, views' top lines reset, scans started again.
         virtual void AfterBufferSwap(CQuilloDoc& doc, bool replaced) = 0;
+        // The caret of the active view to the buffer's caret, as after an edit.
+        virtual void PlaceCaret(CQuilloDoc& doc) { (void)doc; }
         // An inserted run now stands in front of the caret line: the views show it (the
         // active view from `head` when the caret line was its top) and others go back to the
         // first line.

@@ -171,11 +171,9 @@ int CQuilloDoc::OnFileSaveAs() {
     choice.filter = kFilter;
     choice.encoding = encoding == kEncDetect ? kEncSjis : encoding;
     choice.lineEnd = lineEnd == kEolUnknown ? kEolCrLf : lineEnd;
-    // Until member source names are made from the first line, an untitled document is
-    // proposed under its title with ".c".
-    std::string proposed = b.IsUntitled() ? withExtension(GetTitle().empty() ? std::string("Untitled")
-                                                                             : GetTitle(),
-                                                          ".c")
+    // A new document is proposed under a name made from its first line (its title would
+    // carry the modified marker).
+    std::string proposed = b.IsUntitled() ? MakeMemberSourceName("", ".c", b.firstLine, true)
                                           : b.pathName;
     if (b.IsBackupCopyDocument() || CheckLayersForText(false, false))
         proposed = withExtension(proposed, ".qlw");
@@ -209,8 +207,8 @@ int CQuilloDoc::OnFileSaveAs() {
     int r = 0;
     try {
         r = native ? SaveNativeFile(path, nullptr, true) : SaveTextFile(path, nullptr, true);
-    } catch (const std::system_error&) {
-        m_messages.ShowMessageBox(kMsgDiskWriteFailed, 0, {}, kMbIconError);
+    } catch (const std::system_error& e) {
+        ShowWriteFailure(path, e.code().value());
         r = 0;
     }
     if (r != 1) {

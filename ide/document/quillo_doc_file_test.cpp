@@ -11,6 +11,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace q3v::ide {
 namespace {
 
@@ -172,6 +175,8 @@ TEST_F(DocFile, AFailedWriteAnswersZeroAndKeepsTheOldFile) {
     d.SetWriteFaultForTest(3);
     EXPECT_EQ(d.OnFileSave(), 0);
     EXPECT_EQ(host.Shown(), "2005/0");
+    // The message names the file and the system's reason.
+    EXPECT_EQ(host.shown[0].args, (std::vector<std::string>{dir / "a.c", std::strerror(EIO)}));
     EXPECT_EQ(ReadFile(dir / "a.c"), "old\r\n");
     EXPECT_EQ(dir.List(), "a.c"); // no temporary left
     EXPECT_TRUE(d.GetBuffer()->IsModified());
@@ -213,11 +218,21 @@ TEST_F(DocFile, RefusedNamesBringTheDialogBack) {
 }
 
 TEST_F(DocFile, SaveAsProposalsAndFormats) {
-    // Untitled: its title with ".c", the source filter preselected.
-    Doc& d = Open("");
+    // Untitled: a name from its first line with ".c" (never the title, which carries the
+    // modified marker), the source filter preselected.
+    Doc& named = Open("", "|/* counter */\n|int n;\n");
+    named.GetBuffer()->SetModified();
+    named.UpdateTitle();
+    ASSERT_NE(named.GetTitle().find(" ("), std::string::npos);
+    docHost.dialog = {{kIdCancel, ""}};
+    EXPECT_EQ(named.OnFileSaveAs(), 2);
+    ASSERT_EQ(docHost.offered.size(), 1u);
+    EXPECT_EQ(docHost.offered[0].path, "counter.c");
+    docHost.offered.clear();
+    Doc& d = Open("", "|\n");
     docHost.dialog = {{kIdOk, dir / "plain", true}};
     EXPECT_EQ(d.OnFileSaveAs(), 1);
-    EXPECT_EQ(docHost.offered[0].path, "Untitled1.c");
+    EXPECT_EQ(docHost.offered[0].path, "Untitled.c");
     EXPECT_EQ(docHost.offered[0].filterIndex, 1);
     // The layered format without extension writes the name with ".qlw".
     EXPECT_EQ(d.native, std::vector<std::string>{dir / "plain.qlw as"});

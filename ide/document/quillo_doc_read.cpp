@@ -1,6 +1,7 @@
 // Reading plain-text files into a document.
 #include "ide/document/doc_messages.h"
 #include "ide/document/quillo_doc.h"
+#include "ide/util/file_util.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -76,6 +77,14 @@ bool CQuilloDoc::LoadTextFile(const std::string& path, ProgressBar* progress) {
     nulFound = nul != 0;
     const ReadFindings& f = LastReadFindings();
     utf8Bom = f.utf8Bom;
+    // A binary file is read as an open reads it: shown, never to be saved over.
+    if (nulFound) {
+        b.SetReadOnly(false);
+        b.SetBinaryFile();
+        std::string name;
+        CFileUtil::SplitPath(path, nullptr, &name);
+        m_messages.ShowMessageBox(kMsgBinaryFileRead, 0, {name}, kMbIconInformation);
+    }
     if (f.firstUnmappedLine) {
         b.SetReadOnly(false);
         m_messages.ShowMessageBox(kMsgUnmappedCharacter, 0,

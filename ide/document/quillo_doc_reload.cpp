@@ -72,6 +72,15 @@ bool CQuilloDoc::ReloadFromDisk(ProgressBar* progress) {
     n.tabWidth = old->tabWidth;
     n.groupResultDoc = old->groupResultDoc;
     n.groupSourceDoc = old->groupSourceDoc;
+    // What belongs to the windows rather than to the text: the status display, the views'
+    // size in rows and columns and their left column, and the links of read-only copies.
+    n.SetCaretStatus(old->GetCaretStatus());
+    n.rows = old->rows;
+    n.columns = old->columns;
+    n.leftColumn = old->leftColumn;
+    n.primaryDoc = old->primaryDoc;
+    n.copyCount = old->copyCount;
+    n.copyNumber = old->copyNumber;
 
     // What the readers set in the document itself, kept for a failed read.
     std::vector<std::unique_ptr<CQuilloCntrItem>> oldItems = std::move(objectItems);

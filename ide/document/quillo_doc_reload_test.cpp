@@ -86,6 +86,18 @@ TEST(Reload, WhatCarriesOverAndWhatStartsAfresh) {
     before->indentWidth = 3;
     before->SetAutoSaveName("auto1");
     before->SetModified();
+    // The windows' share: the status display, the rows and columns shown, the copies.
+    struct NoStatus : CaretStatus {
+        bool CaretDisplayEnabled() override { return false; }
+        void ShowCaretLine(std::string_view) override {}
+        void ShowCaretColumn(std::string_view) override {}
+        void ShowLineLevel(std::string_view) override {}
+    } status;
+    before->SetCaretStatus(&status);
+    before->rows = 24;
+    before->columns = 80;
+    before->leftColumn = 2;
+    before->copyCount = 1;
     UNDOREC r;
     f.doc->InitUndoRecord(r);
     r.kind = kUndoInsertText;
@@ -102,12 +114,33 @@ TEST(Reload, WhatCarriesOverAndWhatStartsAfresh) {
     EXPECT_EQ(b.tabWidth, 8);
     EXPECT_EQ(b.indentWidth, 3);
     EXPECT_EQ(b.autoSaveName, "auto1");
+    EXPECT_EQ(b.GetCaretStatus(), &status);
+    EXPECT_EQ(b.rows, 24);
+    EXPECT_EQ(b.columns, 80);
+    EXPECT_EQ(b.leftColumn, 2);
+    EXPECT_EQ(b.copyCount, 1);
     EXPECT_FALSE(b.IsModified());
     EXPECT_FALSE(f.doc->CanUndo());
     struct stat st;
     ASSERT_EQ(::stat(f.path.c_str(), &st), 0);
     EXPECT_EQ(b.fileTime, st.st_mtime);
     EXPECT_EQ(f.host.recent, std::vector<std::string>{f.path});
+}
+
+// A text replaced by a binary file is read as an open reads one: shown read-only, with the
+// open's notice naming the file.
+TEST(Reload, ABinaryFileIsReadOnlyWithTheOpensNotice) {
+    Reloaded f;
+    f.OpenText("b.c", "int b;\r\n");
+    std::string bytes;
+    for (int i = 0; i < 512; ++i) bytes += char(i & 0xFF);
+    WriteFile(f.path, bytes);
+    ASSERT_TRUE(f.doc->ReloadFromDisk());
+    const CQuilloBuffer& b = *f.doc->GetBuffer();
+    EXPECT_TRUE(b.IsReadOnly());
+    EXPECT_TRUE(b.IsBinaryFile());
+    ASSERT_EQ(f.prompts.Shown(), "2150/0");
+    EXPECT_EQ(f.prompts.shown[0].args, std::vector<std::string>{"b.c"});
 }
 
 TEST(Reload, EachFormIsReadByItsReader) {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <fcntl.h>
 #include <random>
+#include <cstring>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -95,6 +96,12 @@ bool CQuilloDoc::TargetLinesEucSafe(int* badLine) {
     return true;
 }
 
+void CQuilloDoc::ShowWriteFailure(const std::string& path, int error) {
+    std::vector<std::string> details{path};
+    if (error != 0) details.push_back(std::strerror(error));
+    m_messages.ShowMessageBox(kMsgDiskWriteFailed, 0, details, kMbIconError);
+}
+
 int CQuilloDoc::SaveTextFile(const std::string& path, ProgressBar* progress, bool noBackup) {
     WorkBufferLease work(AppWorkBuffers());
     if (!work) return 0;
@@ -119,7 +126,7 @@ int CQuilloDoc::SaveTextFile(const std::string& path, ProgressBar* progress, boo
     int fd = -1;
     const std::string temp = CreateTempBeside(path, &fd);
     if (temp.empty()) {
-        m_messages.ShowMessageBox(kMsgDiskWriteFailed, 0, {}, kMbIconError);
+        ShowWriteFailure(path, errno);
         return 0;
     }
     struct TempGuard {
@@ -184,9 +191,10 @@ int CQuilloDoc::SaveTextFile(const std::string& path, ProgressBar* progress, boo
     const bool backup = m_settings.GetInt(kEnv, "BuckUpFile", 1) && !noBackup && !autoSaving;
     const std::string ext = m_settings.GetString(kEnv, "BkFileExt_TEXT", ".bak");
     CommitContext ctx{m_messages, m_settings, *m_ops};
+    errno = 0;
     if (!CommitTempFile(ctx, path, temp, backup, ext)) {
         guard.keep = true; // the commit has removed it
-        m_messages.ShowMessageBox(kMsgDiskWriteFailed, 0, {}, kMbIconError);
+        ShowWriteFailure(path, errno);
         return 0;
     }
     guard.keep = true;

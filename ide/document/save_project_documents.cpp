@@ -30,8 +30,8 @@ int CQuilloDoc::SaveInPlace() {
     try {
         r = b.IsNativeDocument() ? SaveNativeFile(path, nullptr, false)
                                  : SaveTextFile(path, nullptr, false);
-    } catch (const std::system_error&) {
-        m_messages.ShowMessageBox(kMsgDiskWriteFailed, 0, {}, kMbIconError);
+    } catch (const std::system_error& e) {
+        ShowWriteFailure(path, e.code().value());
         r = 0;
     }
     if (r != 1) return 0;

@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <cstring>
+
 namespace q3v::ide {
 namespace {
 
@@ -229,6 +232,8 @@ TEST_F(TextFile, NoTemporaryCanBeMade) {
     ASSERT_TRUE(testing::LoadTree(*doc, "|x\n"));
     EXPECT_EQ(doc->SaveTextFile(dir / "missing/x.c", nullptr, true), 0);
     EXPECT_EQ(host.Shown(), "2005/0");
+    EXPECT_EQ(host.shown[0].args,
+              (std::vector<std::string>{dir / "missing/x.c", std::strerror(ENOENT)}));
 }
 
 TEST_F(TextFile, OpeningReportsUnmappedCharactersAndSplitLines) {

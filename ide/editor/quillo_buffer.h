@@ -179,6 +179,7 @@ class CQuilloBuffer : public CQuilloBufferData {
 
     // The status display; none by default.
     void SetCaretStatus(CaretStatus* s) { caretStatus_ = s; }
+    CaretStatus* GetCaretStatus() const { return caretStatus_; }
     // "X: " value: the 1-based display column of the caret column, tabs expanded.
     int32_t DisplayColumn() const;
 

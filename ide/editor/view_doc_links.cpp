@@ -109,6 +109,8 @@ class ViewDocLinks : public CQuilloDoc::ViewLinks {
         doc.UpdateAllViews();
     }
 
+    void PlaceCaret(CQuilloDoc& doc) override { doc.UpdateCaretPos(10); }
+
     void LinesInserted(CQuilloDoc& doc, LINENODE* head, bool caretWasTop) override {
         CQuilloView* view = doc.GetActiveDocView();
         if (!view) return;

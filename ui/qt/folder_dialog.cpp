@@ -1,6 +1,7 @@
 #include "ui/qt/folder_dialog.h"
 
 #include "ui/core/prompt.h"
+#include "ui/qt/focus_return.h"
 
 #include <QApplication>
 #include <QDir>
@@ -52,7 +53,8 @@ std::string FolderDialog::Folder() const {
 }
 
 std::string QtFolderChooser::Choose(const FolderRequest& request) {
-    FolderDialog dialog(request, QApplication::activeWindow());
+    FocusReturn focus;
+    FolderDialog dialog(request, ModalOwner());
     return dialog.DoModal() == kIdOk ? dialog.Folder() : std::string();
 }
 

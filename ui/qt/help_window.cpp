@@ -61,7 +61,12 @@ bool Help::ShowPage(const std::string& chmPath, const std::string& page) {
     if (!QFileInfo(path).isFile()) return false;
     QUrl url = path.startsWith(':') ? QUrl("qrc" + path) : QUrl::fromLocalFile(path);
     if (hash >= 0) url.setFragment(whole.mid(hash + 1));
-    if (!window_) window_ = std::make_unique<HelpWindow>();
+    if (!window_) {
+        window_ = std::make_unique<HelpWindow>();
+        // A link followed inside the window names its page in the title too.
+        QObject::connect(window_->Browser(), &QTextBrowser::sourceChanged, window_.get(),
+                         [this] { window_->setWindowTitle(CurrentTitle()); });
+    }
     window_->Browser()->setSource(url);
     current_page_ = page;
     window_->setWindowTitle(CurrentTitle());

@@ -5,6 +5,7 @@
 #include "platform/scratch_dir_for_tests.h"
 
 #include <QTextBrowser>
+#include <QUrl>
 
 #include <gtest/gtest.h>
 
@@ -46,6 +47,9 @@ TEST_F(HelpWindowTest, ContextsTopicsAndTheContentsShowTheirPages) {
     EXPECT_EQ(help.CurrentPage(), "fn.html#a");
     EXPECT_EQ(help.Window()->Browser()->source().fragment().toStdString(), "a");
     EXPECT_EQ(help.Window()->windowTitle().toStdString(), "Orvex Help - Library functions");
+    // A link followed inside the window: the title names the page it leads to.
+    help.Window()->Browser()->setSource(QUrl::fromLocalFile(QString::fromStdString((dir / "env/4300.html").string())));
+    EXPECT_EQ(help.Window()->windowTitle().toStdString(), "Orvex Help - Editor window");
     // A context without a page, and a file without pages, leave the window as it was.
     ShowHelp(4999);
     EXPECT_FALSE(help.ShowPage((dir / "none.chm").string(), "4300.html"));

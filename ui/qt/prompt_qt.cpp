@@ -1,6 +1,7 @@
 #include "ui/qt/prompt_qt.h"
 
 #include "ui/core/services.h"
+#include "ui/qt/focus_return.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -132,9 +133,8 @@ void PromptBox::closeEvent(QCloseEvent* event) {
 }
 
 int QtPromptPresenter::Present(const PromptRequest& request) {
-    QWidget* parent = QApplication::activeModalWidget();
-    if (!parent) parent = QApplication::activeWindow();
-    PromptBox box(request, parent);
+    FocusReturn focus;
+    PromptBox box(request, ModalOwner());
     box.exec();
     return box.Answer();
 }

@@ -1,6 +1,7 @@
 #include "ui/testing/scenario_parse.h"
 
 #include <QKeySequence>
+#include <QRegularExpression>
 #include <QMessageBox>
 #include <QString>
 
@@ -121,8 +122,11 @@ Parsed parse_key(Cursor& c) {
         auto word = c.word();
         if (!word) return fail(c.error());
         const std::string& w = *word;
-        const QKeySequence seq = QKeySequence::fromString(QString::fromStdString(w),
-                                                          QKeySequence::PortableText);
+        // The X names of the paging keys stand for Qt's.
+        QString name = QString::fromStdString(w);
+        name.replace(QRegularExpression("(^|\\+)Prior$"), "\\1PgUp");
+        name.replace(QRegularExpression("(^|\\+)Next$"), "\\1PgDown");
+        const QKeySequence seq = QKeySequence::fromString(name, QKeySequence::PortableText);
         if (seq.count() != 1 || seq[0].key() == Qt::Key_unknown)
             return fail("unknown key \"" + w + "\"");
         k.strokes.push_back({static_cast<int>(seq[0].key()),

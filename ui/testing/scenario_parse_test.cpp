@@ -27,6 +27,14 @@ TEST(ScenarioParse, EveryStepKindWithItsArguments) {
     EXPECT_EQ(keys.strokes[2].key, Qt::Key_Escape);
     EXPECT_EQ(keys.strokes[3].mods, unsigned(Qt::ShiftModifier));
     EXPECT_EQ(keys.strokes[4].key, Qt::Key_Plus);
+    // The X names of the paging keys and Qt's own.
+    const auto pages = only_step<KeyStep>(ParseScenario("key Prior Next Shift+Next PgDown"));
+    ASSERT_EQ(pages.strokes.size(), 4u);
+    EXPECT_EQ(pages.strokes[0].key, Qt::Key_PageUp);
+    EXPECT_EQ(pages.strokes[1].key, Qt::Key_PageDown);
+    EXPECT_EQ(pages.strokes[2].key, Qt::Key_PageDown);
+    EXPECT_EQ(pages.strokes[2].mods, unsigned(Qt::ShiftModifier));
+    EXPECT_EQ(pages.strokes[3].key, Qt::Key_PageDown);
 
     EXPECT_EQ(only_step<TypeStep>(ParseScenario("type  hello  world ")).text, "hello  world");
     EXPECT_EQ(only_step<TypeStep>(ParseScenario(R"(type "a \"b\"\n\\")")).text, "a \"b\"\n\\");

@@ -85,6 +85,10 @@ void CustomisationWindows::ImportEditorMacroFolder() {
         app::ImportEditorMacroFolder(CRegistry(kEditorKeyName), *reg);
 }
 
+void CustomisationWindows::LoadAccelerators() {
+    if (!accelerators_) accelerators_ = std::make_unique<FrameAccelerators>(app_);
+}
+
 void CustomisationWindows::LoadShortcutKeys() {
     CRegistry* reg = Registry();
     if (!reg)

@@ -51,6 +51,8 @@ public:
     void ImportEditorShortcutKeys();
     void ImportEditorMacroFolder();
     void LoadShortcutKeys();
+    // The main window's accelerator table, after the user's keys.
+    void LoadAccelerators();
     void LoadCustomMenus();
     void LoadContextMenuLists();
     void BuildSearchShortcutCache();
@@ -102,6 +104,7 @@ private:
     CMainFrame& frame_;
     CQuilloApp& quillo_;
     std::unique_ptr<ShortcutKeyHook> hook_;
+    std::unique_ptr<FrameAccelerators> accelerators_;
 };
 
 } // namespace q3v::ide::app

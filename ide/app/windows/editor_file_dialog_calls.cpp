@@ -4,10 +4,9 @@
 #include "ide/tools/windows/layer_rule_dlg.h"
 #include "ide/util/registry_keys.h"
 #include "ide/util/windows/editor_file_logic.h"
+#include "ui/qt/focus_return.h"
 
 #include <QApplication>
-#include <QPointer>
-#include <QWidget>
 
 #include <string_view>
 
@@ -25,17 +24,6 @@ std::string ExtensionOf(const std::string& path) {
     const size_t start = slash == std::string::npos ? 0 : slash + 1;
     return dot == std::string::npos || dot <= start ? std::string() : path.substr(dot);
 }
-
-// When the dialog ends, the focus goes back to the widget that had it (the editor view), also
-// where no window manager gives the activation back.
-struct FocusReturn {
-    QPointer<QWidget> was = QApplication::focusWidget();
-    ~FocusReturn() {
-        if (!was) return;
-        was->window()->activateWindow();
-        was->setFocus(Qt::OtherFocusReason);
-    }
-};
 
 } // namespace
 
@@ -105,7 +93,7 @@ void TakeSaveAsAnswer(const util::SaveAsResult& answer, SaveAsChoice& choice) {
 
 int RunOpenDialog(QWidget* parent, SettingsReader& settings, CRegistry& registry,
                   OpenChoice& choice) {
-    FocusReturn focus;
+    ui::FocusReturn focus;
     util::OpenChoice answer;
     const int r = util::AskOpenFiles(parent, FileDialogSettingsFrom(settings, &registry),
                                      OpenRequestFrom(choice), answer);
@@ -116,7 +104,7 @@ int RunOpenDialog(QWidget* parent, SettingsReader& settings, CRegistry& registry
 
 int RunSaveAsDialog(QWidget* parent, SettingsReader& settings, CRegistry& registry,
                     SaveAsChoice& choice) {
-    FocusReturn focus;
+    ui::FocusReturn focus;
     util::SaveAsResult answer;
     const int r = util::AskSaveAs(parent, FileDialogSettingsFrom(settings, &registry),
                                   SaveAsRequestFrom(choice), answer);

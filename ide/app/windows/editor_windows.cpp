@@ -1,4 +1,6 @@
 #include "ide/app/windows/editor_windows.h"
+
+#include "ide/editor/line_functions.h"
 #include "ide/document/doc_messages.h"
 
 #include "ide/app/messages.h"
@@ -149,10 +151,17 @@ CQuilloDoc* CEditorWindows::OpenFileInNewWindow(const std::string& path, bool re
 void CEditorWindows::ShowFileLine(const std::string& path, int line) {
     for (CQuilloDoc* doc : app_.m_docList) {
         if (!CFileUtil::IsSamePath(doc->GetBuffer()->pathName, path)) continue;
+        // The line by its number among all lines (a layer closed over it opens), the last
+        // one when the file is shorter; the caret goes to its start and is drawn there.
         LINENODE* l = doc->GetBuffer()->firstLine;
-        for (int n = 1; n < line && l; ++n) l = l->next;
-        Window* w = Find(*doc);
-        if (l && w && w->view) w->view->ScrollToLine(l);
+        for (int n = 1; n < line && l; ++n) {
+            LINENODE* next = GetNextLine(l, true);
+            if (!next) break;
+            l = next;
+        }
+        if (!l) return;
+        doc->GetBuffer()->SetCaretColumn(0);
+        doc->ShowLine(l);
         return;
     }
 }
@@ -174,6 +183,10 @@ int CEditorWindows::AskOpenFiles(OpenChoice& choice) {
 }
 
 int CEditorWindows::AskSaveAs(SaveAsChoice& choice) {
+    // A name without a folder (a new document's) is proposed in the current project's folder.
+    const std::string folder = projectFolder ? projectFolder() : std::string();
+    if (!folder.empty() && choice.path.find('/') == std::string::npos)
+        choice.path = CFileUtil::AppendPath(folder, choice.path);
     return RunSaveAsDialog(&frame_, settings_, registry_, choice);
 }
 

@@ -96,6 +96,8 @@ public:
     }
     std::function<bool()> projectWindowOpen;
     std::function<void()> refreshProjectView;
+    // The current project's folder, empty without one: Save As of a new document starts there.
+    std::function<std::string()> projectFolder;
     bool IsOutputWindow(const CQuilloDoc* doc) override {
         return doc && doc == app_.m_outputDocument;
     }

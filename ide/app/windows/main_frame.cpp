@@ -52,6 +52,7 @@ QString StringText(int id) {
 
 const ui::CommandEntry<CMainFrame> CMainFrame::kCommands[] = {
     ui::Command(kIdToggleInsert, &CMainFrame::OnToggleInsert),
+    ui::Command(kIdViewStatusBar, &CMainFrame::OnViewStatusBar, &CMainFrame::OnUpdateViewStatusBar),
     ui::CommandRange(kIdFirstRecentFile, kIdFirstRecentFile + 9, &CMainFrame::OnRecentFile,
                      &CMainFrame::OnUpdateRecentFile),
 };
@@ -118,6 +119,19 @@ void CMainFrame::Create(const FrameSettings& settings) {
     if (settings_.autoSave) auto_save_.Start();
     RestoreBarLayout();
     created_ = true;
+}
+
+// View > Status Bar: shows or hides the bar; checked while it shows. The choice is stored
+// with the other display flags at exit.
+void CMainFrame::OnViewStatusBar() {
+    const bool show = status_bar_->isHidden();
+    status_bar_->setVisible(show);
+    display_.statusBar = show ? 1 : 0;
+}
+
+void CMainFrame::OnUpdateViewStatusBar(ui::CmdUI& cmd_ui) {
+    cmd_ui.Enable(true);
+    cmd_ui.SetCheck(status_bar_->isHidden() ? 0 : 1);
 }
 
 bool CMainFrame::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {

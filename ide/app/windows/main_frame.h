@@ -79,6 +79,7 @@ public:
 };
 
 inline constexpr unsigned kIdToggleInsert = 30125;
+inline constexpr unsigned kIdViewStatusBar = 59393; // View > Status Bar
 inline constexpr unsigned kIdFirstRecentFile = 57616;
 inline constexpr char kPositionSection[] = "Position";
 inline constexpr char kLayoutSection[] = "General-Summary";
@@ -189,6 +190,8 @@ public:
     void SetOverwriteMode();
     bool IsOverwriteMode() const { return overwrite_ != 0; }
     void OnToggleInsert();
+    void OnViewStatusBar();
+    void OnUpdateViewStatusBar(ui::CmdUI& cmd_ui);
     void ShowLayerLevel(const LINENODE* line);
     void ShowLineFileName(const LINENODE* line, const LineFileContext& context);
     void ShowTagJumpText(const std::string& text);

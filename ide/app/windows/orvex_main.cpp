@@ -10,6 +10,8 @@
 #include "ide/app/windows/build_services.h"
 #include "ide/app/windows/child_frame.h"
 #include "ide/app/windows/customisation_windows.h"
+#include "ui/qt/resources.h"
+#include "ide/app/windows/output_window.h"
 #include "ide/app/windows/debugger_link_host.h"
 #include "ide/app/windows/editor_settings_windows.h"
 #include "ide/app/windows/editor_window_services.h"
@@ -102,6 +104,9 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     using namespace q3v::ide::app;
     QApplication qt_app(argc, argv);
     QApplication::setApplicationName("Orvex");
+    // Every window that sets no icon of its own (the main window, dialogs, message boxes, a
+    // window before its frame icon arrives) carries the environment's, not the toolkit's.
+    QApplication::setWindowIcon(q3v::ui::Resources::IconSet(kEditorWindowIcon));
     q3v::ui::SetUpJapaneseUi(qt_app);
     q3v::ui::RegisterStrings(FrameStrings());
     COrvexApp app(qt_app);
@@ -371,6 +376,10 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
         return filter;
     };
     editors.refreshProjectView = [&projectWindow] { projectWindow.Refresh(); };
+    editors.projectFolder = [&workspace] {
+        return workspace.Workspace().HasCurrentProject() ? workspace.Workspace().GetCurPrjDir()
+                                                         : std::string();
+    };
     editorSettings.projectColoursChanged = [&projectWindow] {
         if (q3v::ide::CProjectView* view = projectWindow.View()) view->UpdateTreeColors();
     };
@@ -528,6 +537,7 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     editors.projectSourceFilter = nullptr;
     editors.workspaceOpen = nullptr;
     editors.refreshFunctionInfo = nullptr;
+    editors.projectFolder = nullptr;
     editors.refreshProjectView = nullptr;
     frameServices.reloadProjectWindow = nullptr;
     build.selectionInCurrentProject = nullptr;

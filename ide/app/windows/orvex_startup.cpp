@@ -137,6 +137,8 @@ void COrvexStartup::UpdateMainWindow() {
 
 void COrvexStartup::ImportEditorShortcutKeys() { if (custom_) custom_->ImportEditorShortcutKeys(); }
 void COrvexStartup::ImportEditorMacroFolder() { if (custom_) custom_->ImportEditorMacroFolder(); }
+void COrvexStartup::LoadAccelerators() { if (custom_) custom_->LoadAccelerators(); }
+
 void COrvexStartup::LoadShortcutKeys() { if (custom_) custom_->LoadShortcutKeys(); }
 void COrvexStartup::LoadCustomMenus() { if (custom_) custom_->LoadCustomMenus(); }
 void COrvexStartup::LoadContextMenuLists() { if (custom_) custom_->LoadContextMenuLists(); }

@@ -49,7 +49,7 @@ public:
     bool AskYesNo(int messageId) override;
     void ImportEditorShortcutKeys() override;
     void ImportEditorMacroFolder() override;
-    void LoadAccelerators() override {}
+    void LoadAccelerators() override;
     void LoadShortcutKeys() override;
     void LoadCustomMenus() override;
     void LoadContextMenuLists() override;

@@ -31,6 +31,8 @@ void AppendOutputText(CEditorWindows& editors, std::string_view text, bool cp932
         view->AppendOutputText(text);
     else
         view->AppendOutputText(platform::utf8_to_cp932(text).value_or(std::string(text)));
+    // The tools' output is no edit of the user's: the window is not marked changed by it.
+    if (doc->GetBuffer()->ClearModified()) doc->UpdateTitle();
 }
 
 bool CloseOutputWindow(CEditorWindows& editors) {

@@ -7,7 +7,13 @@
 #include "ui/core/dispatcher.h"
 #include "ui/qt/win_app.h"
 
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 
 namespace q3v::ide::app {
 
@@ -71,6 +77,50 @@ void ShortcutKeyHook::SetStatusText(const std::string& text) {
 
 void ShortcutKeyHook::ShowHelpPrompt() {
     frame_.ShowHelpPrompt();
+}
+
+namespace {
+
+constexpr unsigned kIdPrevPage = 30126;
+constexpr unsigned kIdNextPage = 30127;
+
+// Widgets that page or move with these keys themselves.
+bool FocusKeepsKeys() {
+    QWidget* w = QApplication::focusWidget();
+    return w && (qobject_cast<QAbstractItemView*>(w) || qobject_cast<QLineEdit*>(w) ||
+                 qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w) ||
+                 qobject_cast<QTextEdit*>(w) || qobject_cast<QPlainTextEdit*>(w));
+}
+
+} // namespace
+
+const std::vector<FrameAccelerators::Entry>& FrameAccelerators::Table() {
+    static const std::vector<Entry> table = {
+        {ui::kVkPrior, 0, kIdPrevPage},
+        {ui::kVkNext, 0, kIdNextPage},
+    };
+    return table;
+}
+
+unsigned FrameAccelerators::CommandFor(unsigned vk, unsigned mods) {
+    for (const Entry& e : Table())
+        if (e.vk == vk && e.mods == mods) return e.command;
+    return 0;
+}
+
+FrameAccelerators::FrameAccelerators(ui::WinApp& app) : app_(app) {
+    token_ = app_.AddKeyHandler([this](QObject*, const ui::KeyStroke& key, bool down) {
+        if (!down || QApplication::activeModalWidget() || QApplication::activePopupWidget() ||
+            util::CurrentDialog() || FocusKeepsKeys())
+            return false;
+        const unsigned command = CommandFor(key.vk, key.mods);
+        return command != 0 && app_.router().Execute(command, ui::CommandSource::key) ==
+                                   ui::CommandResult::ran;
+    });
+}
+
+FrameAccelerators::~FrameAccelerators() {
+    app_.RemoveKeyHandler(token_);
 }
 
 } // namespace q3v::ide::app

@@ -1,0 +1,2 @@
+/* counter */
+int count;
