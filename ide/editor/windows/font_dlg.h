@@ -19,6 +19,8 @@ inline constexpr int kIdcFontSize = 1138;
 inline constexpr int kIdcSetAsDefault = 1012;
 // Q2702: the default font changes.
 inline constexpr int kMsgSetDefaultFont = 2056;
+// Adds the dialog's texts to the string table (once; the dialog does it when made).
+void RegisterFontStrings();
 inline constexpr int kDetailSetDefaultFont = 1700;
 // Help topics.
 inline constexpr unsigned kHelpEditorFont = 5490;
