@@ -9,6 +9,8 @@
 #include "ui/core/string_table.h"
 
 #include <array>
+#include <string>
+#include <vector>
 
 namespace q3v::ide::app {
 
@@ -22,7 +24,8 @@ constexpr std::array kDocumentMessageIds = {
     kMsgTextHasLayers,     kMsgLayersDiffer, kMsgSourceWriteFailed,  kMsgSourceOpenFailed,
     kMsgUnmappedCharacter, kMsgLinesSplit,   kMsgEucCannotCarry,
     // The layered document file, member sources and tag jumps.
-    kMsgNameTooLong, kMsgSourcePathInvalid, kMsgSourcesAddedRemoved, kMsgObjectsUnreadable,
+    kMsgNameTooLong, kMsgNameReadOnly, kMsgSourceFolderMissing, kMsgVersion3Unreadable,
+    kMsgSourcePathInvalid, kMsgSourcesAddedRemoved, kMsgObjectsUnreadable,
     kMsgObjectsNotSaved, kMsgMemberNewer, kMsgMemberNewerReadOnly, kMsgRecordEndInText,
     kMsgReplaceForeignSource, kMsgTagNoQlwFile, kMsgTagNotItsMember, kMsgTagQlwMissing,
     kMsgTagControlComment, kMsgTagWrapDown, kMsgTagWrapUp,
@@ -52,11 +55,19 @@ std::string EnvSettings::GetString(std::string_view section, std::string_view ke
 }
 
 void RegisterDocumentStrings() {
-    static std::array<std::string, kDocumentMessageIds.size()> texts;
-    static std::array<ui::StringEntry, kDocumentMessageIds.size()> table;
-    for (size_t i = 0; i < kDocumentMessageIds.size(); ++i) {
-        texts[i] = MessageText(kDocumentMessageIds[i]);
-        table[i] = {kDocumentMessageIds[i], texts[i]};
+    // Japanese at the id, English at id + 10000 (where the document has one: without it the
+    // English lookup falls back to the Japanese text).
+    static std::vector<std::string> texts;
+    static std::vector<ui::StringEntry> table;
+    if (texts.empty()) {
+        texts.reserve(2 * kDocumentMessageIds.size());
+        for (const int id : kDocumentMessageIds) {
+            texts.push_back(MessageText(id));
+            table.push_back({id, texts.back()});
+            texts.push_back(MessageEnglishText(id));
+            if (!texts.back().empty())
+                table.push_back({id + ui::kEnglishStringOffset, texts.back()});
+        }
     }
     ui::RegisterStrings(table);
 }

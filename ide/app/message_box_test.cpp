@@ -94,7 +94,9 @@ const std::vector<Group> kPlainGroups = {
      kNone,
      kZero,
      {2130, 2131, 2197, 2210, 2211, 2230}},
-    {"yes/no", kExcl | kMbYesNo, kNone, kAlways, {2004, 2010, 2129, 2191, 2218}},
+    // With 2091 (Q2101), the editor's question before deleting lines of a read-only source
+    // file: it goes on only on Yes.
+    {"yes/no", kExcl | kMbYesNo, kNone, kAlways, {2004, 2010, 2091, 2129, 2191, 2218}},
     {"yes/no answering yes", kExcl | kMbYesNo, kNone, kSix, {2105, 2263}},
     {"yes/no, no default", kExcl | kMbYesNo | kMbDefButton2, kNone, kAlways, {2111}},
     {"yes/no/cancel", kExcl | kMbYesNoCancel, kNone, kAlways, {2077, 2100}},

@@ -4,6 +4,8 @@
 #include "ui/core/prompt.h"
 
 #include <algorithm>
+#include <array>
+#include <iterator>
 
 namespace q3v::ide::app {
 
@@ -124,7 +126,9 @@ constexpr MessagePolicy kPolicies[] = {
     {2088, "Q2301", X, kExclOk, kQuiet, kGo, kShown},
     {2089, "E1006", X, kExclOk, kQuiet, kGo, kShown},
     {2090, "E1600", X, kExclOk, kQuiet, kGo, kShown},
-    {2091, "Q2101", X, kExclOk, kQuiet, kGo, kShown},
+    // Q2101 is the editor's question before deleting lines of a read-only source file: the
+    // delete goes on only on Yes, so the box offers Yes and No.
+    {2091, "Q2101", P, kExclYesNo, kQuiet, kGo, kShown},
     {2092, "E1021", P, kExclOk, kQuiet, kStop, kShown},
     {2093, "E1013", P, kExclOk, kQuiet, kStop, kShown},
     {2094, "F0108", P, kExclOk, kQuiet, kStop, kShown},
@@ -317,6 +321,25 @@ constexpr MessagePolicy kPolicies[] = {
 
 static_assert(std::ranges::is_sorted(kPolicies, {}, &MessagePolicy::id));
 
+// The rows that nothing here can raise, so that the table's texts need none for them.
+constexpr int kNeverRaised[] = {
+    // F0002: the start-up's failure to initialise the embedding service; the environment
+    // embeds no such service and has no start-up step that could fail that way.
+    2148,
+    // The rows of conditions that no command, window or link of the environment detects:
+    // each keeps its code and its policy here, but no call site shows it. Without a code:
+    // 2004 (key assignments changed, write them?), 2018, 2022, 2023 (drive not ready), 2027
+    // (no device file given), 2038, 2087,
+    // 2049, 2051 to 2054, 2060, 2067, 2079 (source-file paths not changed), 2096, 2097, 2126,
+    // 2127, 2136, 2140, 2142.
+    2004, 2018, 2022, 2023, 2027, 2038, 2087, 2049, 2051, 2052, 2053, 2054, 2060, 2067, 2079, 2096, 2097, 2126,
+    2127, 2136, 2140, 2142,
+    // With a code: F0102, F0403, F0401, E1401, E1402, E1403, E1404, E1406, E1502, E1506,
+    // E1507, E1701, F0120, E1417, F0603, F0701.
+    2078, 2157, 2170, 2187, 2188, 2189, 2191, 2192, 2194, 2198, 2199, 2201, 2207, 2225, 2239,
+    2252,
+};
+
 } // namespace
 
 std::span<const MessagePolicy> MessagePolicies() {
@@ -326,6 +349,20 @@ std::span<const MessagePolicy> MessagePolicies() {
 const MessagePolicy* FindMessagePolicy(int id) {
     const auto it = std::ranges::lower_bound(kPolicies, id, {}, &MessagePolicy::id);
     return it != std::end(kPolicies) && it->id == id ? it : nullptr;
+}
+
+std::span<const int> NeverRaisedMessages() {
+    static constexpr auto sorted = [] {
+        std::array<int, std::size(kNeverRaised)> a{};
+        std::ranges::copy(kNeverRaised, a.begin());
+        std::ranges::sort(a);
+        return a;
+    }();
+    return sorted;
+}
+
+bool IsNeverRaisedMessage(int id) {
+    return std::ranges::binary_search(NeverRaisedMessages(), id);
 }
 
 MessagePolicy PolicyFor(int id, MessageCall call) {

@@ -46,4 +46,9 @@ const MessagePolicy* FindMessagePolicy(int id);
 // else the default (exclamation, OK, no sound, no stop request, never suppressed).
 MessagePolicy PolicyFor(int id, MessageCall call);
 
+// The rows no part of the environment ever shows (message_policy.cpp gives each one's
+// reason): they keep their code in the table, but need no text. Ascending ids.
+std::span<const int> NeverRaisedMessages();
+bool IsNeverRaisedMessage(int id);
+
 } // namespace q3v::ide::app

@@ -71,6 +71,23 @@ const ui::StringEntry kStrings[] = {
                 "[ﾃﾞｨﾊﾞｯｶﾞの設定]で使用するﾃﾞｨﾊﾞｯｶﾞを選択してください。"},
     {kMsgQ2400, "Q2400: %sは、既に設定しています。 設定を変更しますか？\r\n\r\n現在の設定:\r\n"
                 "    %s\r\n\r\n変更後の設定:\r\n    %s"},
+    // The messages in English (id + 10000).
+    {kMsgE1000 + 10000, "E1000: %s\r\n\r\nThe folder was not found.\r\n"
+                        "Check that the folder is right."},
+    {kMsgE1001 + 10000, "E1001: %s\r\n\r\nThe file was not found.\r\n"
+                        "Check that the file name is right."},
+    {kMsgE1006 + 10000, "E1006: The file name is too long."},
+    {kMsgE1027 + 10000, "E1027: %s\r\n\r\nA file name cannot hold blanks.\r\n"
+                        "Rename the file, then add it again."},
+    {kMsgE1421 + 10000, "E1421: No more files can be added."},
+    {kMsgE1702 + 10000, "E1702: %s\r\n\r\ndevfilereg could not be started.\r\n"
+                        "Check the path and the file name."},
+    {kMsgE1705 + 10000, "E1705: %s\r\n\r\nThe URL could not be opened.\r\n"
+                        "Give the application that opens URLs."},
+    {kMsgE1720 + 10000, "E1720: Pelk needs the debugger to use.\r\n"
+                        "Choose the debugger with [Debugger Settings]."},
+    {kMsgQ2400 + 10000, "Q2400: %s is already set. Change it?\r\n\r\nNow:\r\n    %s\r\n\r\n"
+                        "After the change:\r\n    %s"},
     {kStrInsertProjectFilter, "ﾌﾟﾛｼﾞｪｸﾄ･ﾌｧｲﾙ(*.prj)|*.prj||"},
     {kStrOtherFileFilter, "ﾄﾞｷｭﾒﾝﾄ･ﾌｧｲﾙ(*.doc;*.xls)|*.doc;*.xls|すべて表示(*.*)| *.*||"},
     {kStrOtherFileTitle, "その他のﾌｧｲﾙの追加"},

@@ -51,13 +51,17 @@ const ui::StringEntry kStrings[] = {
 
 } // namespace
 
-CDebuggerLink::CDebuggerLink(DebuggerLinkPlatform& platform, DebuggerLinkHost& host)
-    : platform_(platform), host_(host) {
+void RegisterDebuggerLinkStrings() {
     static const bool registered = [] {
         ui::RegisterStrings(kStrings);
         return true;
     }();
     (void)registered;
+}
+
+CDebuggerLink::CDebuggerLink(DebuggerLinkPlatform& platform, DebuggerLinkHost& host)
+    : platform_(platform), host_(host) {
+    RegisterDebuggerLinkStrings();
 }
 
 namespace {

@@ -52,6 +52,8 @@ inline constexpr int kMsgUserProgramRunningE1505 = 2197;
 inline constexpr int kMsgRelatedFileSetQ2400 = 2213;
 inline constexpr int kMsgDownloadToDebugger = 5074;
 inline constexpr int kMsgNoDebuggerRunningE1511 = 2254;
+// Adds the link's message texts to the string table (once; every link does it when made).
+void RegisterDebuggerLinkStrings();
 
 // An atom text carried in a payload: the bytes up to the first zero; nullopt when that text
 // is longer than an atom may be (260 bytes), so an overlong text is refused, never cut into

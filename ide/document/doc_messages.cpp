@@ -84,10 +84,92 @@ constexpr Message kMessages[] = {
     {kMsgTagWrapUp, "Q2201: 先頭行まで検索しました。文末から検索を続けますか？\r\n"
                     "%s ｷｰを押すと文末から検索を続けます。"},
 };
+// The same messages in English (the string table's id + 10000).
+constexpr Message kEnglish[] = {
+    {kMsgNoMemory, "F0001: Out of memory. Close other applications."},
+    {kMsgFileTooLarge, "F0202: The file is too large to edit.\r\nSplit the file."},
+    {kMsgUndoFailed, "F0214: Undo failed. Nothing more can be undone.\r\n"
+                     "Memory may be short. Close other applications."},
+    {kMsgRedoFailed, "F0215: Redo failed. Nothing more can be redone.\r\n"
+                     "Memory may be short. Close other applications."},
+    {kMsgDiskWriteFailed,
+     "F0101: The disk cannot be written.\r\nAnother process may use this file, the disk may be "
+     "full, or the file name may not be valid."},
+    {kMsgTextHasLayers, "E1004: The text file has layers.\r\nSave it in the QLW file format."},
+    {kMsgSourceFolderMissing,
+     "E1018: The folder of a source file generated from the QLW file was not found. Change "
+     "the folder?\r\n[No] saves it beside the QLW file."},
+    {kMsgLayersDiffer, "E1005: The layers are not as they were when the file was opened.\r\n"
+                       "To keep the layers, save it in the QLW file format."},
+    {kMsgSourceWriteFailed,
+     "F0103: The generated source file could not be renamed (created).\r\nThe folder or the "
+     "file name may not be valid, or the disk may be full."},
+    {kMsgSourceOpenFailed,
+     "F0104: The generated source file could not be renamed (created).\r\nThe original file "
+     "cannot be opened."},
+    {kMsgUnmappedCharacter,
+     "I3800: %s, line %d, holds a character that Shift-JIS cannot represent.\r\n"
+     "It is shown as ?. The file was opened read-only."},
+    {kMsgLinesSplit, "I3801: %s, line %d, is longer than 5119 bytes and was read as several "
+                     "lines."},
+    {kMsgNameInUse, "E1002: The file cannot take the name of a file being edited.\r\n"
+                    "Give another file name."},
+    {kMsgNameReadOnly, "E1003: %s is a read-only file. Save it under another file name."},
+    {kMsgNameTooLong, "E1006: The file name is too long."},
+    {kMsgBadExtension, "E1021: The extension is not suitable.\r\nChange the extension."},
+    {kMsgEucCannotCarry, "E1038: Line %d holds a character that EUC cannot store.\r\n"
+                         "The file was not saved. Save it in another encoding."},
+    {kMsgFileBroken, "F0100: The file cannot be read. It may be damaged."},
+    {kMsgSourcePathInvalid, "E1019: A generated source file has a folder that is not valid.\r\n"
+                            "That source file is saved in the QLW file's folder."},
+    {kMsgSourcesAddedRemoved,
+     "I3400: Source files generated from the QLW file were added or removed.\r\nAdd or remove "
+     "the source files with [Project]-[Project Settings]."},
+    {kMsgObjectsUnreadable, "F0108: The objects cannot be read. The QLW file may be damaged."},
+    {kMsgVersion3Unreadable, "F0112: The QLW file of version 3.x cannot be read. The QLW file "
+                             "may be damaged."},
+    {kMsgObjectsNotSaved, "F0109: The objects could not be saved.\r\nThe disk may be full."},
+    {kMsgMemberNewer, "Q2008: %s has been changed. Load the changed generated source file?"},
+    {kMsgMemberNewerReadOnly, "I3000: Another process changed %s.\r\n"
+                              "To take the change, clear the QLW file's read-only attribute."},
+    {kMsgRecordEndInText, "E1045: Line %d holds a character (0xFF) that a QLW file cannot "
+                          "store.\r\nThe file was not saved. Delete that character."},
+    {kMsgReplaceForeignSource, "Q2015: %s is not a source file generated from this QLW file.\r\n"
+                               "Overwrite it?\r\n[No] saves it under another name."},
+    {kMsgSrcCannotSplit, "E1007: A first-level line has no lower levels, so the source file "
+                         "cannot be split."},
+    {kMsgSrcBadCharacters, "E1008: A file name cannot hold these characters:\r\n            %s"},
+    {kMsgSrcPathNotFound, "E1000: %s\r\n\r\nThe folder was not found.\r\n"
+                          "Check that the folder is right."},
+    {kMsgSrcSameName, "E1009: The source file was given its own name.\r\n"
+                      "Give another file name."},
+    {kMsgSrcNoName, "E1010: No file name is set."},
+    {kMsgSrcFileExists, "Q2006: A file named like the generated source file %s exists.\r\n"
+                        "Rename to this name?"},
+    {kMsgSrcReadOnlyExists, "Q2007: A read-only file named like the generated source file %s "
+                            "exists.\r\nRename to this name?"},
+    {kMsgTagNoQlwFile, "E1016: The QLW file this source file was generated from was not "
+                       "found.\r\nChoose the QLW file to jump to, or open this (source) file."},
+    {kMsgTagNotItsMember, "E1014: This is not a source file generated from the chosen QLW "
+                          "file."},
+    {kMsgTagQlwMissing, "E1015: The chosen QLW file was not found."},
+    {kMsgTagControlComment, "E1013: An error of the QLW control marks.\r\nSet the control "
+                            "marks to the source's comment marks with [Rename Source File]."},
+    {kMsgTagWrapDown, "Q2200: The search reached the last line. Go on from the top?\r\n"
+                      "%s goes on from the top."},
+    {kMsgTagWrapUp, "Q2201: The search reached the first line. Go on from the end?\r\n"
+                    "%s goes on from the end."},
+};
 } // namespace
 
 std::string MessageText(int id) {
     for (const auto& m : kMessages)
+        if (m.id == id) return m.text;
+    return {};
+}
+
+std::string MessageEnglishText(int id) {
+    for (const auto& m : kEnglish)
         if (m.id == id) return m.text;
     return {};
 }

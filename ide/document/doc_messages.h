@@ -38,6 +38,8 @@ inline constexpr size_t kCopyChunk = 65534;
 
 // The text of a message of the editor or its documents; empty for an unknown id.
 std::string MessageText(int id);
+// Its English text; empty for an unknown id.
+std::string MessageEnglishText(int id);
 // The text with its arguments put in.
 std::string FormatMessage(int id, const std::vector<std::string>& args);
 

@@ -96,6 +96,41 @@ const ui::StringEntry kStrings[] = {
     {CAddFileCheck::kE1001, "E1001: %s\r\n\r\n指定したﾌｧｲﾙ名が見つかりません。\r\n"
                             "正しいﾌｧｲﾙ名を指定しているか調べてください。"},
     {CAddFileCheck::kE1006, "E1006: ﾌｧｲﾙ名が長すぎます。"},
+    // In English (id + 10000).
+    {CAddFileCheck::kE1413 + 10000, "E1413: %s\r\n\r\nThe source file's extension is not valid, so "
+                                    "it is not added."},
+    {CAddFileCheck::kE1414 + 10000, "E1414: %s\r\n\r\nThe source file's extension is not valid, so "
+                                    "it is not added.\r\n\r\nGo on adding source files?"},
+    {CAddFileCheck::kE1027 + 10000, "E1027: %s\r\n\r\nA file name cannot hold blanks.\r\n"
+                                    "Rename the file, then add it again."},
+    {CAddFileCheck::kE1030 + 10000, "E1030: %s\r\n\r\nA file name cannot hold blanks.\r\n"
+                                    "Rename the file, then add it again.\r\n\r\nGo on adding source files?"},
+    {CAddFileCheck::kE1008 + 10000, "E1008: A file name cannot hold these characters:\r\n            %s"},
+    {CAddFileCheck::kE1031 + 10000, "E1031: A file name cannot hold these characters:\r\n            "
+                                    "%s\r\n\r\nGo on adding source files?"},
+    {CAddFileCheck::kE1032 + 10000, "E1032: %s\r\n\r\nA network path cannot be used."},
+    {CAddFileCheck::kE1033 + 10000, "E1033: %s\r\n\r\nA network path cannot be used.\r\n\r\nGo on adding source files?"},
+    {CAddFileCheck::kE1415 + 10000, "E1415: %s\r\n\r\nA file of the same name is already set."},
+    {CAddFileCheck::kE1416 + 10000, "E1416: %s\r\n\r\nA file of the same name is already set.\r\n\r\nGo on adding source files?"},
+    {CAddFileCheck::kE1422 + 10000, "E1422: %s\r\n\r\nA file of the same name without its "
+                                    "extension is already set."},
+    {CAddFileCheck::kE1423 + 10000, "E1423: %s\r\n\r\nA file of the same name without its "
+                                    "extension is already set.\r\n\r\nGo on adding source files?"},
+    {CAddFileCheck::kQ2404 + 10000, "Q2404: %s\r\n\r\nThe configurator generated this file.\r\n"
+                                    "Add this file to the project?"},
+    {CAddFileCheck::kE1420 + 10000, "E1420: %s\r\n\r\nThis file is already given as the "
+                                    "start-up file."},
+    {CAddFileCheck::kE1426 + 10000, "E1426: %s\r\n\r\nThis file is already given as the "
+                                    "start-up file.\r\n\r\nGo on adding source files?"},
+    {CAddFileCheck::kE1421 + 10000, "E1421: No more files can be added."},
+    {CAddFileCheck::kQ2403 + 10000, "Q2403: %s\r\n\r\nThe file was not found. Create it?"},
+    {CAddFileCheck::kE1025 + 10000, "E1025: %s\r\n\r\nThe folder cannot be created."},
+    {CAddFileCheck::kF0101 + 10000, "F0101: The disk cannot be written.\r\nAnother process may use "
+                                    "this file, the disk may be full, or the file name may not be "
+                                    "valid."},
+    {CAddFileCheck::kE1001 + 10000, "E1001: %s\r\n\r\nThe file was not found.\r\n"
+                                    "Check that the file name is right."},
+    {CAddFileCheck::kE1006 + 10000, "E1006: The file name is too long."},
 };
 
 void RegisterCheckStrings() {

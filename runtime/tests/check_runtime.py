@@ -332,12 +332,23 @@ def cmd_library(tools, obj_dir, epoch, files=NORMAL_FILES, table=None):
                       + [src, "-o" + name], work.dir)
             if not filecmp.cmp(work.path(name), os.path.join(tools.lib, name), shallow=False):
                 failures.append(f"{name} differs when assembled again")
+        # The build's command files name the library and the objects relative to their own
+        # folder (the librarian splits operands at blanks): they run from there again, the
+        # library going to the work folder instead.
+        lbc_dir = os.path.normpath(os.path.join(obj_dir, ".."))
         for lib in libs:
-            with open(os.path.join(obj_dir, "..", lib + ".lbc")) as f:
-                cmds = f.read().replace(os.path.join(tools.lib, lib + ".lib"), lib + ".lib")
+            with open(os.path.join(lbc_dir, lib + ".lbc")) as f:
+                lines = f.read().splitlines()
+            target = os.path.relpath(work.path(lib + ".lib"), lbc_dir)
+            cmds = []
+            for line in lines:
+                words = line.split()
+                if words and words[0] in ("CREATE", "ADD"):
+                    words[1] = target
+                cmds.append(" ".join(words))
             with open(work.path(lib + ".lbc"), "w") as f:
-                f.write(cmds)
-            tools.run(["qlibbatch", lib + ".lbc"], work.dir)
+                f.write("\n".join(cmds) + "\n")
+            tools.run(["qlibbatch", work.path(lib + ".lbc")], lbc_dir)
             if not filecmp.cmp(work.path(lib + ".lib"), os.path.join(tools.lib, lib + ".lib"),
                                shallow=False):
                 failures.append(f"{lib}.lib differs when built again")

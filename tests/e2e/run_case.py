@@ -45,6 +45,16 @@ def read_steps(case):
     return steps
 
 
+def mask_paths(data, paths):
+    """`data` (bytes) with each of `paths` (folder, placeholder) replaced by its placeholder.
+    The longer folders go first, so a folder inside another (the work folder below a
+    temporary folder inside the clone) is not half replaced by its parent's placeholder."""
+    for folder, placeholder in sorted(paths, key=lambda p: len(p[0]), reverse=True):
+        if folder:
+            data = data.replace(folder, placeholder)
+    return data
+
+
 def snapshot(root):
     out = {}
     for d, _, names in os.walk(root):
@@ -103,12 +113,14 @@ def main():
     case = os.path.abspath(a.case)
     update = os.environ.get("Q3V_UPDATE_GOLDEN") == "1"
 
-    work = tempfile.mkdtemp(prefix="q3v-e2e-")
+    # Real paths: the programs name their folders as the system gives them back (getcwd), so
+    # a temporary folder reached through a link must be matched by its real name.
+    work = os.path.realpath(tempfile.mkdtemp(prefix="q3v-e2e-"))
     try:
         if os.path.isdir(os.path.join(case, "files")):
             shutil.copytree(os.path.join(case, "files"), work, dirs_exist_ok=True)
         before = snapshot(work)
-        tmp = tempfile.mkdtemp(prefix="q3v-e2e-tmp-")
+        tmp = os.path.realpath(tempfile.mkdtemp(prefix="q3v-e2e-tmp-"))
         # A private runtime folder (mode 0700) for the case's sockets, locks and records.
         run = tempfile.mkdtemp(prefix="q3v-e2e-run-")
         # A case runs as from a shell of its own: the tools' variables of the caller's
@@ -146,9 +158,8 @@ def main():
                 if stdin:
                     inp.close()
             out = r.stdout.decode("utf-8", "backslashreplace")
-            out = out.replace(work, "@W@").replace(a.bin, "@BIN@").replace(a.stage, "@STAGE@")
-            out = out.replace(a.source, "@SOURCE@")
-            out = out.replace(tmp, "@TMP@")
+            out = mask_paths(out, [(work, "@W@"), (a.bin, "@BIN@"), (a.stage, "@STAGE@"),
+                                   (a.source, "@SOURCE@"), (tmp, "@TMP@")])
             transcript.append(f"$ {line}\n{out}")
             if out and not out.endswith("\n"):
                 transcript.append("\n")
@@ -161,9 +172,9 @@ def main():
         written = {k: v for k, v in after.items() if before.get(k) != v}
         # Files that name the work folder or the staged tree (full paths) are compared with
         # them as @W@ and @STAGE@.
-        wb = work.encode("utf-8")
-        sb = os.path.abspath(a.stage).encode("utf-8")
-        written = {k: v.replace(sb, b"@STAGE@").replace(wb, b"@W@") for k, v in written.items()}
+        paths = [(os.path.abspath(a.stage).encode("utf-8"), b"@STAGE@"),
+                 (work.encode("utf-8"), b"@W@")]
+        written = {k: mask_paths(v, paths) for k, v in written.items()}
         written["transcript"] = "".join(transcript).encode("utf-8")
 
         exp_dir = os.path.join(case, "expected")

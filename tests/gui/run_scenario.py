@@ -36,7 +36,13 @@ A case is a folder below tests/gui with
   expected/  the reviewed golden files: "transcript.txt" (the steps, the prompts shown with
              their ids, the final title and status panes, the verdict) and every file the
              program writes in its work folder, the work folder's path written as @W@,
-             the staged tree's as @STAGE@ (or @STAGE_REL@ relative to the file's folder)
+             the staged tree's as @STAGE@; a relative path to the staged tree is written
+             as @STAGE_REL@ when it leads from the file's own folder, otherwise as the
+             "../" that lead from its folder up to the work folder followed by
+             @STAGE_FROM_W@ (the staged tree relative to the work folder): a listing in
+             demo/out that names it from the project folder demo reads
+             "../@STAGE_FROM_W@/lib/s0l.rel" wherever the clone and the temporary folder
+             lie
 
 The shots land in <shots>/<name>/ with an index.html; they are looked at, never compared.
 Set Q3V_UPDATE_GOLDEN=1 to rewrite expected/ from the run; review the difference before
@@ -53,7 +59,7 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "e2e"))
-from run_case import EPOCH, compare_goldens, snapshot, write_goldens  # noqa: E402
+from run_case import EPOCH, compare_goldens, mask_paths, snapshot, write_goldens  # noqa: E402
 
 
 def read_env(path, subst):
@@ -115,8 +121,9 @@ def main():
     update = os.environ.get("Q3V_UPDATE_GOLDEN") == "1"
     exp_dir = os.path.join(case, "expected")
 
-    work = tempfile.mkdtemp(prefix="q3v-gui-")
-    out = tempfile.mkdtemp(prefix="q3v-gui-out-")
+    # Real paths: the programs name their folders as the system gives them back (getcwd).
+    work = os.path.realpath(tempfile.mkdtemp(prefix="q3v-gui-"))
+    out = os.path.realpath(tempfile.mkdtemp(prefix="q3v-gui-out-"))
     try:
         def subst(s):
             return (s.replace("@W@", work).replace("@SOURCE@", a.source)
@@ -198,35 +205,38 @@ def main():
                 patterns = [l.strip() for l in f if l.strip() and not l.startswith("#")]
             written = {k: v for k, v in written.items()
                        if not any(fnmatch.fnmatch(k, p) for p in patterns)}
-        wb = work.encode("utf-8")
         # Files that name the staged tree (a generated makefile's tool and device folders)
-        # name it @STAGE@.
+        # name it @STAGE@, relative paths to it as @STAGE_REL@ or ../@STAGE_FROM_W@ (above);
+        # where the clone and the temporary folder lie (one inside the other, or sharing
+        # folders) changes none of them.
         stage = os.path.realpath(a.stage)
-        sb = stage.encode("utf-8")
+        paths = [(stage, "@STAGE@"), (work, "@W@"),
+                 (os.path.relpath(stage, work) + "/", "@STAGE_FROM_W@/")]
 
-        pb = os.path.realpath(prefix).encode("utf-8") if prefix else None
+        # An installed case's prefix is @PREFIX@, relative to a file's folder @PREFIX_REL@.
+        prefix_real = os.path.realpath(prefix) if prefix else None
+        if prefix_real:
+            paths.append((prefix_real, "@PREFIX@"))
 
-        def masked(name, data):
-            # A file may name the staged tree relative to its own folder (an option file's
-            # device folder): that form depends on where the build tree lies, so it is
-            # written as @STAGE_REL@.
-            rel = os.path.relpath(stage, os.path.dirname(os.path.join(work, name)))
-            data = data.replace(rel.encode("utf-8") + b"/", b"@STAGE_REL@/")
-            if pb:
-                # The same for the prefix: @PREFIX_REL@.
-                prel = os.path.relpath(pb.decode("utf-8"), os.path.dirname(os.path.join(work, name)))
-                data = data.replace(prel.encode("utf-8") + b"/", b"@PREFIX_REL@/")
-                data = data.replace(pb, b"@PREFIX@")
-            return data.replace(sb, b"@STAGE@").replace(wb, b"@W@")
+        def masked(name, data, own_folder=True):
+            found = paths
+            if own_folder:
+                folder = os.path.dirname(os.path.join(work, name))
+                rel = os.path.relpath(stage, folder)
+                # First: in the work folder itself both relative forms are the same.
+                found = [(rel + "/", "@STAGE_REL@/")] + paths
+                if prefix_real:
+                    found.append((os.path.relpath(prefix_real, folder) + "/", "@PREFIX_REL@/"))
+            return mask_paths(data, [(p.encode("utf-8"), m.encode("utf-8")) for p, m in found])
 
         written = {k: masked(k, v) for k, v in written.items()}
         for transcript, _, _, _ in results:
             if os.path.exists(os.path.join(out, transcript)):
                 with open(os.path.join(out, transcript), "rb") as f:
-                    text = f.read().replace(wb, b"@W@")
-                    written[transcript] = text.replace(pb, b"@PREFIX@") if pb else text
+                    written[transcript] = masked(transcript, f.read(), own_folder=False)
         if os.path.exists(os.path.join(case, "store")):
-            written["store.txt"] = store_dump(os.path.join(case, "store")).replace(wb, b"@W@")
+            written["store.txt"] = masked("store.txt", store_dump(os.path.join(case, "store")),
+                                          own_folder=False)
 
         ok = True
         for transcript, rc, output, run_exit in results:

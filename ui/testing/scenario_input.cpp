@@ -93,7 +93,9 @@ QWidget* KeyTarget() {
     QWidget* focus = QApplication::focusWidget();
     if (QWidget* modal = QApplication::activeModalWidget()) {
         if (focus && (focus == modal || modal->isAncestorOf(focus))) return focus;
-        return modal;
+        // A dialog just opened that the window system has not activated yet: its own focus
+        // child (its first edit field) takes the keys, as it will once it is active.
+        return modal->focusWidget() ? modal->focusWidget() : modal;
     }
     if (focus) return focus;
     return ActiveWindow();

@@ -148,6 +148,33 @@ const q3v::ui::StringEntry kStrings[] = {
     {kMsgNoTagJumpFormatQ2704 + 10000, "Q2704: No tag-jump format is given.\r\n"
                                        "Without it the external editor cannot jump to error "
                                        "lines.\r\nContinue?"},
+    // The editor's question before cutting or pasting into a file under source control.
+    {2128, "%s\r\nこのﾌｧｲﾙはｿｰｽ管理の対象で、読み取り専用属性です。\r\nﾁｪｯｸｱｳﾄしますか?"},
+    {12128, "%s\r\nThis file is under source control and read-only.\r\nCheck it out?"},
+    // The device file reader (a damaged device file).
+    {2029, "F0107: ﾃﾞﾊﾞｲｽ･ﾌｧｲﾙが読み込めません。ﾃﾞﾊﾞｲｽ･ﾌｧｲﾙが壊れている可能性があります。"},
+    {12029, "F0107: The device file cannot be read. The device file may be damaged."},
+    // The editor's clipboard, embedded items, deletes and function jumps.
+    {2045, "F0212: ｸﾘｯﾌﾟﾎﾞｰﾄﾞへのｺﾋﾟｰに失敗しました。\r\n"
+           "ﾒﾓﾘが足りない可能性があります。他のｱﾌﾟﾘｹｰｼｮﾝを終了してください。"},
+    {12045, "F0212: Copying to the clipboard failed.\r\n"
+            "Memory may be short. Close other applications."},
+    {2047, "F0213: ｸﾘｯﾌﾟﾎﾞｰﾄﾞからの貼り付けに失敗しました。"
+           "ﾒﾓﾘが足りない可能性があります。他のｱﾌﾟﾘｹｰｼｮﾝを終了してください。"},
+    {12047, "F0213: Pasting from the clipboard failed. "
+            "Memory may be short. Close other applications."},
+    {2071, "F0216: ｺﾋﾟｰする文字が多すぎます。\r\n範囲指定領域を減らしてから実行して下さい。"},
+    {12071, "F0216: Too many characters to copy.\r\nMake the selection smaller, then try again."},
+    {2091, "Q2101: 削除行に読み取り専用属性のｿｰｽ･ﾌｧｲﾙが存在します。削除しますか？"},
+    {12091, "Q2101: The lines to delete hold a read-only source file. Delete them?"},
+    {2135, "I3206: 関数 %s の定義行が見つかりません。"},
+    {12135, "I3206: The definition line of function %s was not found."},
+    {2145, "E1100: このｵﾌﾞｼﾞｪｸﾄは、編集できません。"},
+    {12145, "E1100: This object cannot be edited."},
+    {2149, "F0211: ｵﾌﾞｼﾞｪｸﾄが作成できません。"
+           "ｼｽﾃﾑ ﾚｼﾞｽﾄﾘにｵﾌﾞｼﾞｪｸﾄが登録されているか確認してください。"},
+    {12149, "F0211: The object cannot be created. "
+            "Check that the object is registered in the system registry."},
 };
 
 } // namespace

@@ -75,12 +75,15 @@ namespace {
 using q3v::ui::testing::HookError;
 using q3v::ui::testing::HookResult;
 
-// The scenario's `command <id>` goes the way of a menu item: the update pass first.
+// The scenario's `command <id>` goes the way of a menu item: the update pass first. A
+// disabled command is tried again until the step's time limit: what disables it may still
+// be running (a key macro that plays on through the event loop).
 void InstallCommandHook(q3v::ui::CommandActions& actions) {
     q3v::ui::testing::GetScenarioHooks().command = [&actions](int id) -> HookResult {
         switch (actions.Dispatch(static_cast<unsigned>(id), q3v::ui::CommandSource::program)) {
         case q3v::ui::CommandResult::ran: return std::nullopt;
-        case q3v::ui::CommandResult::disabled: return HookError{"command " + std::to_string(id) + " is disabled"};
+        case q3v::ui::CommandResult::disabled:
+            return HookError{"command " + std::to_string(id) + " is disabled", 0, true};
         case q3v::ui::CommandResult::unhandled: break;
         }
         return HookError{"command " + std::to_string(id) + " has no handler"};

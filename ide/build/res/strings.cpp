@@ -18,7 +18,20 @@ const q3v::ui::StringEntry kStrings[] = {
              "このﾌｧｲﾙに対応したKAVｴﾚｸﾄﾛﾆｸｽ ﾂｰﾙ製品が正常にｲﾝｽﾄｰﾙされているか確認してください。"},
     {kF0131, "F0131: ﾌｧｲﾙの削除に失敗しました。\r\n"
              "ﾌｧｲﾙが読み取り専用か、他のﾌﾟﾛｾｽが使用していないかを確認してください。"},
+    {kF0114 + 10000, "F0114: %s\r\n\r\nThe file was not found.\r\nCheck that the KAV "
+                     "Electronics tool product for this file is installed properly."},
+    {kF0131 + 10000, "F0131: The file could not be deleted.\r\n"
+                     "Check that the file is not read-only and that no other process uses it."},
     {buildmsg::kI3500, "I3500: ﾋﾞﾙﾄﾞが正常に終了しました。"},
+    {buildmsg::kI3500 + 10000, "I3500: The build ended successfully."},
+    {buildmsg::kI3501 + 10000, "I3501: The build found errors."},
+    {buildmsg::kF0400 + 10000, "F0400: The make file's syntax is wrong. Set it up correctly."},
+    {buildmsg::kI3502 + 10000, "I3502: The build is stopped."},
+    {buildmsg::kQ2500 + 10000, "Q2500: Stop every build?\r\n"
+                               "[No] stops only the build running now."},
+    {q3v::ide::vssmsg::kRefused + 10000, "%s"},
+    {q3v::ide::vssmsg::kSsFailed + 10000, "SS.EXE could not be run.\r\n"
+                                          "Check that the path of SS.EXE is right."},
     {buildmsg::kI3501, "I3501: ﾋﾞﾙﾄﾞｴﾗｰが見つかりました。"},
     {buildmsg::kF0400, "F0400: ﾒｲｸ･ﾌｧｲﾙの構文が間違っています。正しく設定してください。"},
     {buildmsg::kI3502, "I3502: ﾋﾞﾙﾄﾞを中止します。"},

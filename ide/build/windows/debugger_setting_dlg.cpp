@@ -24,15 +24,19 @@ const ui::StringEntry kStrings[] = {
 
 } // namespace
 
-CDebuggerSettingDlg::CDebuggerSettingDlg(DebuggerSettingValues values, DebuggerSettingsStore& store,
-                                         MessageSink& messages, QWidget* parent)
-    : CQlwDialog(kDebuggerSettingTemplate, parent), kept_(std::move(values)),
-      records_(kept_.records), store_(store), messages_(messages) {
+void RegisterDebuggerSettingStrings() {
     static const bool registered = [] {
         ui::RegisterStrings(kStrings);
         return true;
     }();
     (void)registered;
+}
+
+CDebuggerSettingDlg::CDebuggerSettingDlg(DebuggerSettingValues values, DebuggerSettingsStore& store,
+                                         MessageSink& messages, QWidget* parent)
+    : CQlwDialog(kDebuggerSettingTemplate, parent), kept_(std::move(values)),
+      records_(kept_.records), store_(store), messages_(messages) {
+    RegisterDebuggerSettingStrings();
     OnNotify(kIdcDebugger, ui::kCbnSelChange, [this] { OnSelchangeDebugger(); });
     OnNotify(kIdcMultiLoad, ui::kBnClicked, [this] { OnMultiLoad(); });
 }

@@ -33,6 +33,8 @@ inline constexpr int kStrUserDebugger = 589;
 inline constexpr int kMsgDebuggerNotFoundE1001 = 2085;
 inline constexpr int kDetailDebuggerNotFound = 2314;
 inline constexpr int kMsgNextDebuggerStartI3701 = 2215;
+// Adds the dialog's texts to the string table (once; the dialog does it when made).
+void RegisterDebuggerSettingStrings();
 inline constexpr int kDetailNextDebuggerStart = 4020;
 
 extern const ui::DialogTemplate kDebuggerSettingTemplate;

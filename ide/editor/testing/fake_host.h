@@ -1,5 +1,5 @@
 // A recording host for the editor's tests: every prompt is recorded and answered from a
-// scripted queue (OK when empty); settings come from a map.
+// scripted queue (OK when empty) or by the sink it is forwarded to; settings come from a map.
 #pragma once
 
 #include "ide/editor/editor_host.h"
@@ -23,6 +23,7 @@ class RecordingHost : public MessageSink, public SettingsReader {
     int ShowMessageBox(int id, int detail, const std::vector<std::string>& args,
                        int style) override {
         shown.push_back({id, detail, args, style});
+        if (forward) return forward->ShowMessageBox(id, detail, args, style);
         if (answers.empty()) return kIdOk;
         const int a = answers.front();
         answers.pop_front();
@@ -46,6 +47,9 @@ class RecordingHost : public MessageSink, public SettingsReader {
     }
 
     std::vector<ShownMessage> shown;
+    // When set, every prompt goes on to this sink (a program's own, to see its boxes) and
+    // its answer is the one returned; the scripted answers are then not used.
+    MessageSink* forward = nullptr;
     std::deque<int> answers;
     std::map<std::string, int> ints;
     std::map<std::string, std::string> strings;

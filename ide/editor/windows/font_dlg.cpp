@@ -26,10 +26,15 @@ const ui::StringEntry kStrings[] = {
                                  "New documents and text files read from now on use it."},
 };
 
+
+} // namespace
+
 void RegisterFontStrings() {
     static const bool once = (ui::RegisterStrings(kStrings), true);
     (void)once;
 }
+
+namespace {
 
 QStringList SystemFaces(bool fixedPitchOnly) {
     return fixedPitchOnly ? ui::FixedColumnFamilies() : QFontDatabase::families();

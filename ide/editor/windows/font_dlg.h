@@ -22,6 +22,8 @@ inline constexpr int kIdcFontSample = 1092;
 inline constexpr int kIdcFontNote = 1093;
 // Q2702: the default font changes.
 inline constexpr int kMsgSetDefaultFont = 2056;
+// Adds the dialog's texts to the string table (once; the dialog does it when made).
+void RegisterFontStrings();
 inline constexpr int kDetailSetDefaultFont = 1700;
 // Help topics.
 inline constexpr unsigned kHelpEditorFont = 5490;

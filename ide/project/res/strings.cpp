@@ -221,6 +221,99 @@ const q3v::ui::StringEntry kStrings[] = {
                         "可能です。\r\n\r\n\r\n\r\n"},
     {kWizGuideDebuggerRequired, "'*'は必須入力項目です。"},
     {kWizLinkKind, "ﾘﾝｸ ﾃﾞｨﾚｸﾃｨﾌﾞ ﾌｧｲﾙ"},
+
+    // The messages in English (id + 10000).
+    {kF0001 + 10000, "F0001: Out of memory. Close other applications."},
+    {kF0101 + 10000, "F0101: The disk cannot be written.\r\nAnother process may use this file, "
+                     "the disk may be full, or the file name may not be valid."},
+    {kQ2000 + 10000, "Q2000: Save the changes to %s?"},
+    {kE1407 + 10000, "E1407: %s\r\n\r\nThis project file was not made with Orvex.\r\n"
+                     "Update the project information."},
+    {kF0118 + 10000, "F0118: The project file cannot be read.\r\n"
+                     "Check that the file is not damaged."},
+    {kF0115 + 10000, "F0115: A temporary work file cannot be created.\r\nThe disk may have too "
+                     "little space, or the work folder may not exist."},
+    {kE1020 + 10000, "E1020: The path could not be restored. Check the path."},
+    {kF0116 + 10000, "F0116: A temporary work file could not be opened."},
+    {kE1400 + 10000, "E1400: The file's extension is not PRW or PRJ."},
+    {kF0113 + 10000, "F0113: %s\r\n\r\nThe project file could not be written.\r\nThe disk may "
+                     "be full, the file may be damaged, or another application may use it."},
+    {kE1023 + 10000, "E1023: Some files were not found.\r\nCheck that the files exist."},
+    {kQ2401 + 10000, "Q2401: %s\r\n\r\nThis project file was made by an earlier version of "
+                     "the project manager.\r\nIt is converted to the new format."},
+    {kE1024 + 10000, "E1024: %s\r\n\r\nThe project file was not found.\r\n"
+                     "Check that the project file exists."},
+    {kF0113Save + 10000, "F0113: %s\r\n\r\nThe project file could not be written.\r\nThe "
+                         "disk may be full, the file may be damaged, or another application may "
+                         "use it."},
+    {kE1405 + 10000, "E1405: %s\r\n\r\nThe device file this project uses (device: %s) was not "
+                     "found.\r\nInstall the device file with the device file installer."},
+    {kF0117 + 10000, "F0117: %s\r\n\r\nThe workspace file could not be read.\r\n"
+                     "The file may be damaged."},
+    {kF0119 + 10000, "F0119: Some projects cannot be read."},
+    {kE1410 + 10000, "E1410: This project group name is already used.\r\n"
+                     "Enter another project group name."},
+    {kF0129 + 10000, "F0129: %s\r\n\r\nThe tool could not be started.\r\nCheck that the KAV "
+                     "Electronics tool products are installed properly."},
+    {kF0121 + 10000, "F0121: %s\r\n\r\nThe workspace file could not be written.\r\nThe disk "
+                     "may be full, the file may be damaged, or another application may use it."},
+    {kE1712 + 10000, "E1712: %s\r\n\r\nThe file name is not valid. Give a valid file name."},
+    {kE1418 + 10000, "E1418: %s\r\n\r\nThis project group already holds a project for another "
+                     "device.\r\nChange the project's device, or choose another project group."},
+    {kE1419 + 10000, "E1419: %s\r\n\r\nThis project group cannot take more projects.\r\n"
+                     "Add the project to another project group."},
+    {kE1716 + 10000, "E1716: The OS cannot be set up.\r\n"
+                     "Check that the OS product is installed properly."},
+    {kE1421 + 10000, "E1421: No more files can be added."},
+    {kI3005 + 10000, "I3005: The workspace %s opens in place of the project %s given."},
+    {kE1425 + 10000, "E1425: This workspace cannot take more project groups.\r\n"
+                     "Add the project to a project group it has."},
+    {kE1711 + 10000, "E1711: %s\r\n\r\nThe path or the file name is not valid.\r\n"
+                     "Give a valid path and file name."},
+    {kE1424 + 10000, "E1424: %s\r\n\r\nThis project is already added."},
+    {kE1027 + 10000, "E1027: %s\r\n\r\nA file name cannot hold blanks.\r\n"
+                     "Rename the file, then add it again."},
+    {kE1427 + 10000, "E1427: This workspace cannot take more projects.\r\nRemove a project you "
+                     "do not need, or add the project to another workspace."},
+    {kE1006 + 10000, "E1006: The file name is too long."},
+    {kE1021 + 10000, "E1021: The extension is not suitable.\r\nChange the extension."},
+    {kQ2011 + 10000, "Q2011: %s\r\n\r\nThe folder does not exist. Create it?"},
+    {kE1025 + 10000, "E1025: %s\r\n\r\nThe folder cannot be created."},
+    {kE1026 + 10000, "E1026: Give the folder name as an absolute path."},
+    {kE1719 + 10000, "E1719: %s\r\n\r\nThe folder name is not valid. Give a valid folder "
+                     "name."},
+    {kF0122 + 10000, "F0122: The backup file cannot be created.\r\n"
+                     "Another process may use this file, or the disk may be full."},
+    {kF0123 + 10000, "F0123: %s\r\n\r\nA temporary work file could not be deleted. The new "
+                     "workspace is not created."},
+    {kF0124 + 10000, "F0124: The temporary work file %s\r\ncould not be put back as the original "
+                     "file %s.\r\nThe new workspace is not created."},
+    {kF0300 + 10000, "F0300: %s\r\n\r\nA temporary work file could not be deleted. The new "
+                     "project is not added."},
+    {kF0301 + 10000, "F0301: The temporary work file %s\r\ncould not be put back as the original "
+                     "file %s.\r\nThe new project is not added."},
+    {kF0125 + 10000, "F0125: %s\r\n\r\nThe sample file could not be created. Check that the "
+                     "disk has enough space,\r\nand that no read-only file or file used by "
+                     "another process has the same name."},
+    {kF0126 + 10000, "F0126: The data file for the sample link directive file was not found.\r\n"
+                     "Orvex may not be installed properly."},
+    {kF0127 + 10000, "F0127: The data file for the sample link directive file is damaged.\r\n"
+                     "Orvex may not be installed properly."},
+    {kF0128 + 10000, "F0128: %s\r\nThe internal RAM area could not be read.\r\n"
+                     "The sample link directive file cannot be created."},
+    {kF0130 + 10000, "F0130: The file could not be copied. The source file cannot be opened,\r\n"
+                     "or the target disk has too little space, or another process uses it.\r\n"
+                     "Source: %s\r\nTarget: %s"},
+    {kQ2010 + 10000, "Q2010: %s\r\n\r\nThe workspace file already exists.\r\n"
+                     "Keep the existing file as %s.bak and overwrite it?"},
+    {kQ2402 + 10000, "Q2402: %s\r\n\r\nThe project file already exists.\r\n"
+                     "Keep the existing file as %s.bak and overwrite it?"},
+    {kE1001 + 10000, "E1001: %s\r\n\r\nThe file was not found.\r\n"
+                     "Check that the file name is right."},
+    {kQ2600 + 10000, "Q2600: %s\r\n\r\nThis file already exists.\r\nOverwrite it?"},
+    {kE1028 + 10000, "E1028: Give the file to add the same extension as the source file."},
+    {kE1029 + 10000, "E1029: The source file and the file to add have the same name.\r\n"
+                     "Give another file name."},
 };
 
 } // namespace

@@ -87,8 +87,9 @@ write(os.path.join(WORK, "stop", "forktool"),
       "if child == 0:\n"
       "    time.sleep(120)\n"
       "    sys.exit(0)\n"
-      "with open('pids', 'w') as f:\n"
+      "with open('pids.new', 'w') as f:\n"
       "    f.write(f'{os.getpid()} {child}\\n')\n"
+      "os.rename('pids.new', 'pids')  # whole, for started.py\n"
       "print('forktool: waiting', flush=True)\n"
       "time.sleep(120)\n", 0o755)
 
@@ -102,6 +103,13 @@ write(os.path.join(WORK, "break_util.py"),
       "    f.write('int broken(void) { return undeclared; }\\n')\n"
       "# A fixed time after the object's (the project's time records stay the same run to run).\n"
       "os.utime('demo/util.c', (2000000000, 2000000000))\n")
+write(os.path.join(WORK, "started.py"),
+      "import os, sys, time\n"
+      "# Both processes are there once the tool has written their ids (a minute at most).\n"
+      "deadline = time.time() + 60\n"
+      "while not os.path.exists('stop/pids') and time.time() < deadline:\n"
+      "    time.sleep(0.02)\n"
+      "print('forktool started' if os.path.exists('stop/pids') else 'forktool did not start')\n")
 write(os.path.join(WORK, "gone.py"),
       "import os, sys, time\n"
       "pids = [int(p) for p in open('stop/pids').read().split()]\n"

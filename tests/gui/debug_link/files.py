@@ -5,7 +5,11 @@ one debugger of the series (the bus's debugger stand-in, which the project does 
 and the help folder of the staged tree. errs.txt is the error list a debugger hands over:
 its first line naming an existing file with an error is its third.
 dbglog.py, run by the scenario, prints what the stand-in received (the load-module and the
-project messages), the load-module record and the analysis record, then ends the stand-in."""
+project messages), the load-module record and the analysis record, then ends the stand-in.
+The registered debugger is debugger-gate, which holds the stand-in back until the scenario
+runs open_gate.py: so the Debug that starts it never finds its record, and the next Debug
+always does, however the machine's load shares out the time (the two talk through named
+pipes in the temporary folder, gone when the gate is through)."""
 import os
 import shutil
 import sys
@@ -35,7 +39,7 @@ installed_store(os.path.join(WORK, "registry"),
                 tools=[f"{STAGE}/lib/ccq3v0p.so", f"{STAGE}/lib/raq3v0p.so",
                        f"{STAGE}/lib/lkq3v0p.so", f"{WORK}/lib/q_oc.so"],
                 values=[("SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.OX", "Debugger1",
-                         f"{STAGE}/bin/q3vbus | ﾃﾞﾊﾞｯｶﾞ･ｽﾀﾝﾄﾞｲﾝ"),
+                         f"{WORK}/debugger-gate | ﾃﾞﾊﾞｯｶﾞ･ｽﾀﾝﾄﾞｲﾝ"),
                         ("SOFTWARE\\KAV Tools\\Orvex", "HelpDir", f"{STAGE}/help")])
 
 write(os.path.join(WORK, "demo", "demo.prj"),
@@ -68,6 +72,36 @@ write(os.path.join(WORK, "break_util.py"),
       "with open('demo/util.c', 'a') as f:\n"
       "    f.write('int broken(void) { return 1 +; }\\n')\n"
       "os.utime('demo/util.c', (2000000000, 2000000000))\n")
+
+GATE = ("import os, tempfile\n"
+        "def pipes():\n"
+        "    paths = [os.path.join(tempfile.gettempdir(), 'debugger-' + n) for n in ('go', 'ready')]\n"
+        "    for p in paths:\n"
+        "        try:\n"
+        "            os.mkfifo(p)\n"
+        "        except FileExistsError:\n"
+        "            pass\n"
+        "    return paths\n")
+write(os.path.join(WORK, "debugger-gate"),
+      "#!/usr/bin/env python3\n" + GATE +
+      "import subprocess, sys\n"
+      "go, ready = pipes()\n"
+      "with open(go) as f:\n"
+      "    f.read()\n"
+      "# In the background the stand-in's start returns once its record is published.\n"
+      f"r = subprocess.run([{os.path.join(STAGE, 'bin', 'q3vbus')!r}] + sys.argv[1:] + ['--background'])\n"
+      "with open(ready, 'w') as f:\n"
+      "    f.write(str(r.returncode))\n", 0o755)
+write(os.path.join(WORK, "open_gate.py"),
+      GATE +
+      "go, ready = pipes()\n"
+      "with open(go, 'w') as f:\n"
+      "    f.write('go')\n"
+      "with open(ready) as f:\n"
+      "    status = f.read()\n"
+      "for p in (go, ready):\n"
+      "    os.remove(p)\n"
+      "print('the stand-in is listening' if status == '0' else 'the stand-in failed: ' + status)\n")
 
 write(os.path.join(WORK, "dbglog.py"),
       "import os, signal, struct\n"

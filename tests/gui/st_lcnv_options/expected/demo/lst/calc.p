@@ -7,7 +7,7 @@ Q3V/0 Series Assembler W3.80                                                    
 
 Command:  -fcalc.pra
 Para-file:-cq3v0a12
-          -y../../..@STAGE@/dev/
+          -y../@STAGE_FROM_W@/dev/
           -c____a
           -ocalc.rel
           calc.asm
