@@ -213,6 +213,7 @@ void remove_stale_copies(const std::string& file) {
 // temporary beside the store. `change` answers false when it changed nothing, nullopt when
 // the request is refused. Nullopt when refused or when anything fails (nothing written).
 template <typename F> std::optional<PreparedUpdate> prepare(RootKey root, F change) {
+    g_write_error.clear();
     const std::string dir = registry_dir(root);
     if (!make_dirs(dir)) return write_failed("cannot create the folder " + dir), std::nullopt;
     PreparedUpdate u;
@@ -252,7 +253,6 @@ template <typename F> std::optional<PreparedUpdate> prepare(RootKey root, F chan
 
 // prepare() and finish() at once: false when refused or when anything fails.
 template <typename F> bool update(RootKey root, F change) {
-    g_write_error.clear();
     std::optional<PreparedUpdate> u = prepare(root, change);
     return u && u->finish();
 }
