@@ -573,12 +573,12 @@ TEST_F(SourceFolders, SwitchingSourcesOffDropsTheReadOnlyMarksOfMemberLayers) {
         AddLineFlags(main, LF_READ_ONLY);
         AddLineFlags(body, LF_READ_ONLY);
         layered->noSourceGeneration = c.before;
-        docHost.dialog = {{kIdOk, dir / "marks.qlw", true, kEncSjis, kEolCrLf, c.dialog}};
+        const std::string saved = dir / (std::string(c.what) + ".qlw");
+        docHost.dialog = {{kIdOk, saved, true, kEncSjis, kEolCrLf, c.dialog}};
         EXPECT_EQ(layered->OnFileSaveAs(), 1);
         EXPECT_EQ(HasLineFlag(main, LF_READ_ONLY), c.marksKept);
         EXPECT_EQ(HasLineFlag(body, LF_READ_ONLY), c.marksKept);
         EXPECT_FALSE(HasLineFlag(sub, LF_READ_ONLY));
-        ::unlink((dir / "marks.qlw").c_str());
     }
 }
 
