@@ -6,6 +6,7 @@
 #include "ide/document/document_close_host.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,11 @@ struct SaveAsChoice {
     int encoding = 0;
     int lineEnd = 0;
     bool layered = false; // the layered format chosen rather than text
+    // In: the document's; out: the choice of the dialog's "create source files" box
+    // (1 writes no generated source file).
+    int noSourceGeneration = 0;
+    // The dialog's source-rename button: the view's rename step for this document.
+    std::function<void()> renameSource;
 };
 
 // The fonts and print options of a document's first view, as the native file keeps them.

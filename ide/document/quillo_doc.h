@@ -217,6 +217,12 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     // The generated source files of a titled layered document that generates them: the
     // path of every level-1 title, or the single source; the number appended.
     int GetSourceFileList(std::vector<std::string>& out);
+    // The document's source-file choice (1: no generated source); with clearMarks, a switch
+    // from generating to not generating first drops the read-only marks of member layers.
+    void SetSourceGeneration(int noSource, bool clearMarks);
+    // A layered document's level-1 lines marked read-only (their source file is) and the
+    // lines below them lose the mark; the views are repainted.
+    void ClearSourceMarks();
     // Takes the rename step's choices into the titles (or the single source); always 0.
     int ApplySourceRenames(const std::vector<SourceRename>& renames);
     // Empties the output window's text and leaves it read-only.

@@ -180,6 +180,8 @@ int CQuilloDoc::OnFileSaveAs() {
     choice.path = proposed;
     choice.layered = endsWithNoCase(proposed, ".qlw");
     choice.filterIndex = GetFilterIndexForFile(proposed, choice.filter);
+    choice.noSourceGeneration = noSourceGeneration;
+    choice.renameSource = [this] { m_host.RenameSourceOnSave(*this); };
     writeAllSources = true;
     struct ClearFlag {
         bool& flag;
@@ -199,10 +201,14 @@ int CQuilloDoc::OnFileSaveAs() {
     ApplySourceRenames(m_host.PendingSourceRenames(*this));
     if (CheckSourceFolders(folderOf(path)) == 2) return 2;
     const int oldEncoding = encoding, oldLineEnd = lineEnd;
+    const int oldNoSource = noSourceGeneration;
     const bool native = endsWithNoCase(path, ".qlw");
     if (!native) {
         encoding = choice.encoding;
         lineEnd = choice.lineEnd;
+    } else {
+        // The layered file writes generated sources only when the dialog asked for them.
+        SetSourceGeneration(choice.noSourceGeneration != 0 ? 1 : 0, true);
     }
     int r = 0;
     try {
@@ -215,6 +221,7 @@ int CQuilloDoc::OnFileSaveAs() {
         // A failed write leaves the document as it was.
         encoding = oldEncoding;
         lineEnd = oldLineEnd;
+        noSourceGeneration = oldNoSource;
         return 0;
     }
     if (native) b.SetNativeDocument(); else b.SetTextDocument();

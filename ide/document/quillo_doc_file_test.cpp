@@ -27,6 +27,8 @@ struct DialogStep {
     bool layered = false;
     int encoding = kEncSjis;
     int lineEnd = kEolCrLf;
+    int noSource = -1;     // the "create source files" box's choice; -1 leaves it
+    bool pressRename = false; // the source-rename button pressed before OK
 };
 
 struct ScriptedHost : DocumentHost {
@@ -49,6 +51,8 @@ struct ScriptedHost : DocumentHost {
         c.layered = s.layered;
         c.encoding = s.encoding;
         c.lineEnd = s.lineEnd;
+        if (s.noSource >= 0) c.noSourceGeneration = s.noSource;
+        if (s.pressRename && c.renameSource) c.renameSource();
         return s.answer;
     }
     std::vector<CQuilloDoc*> OpenDocuments() override { return docs; }
@@ -508,6 +512,82 @@ TEST_F(SourceFolders, SaveAsTakesTheRenameStepsChoices) {
     EXPECT_EQ(layered->OnFileSaveAs(), 2);
     EXPECT_EQ(Source("main"), dir / "main.c");
     EXPECT_EQ(docHost.renameClears, 2);
+}
+
+TEST_F(SourceFolders, SaveAsKeepsTheSourceFileChoiceOfTheDialog) {
+    struct Case {
+        const char* what;
+        int before;     // the document's choice
+        int dialog;     // the box's answer (-1 left alone)
+        const char* path;
+        bool writeFails;
+        int after;
+    } cases[] = {
+        {"switched off in the dialog", 0, 1, "off.qlw", false, 1},
+        {"switched on in the dialog", 1, 0, "on.qlw", false, 0},
+        {"left as it was", 1, -1, "kept.qlw", false, 1},
+        {"a text save leaves the choice", 0, 1, "plain.c", false, 0},
+        {"a failed write leaves the choice", 0, 1, "failed.qlw", true, 0},
+    };
+    struct Failing : Doc {
+        using Doc::Doc;
+        bool fail = false;
+        int SaveNativeFile(const std::string& p, ProgressBar* bar, bool saveAs) override {
+            return fail ? 0 : Doc::SaveNativeFile(p, bar, saveAs);
+        }
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Failing d(host, host, docHost);
+        ASSERT_TRUE(testing::LoadTree(d, "+|main\n  |x\n"));
+        d.GetBuffer()->SetPathName(dir / "doc.qlw");
+        d.GetBuffer()->SetNativeDocument();
+        d.fail = c.writeFails;
+        d.noSourceGeneration = c.before;
+        docHost.offered.clear();
+        docHost.dialog = {{kIdOk, dir / c.path, std::string(c.path).find(".qlw") != std::string::npos, kEncSjis,
+                           kEolCrLf, c.dialog}};
+        d.OnFileSaveAs();
+        ASSERT_EQ(docHost.offered.size(), 1u);
+        EXPECT_EQ(docHost.offered[0].noSourceGeneration, c.before); // the box starts from it
+        EXPECT_EQ(d.noSourceGeneration, c.after);
+    }
+}
+
+TEST_F(SourceFolders, SwitchingSourcesOffDropsTheReadOnlyMarksOfMemberLayers) {
+    struct Case {
+        const char* what;
+        int before, dialog;
+        bool marksKept;
+    } cases[] = {
+        {"switched off", 0, 1, false},
+        {"kept on", 0, 0, true},
+        {"already off", 1, 1, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Make(dir.path());
+        LINENODE* main = testing::FindLine(*layered, "main");
+        LINENODE* body = testing::FindLine(*layered, "body");
+        LINENODE* sub = testing::FindLine(*layered, "sub");
+        AddLineFlags(main, LF_READ_ONLY);
+        AddLineFlags(body, LF_READ_ONLY);
+        layered->noSourceGeneration = c.before;
+        const std::string saved = dir / (std::string(c.what) + ".qlw");
+        docHost.dialog = {{kIdOk, saved, true, kEncSjis, kEolCrLf, c.dialog}};
+        EXPECT_EQ(layered->OnFileSaveAs(), 1);
+        EXPECT_EQ(HasLineFlag(main, LF_READ_ONLY), c.marksKept);
+        EXPECT_EQ(HasLineFlag(body, LF_READ_ONLY), c.marksKept);
+        EXPECT_FALSE(HasLineFlag(sub, LF_READ_ONLY));
+    }
+}
+
+TEST_F(SourceFolders, TheDialogsRenameButtonRunsTheViewsRenameStep) {
+    Make(dir.path());
+    docHost.renameRuns = 0;
+    docHost.dialog = {{kIdCancel, "", true, kEncSjis, kEolCrLf, -1, true}};
+    EXPECT_EQ(layered->OnFileSaveAs(), 2);
+    EXPECT_EQ(docHost.renameRuns, 1);
 }
 
 } // namespace

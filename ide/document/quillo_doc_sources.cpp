@@ -95,6 +95,22 @@ int CQuilloDoc::ApplySourceRenames(const std::vector<SourceRename>& renames) {
     return 0;
 }
 
+void CQuilloDoc::SetSourceGeneration(int noSource, bool clearMarks) {
+    if (clearMarks && noSourceGeneration == 0 && noSource != 0) ClearSourceMarks();
+    noSourceGeneration = noSource;
+}
+
+void CQuilloDoc::ClearSourceMarks() {
+    CQuilloBuffer& b = *m_buffer;
+    if (!b.IsNativeDocument()) return;
+    bool inMarked = false;
+    for (LINENODE* l = b.firstLine; l; l = GetNextLine(l, true)) {
+        if (l->level <= 1) inMarked = HasLineFlag(l, LF_READ_ONLY);
+        if (inMarked) RemoveLineFlags(l, LF_READ_ONLY);
+    }
+    UpdateAllViews();
+}
+
 int CQuilloDoc::CheckSourceFolders(const std::string& fallbackFolder) {
     std::vector<std::string> sources;
     if (!GetSourceFileList(sources)) return 1;

@@ -77,6 +77,8 @@ util::SaveAsRequest SaveAsRequestFrom(const SaveAsChoice& choice) {
     req.filter_index = choice.filterIndex;
     req.encoding = choice.encoding;
     req.line_end = choice.lineEnd;
+    req.no_source_file = choice.noSourceGeneration != 0;
+    req.rename_source = choice.renameSource;
     // A text name keeps its own extension when the layered type is picked and left again.
     const std::string ext = ExtensionOf(choice.path);
     if (!util::IsQlwName(ext)) req.text_ext = ext;
@@ -89,6 +91,7 @@ void TakeSaveAsAnswer(const util::SaveAsResult& answer, SaveAsChoice& choice) {
     choice.encoding = answer.encoding;
     choice.lineEnd = answer.line_end;
     choice.layered = answer.layered || answer.filter_index == kLayeredType;
+    choice.noSourceGeneration = answer.no_source_file ? 1 : 0;
 }
 
 int RunOpenDialog(QWidget* parent, SettingsReader& settings, CRegistry& registry,

@@ -171,6 +171,28 @@ TEST_F(FileDialogCalls, TheTextExtensionOfTheProposedNameGoesToTheDialog) {
     }
 }
 
+TEST_F(FileDialogCalls, TheSourceFileChoiceAndTheRenameStepReachTheDialogAndComeBack) {
+    for (int noSource : {0, 1}) {
+        SaveAsChoice choice;
+        choice.path = "/w/lay.qlw";
+        choice.noSourceGeneration = noSource;
+        int renames = 0;
+        choice.renameSource = [&renames] { ++renames; };
+        const util::SaveAsRequest req = SaveAsRequestFrom(choice);
+        EXPECT_EQ(req.no_source_file, noSource != 0);
+        ASSERT_TRUE(req.rename_source);
+        req.rename_source();
+        EXPECT_EQ(renames, 1);
+        // The box's answer, whatever the document had, is the choice handed back.
+        util::SaveAsResult answer;
+        answer.path = "/w/lay.qlw";
+        answer.filter_index = 3;
+        answer.no_source_file = noSource == 0;
+        TakeSaveAsAnswer(answer, choice);
+        EXPECT_EQ(choice.noSourceGeneration, noSource == 0 ? 1 : 0);
+    }
+}
+
 // Button 1170 of the Open dialog: the layering-rule dialog shows the rules it is given and
 // hands back the ones confirmed.
 TEST_F(FileDialogCalls, OpenDialogRuleButtonRunsTheRuleDialog) {

@@ -48,6 +48,7 @@ int AskSaveAs(QWidget* parent, const FileDialogSettings& settings, const SaveAsR
     dlg.no_source_file = req.no_source_file;
     dlg.view_source_word = req.view_source_word;
     dlg.text_ext = req.text_ext;
+    dlg.rename_source = req.rename_source;
     if (dlg.DoModal() != ui::kIdOk) return ui::kIdCancel;
     out.path = dlg.GetPathName();
     out.filter_index = dlg.filter_index();

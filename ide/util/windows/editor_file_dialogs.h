@@ -88,6 +88,7 @@ struct SaveAsRequest {
     bool no_source_file = true;
     bool view_source_word = false; // the view's source-file word is not 0
     std::string text_ext;    // the extension a text name gets back; empty: ".txt"
+    std::function<void()> rename_source; // the source-rename button's step
 };
 
 struct SaveAsResult {

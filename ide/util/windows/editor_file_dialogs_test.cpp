@@ -224,6 +224,45 @@ TEST_F(EditorFileDialogs, SaveAsCodes) {
     EXPECT_TRUE(failures.empty()) << failures.front();
 }
 
+TEST_F(EditorFileDialogs, SaveAsSourceBoxAndRenameButton) {
+    struct Case {
+        const char* what;
+        bool no_source_in;
+        bool click_box; // the box clicked once before OK
+        bool press_rename;
+        bool no_source_out;
+        int renames;
+    } cases[] = {
+        {"box left on", false, false, false, false, 0},
+        {"box left off", true, false, false, true, 0},
+        {"box switched off", false, true, false, true, 0},
+        {"box switched on", true, true, false, false, 0},
+        {"the rename button runs the rename step", false, false, true, false, 1},
+        {"the rename button enabled once the box is on", true, true, true, false, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        FileDialogSettings s;
+        SaveAsRequest req;
+        req.path = Path("lay.qlw");
+        req.filter = kFilter;
+        req.filter_index = 3;
+        req.no_source_file = c.no_source_in;
+        int renames = 0;
+        req.rename_source = [&renames] { ++renames; };
+        auto& sc = scripts.For(kFileSaveAsPanelId);
+        if (c.click_box) sc.Press(kIdcCreateSource);
+        if (c.press_rename) sc.Press(kIdcRenameSource);
+        sc.Press(kIdOk);
+        SaveAsResult out;
+        ASSERT_EQ(AskSaveAs(nullptr, s, req, out), kIdOk);
+        EXPECT_EQ(out.no_source_file, c.no_source_out);
+        EXPECT_EQ(renames, c.renames);
+        EXPECT_TRUE(out.layered);
+    }
+    EXPECT_TRUE(failures.empty()) << failures.front();
+}
+
 TEST_F(EditorFileDialogs, SaveOptionsRefuseLevelsOutOfRange) {
     q3v::ui::ScriptedPrompts prompts([this](const std::string& m) { failures.push_back(m); });
     prompts.Expect(kMsgNumberRange, kIdOk).Expect(kMsgNumberRange, kIdOk);
