@@ -61,6 +61,12 @@ std::optional<std::string> HexPath(const HexRuleInput& in, HexFault& fault) {
     const auto load_module = LoadModulePath(in);
     if (!load_module) return std::nullopt;
     std::optional<std::string> target;
+    // "-zf": the converter writes the boot part and the flash part in place of the HEX file.
+    bool split = false;
+    {
+        const std::string words = OptionText(*in.options, "\n");
+        split = ("\n" + words).find("\n-zf\n") != std::string::npos;
+    }
     if (const std::string user = UserFile(in); !user.empty()) {
         const auto lines = plugin::ReadTextLines(user);
         if (!lines) {
@@ -70,6 +76,7 @@ std::optional<std::string> HexPath(const HexRuleInput& in, HexFault& fault) {
         for (const std::string& l : *lines) {
             std::string arg;
             if (plugin::FindOptionInLine(l, "-o", arg) >= 0) target = arg;
+            if (plugin::FindOptionInLine(l, "-zf", arg) >= 0) split = true;
         }
     }
     if (!target) target = in.options->Current(kOList);
@@ -78,6 +85,13 @@ std::optional<std::string> HexPath(const HexRuleInput& in, HexFault& fault) {
     const std::string path = plugin::ResolveOutputPath(
         *target, in.project_dir, plugin::GetFileBaseName(*load_module), ".hex", true);
     if (path.empty()) return std::nullopt;
+    if (split) {
+        // The boot part (".hxb") names what the converter writes; the flash part (".hxf")
+        // is written with it.
+        const size_t base = path.find_last_of('/') + 1;
+        const size_t dot = path.rfind('.');
+        return (dot != std::string::npos && dot >= base ? path.substr(0, dot) : path) + ".hxb";
+    }
     return path;
 }
 
