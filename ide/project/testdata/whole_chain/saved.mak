@@ -26,7 +26,7 @@ DEP_util_asm = @W@/demo/ports.inc
 
 DEP_calc_s = 
 
-GOAL : @W@/demo/out/demo.hex
+GOAL : out/demo.lmf lib/demo.lib out/demo.hex
 
 obj/main.asm : main.c $(DEP_main_c)
 	$(CC) -fmain.pcc
