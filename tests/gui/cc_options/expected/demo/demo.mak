@@ -22,7 +22,7 @@ DEP_util_c =
 
 DEP_table_asm = 
 
-GOAL : @W@/demo/demo.lmf
+GOAL : demo.lmf demo.hex
 
 main.asm : main.c $(DEP_main_c)
 	$(CC) -cq3v0a12 -y@STAGE@/dev/ -d"NOTE=2 * 3" -qx3 -a main.c

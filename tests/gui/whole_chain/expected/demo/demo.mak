@@ -26,7 +26,7 @@ DEP_util_asm = @W@/demo/ports.inc
 
 DEP_calc_s = 
 
-GOAL : @W@/demo/out/demo.hex
+GOAL : out/demo.lmf lib/demo.lib lst/main.p lst/util.p lst/calc.p out/demo.hex
 
 obj/main.asm : main.c $(DEP_main_c)
 	$(CC) -fmain.pcc
