@@ -74,6 +74,10 @@ TEST(OcHexPath, TargetsAsFileOrFolderTheSameForRuleAndName) {
         {"-zf in the user's file", "", "-zf\r\n", "prog.hxb", "prog.hxb"},
         {"-zf in the user's file, a named file", "a/b.x", "-zf\r\n", "a/b.hxb", "a/b.hxb"},
         {"-zf, a final dot", "a/b.", "-zf\r\n", "a/b.hxb", "a/b.hxb"},
+        // No HEX file: the symbol table is what the converter writes.
+        {"-no", "", "-no\r\n", "prog.sym", "prog.sym"},
+        {"-no with a named symbol table", "", "-no -ssym/t.sym\r\n", "sym/t.sym", "sym/t.sym"},
+        {"-no, then -o again", "", "-no\r\n-oa.hex\r\n", "a.hex", "a.hex"},
     };
     for (const Case& c : cases) {
         Fixture f;
