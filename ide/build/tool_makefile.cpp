@@ -7,6 +7,7 @@
 #include "platform/paths.h"
 
 #include <cstring>
+#include <optional>
 #include <memory>
 
 namespace q3v::ide {
@@ -23,12 +24,29 @@ void EndLine(std::string& out, std::string_view text) {
 }
 
 // The target of a rule: the text before the first colon, from the third character on, that
-// a blank or a tab follows; the whole rule without one.
+// a blank or a tab follows, in the answer's last rule; the whole rule without one.
 std::string RuleTarget(std::string_view rule) {
-    for (size_t i = 2; i + 1 < rule.size(); ++i)
-        if (rule[i] == ':' && (rule[i + 1] == ' ' || rule[i + 1] == '\t'))
-            return std::string(rule.substr(0, i));
-    return std::string(rule);
+    auto target = [](std::string_view line) -> std::optional<std::string_view> {
+        for (size_t i = 2; i + 1 < line.size(); ++i)
+            if (line[i] == ':' && (line[i + 1] == ' ' || line[i + 1] == '\t'))
+                return line.substr(0, i);
+        return std::nullopt;
+    };
+    // An answer of several rules makes with its earlier rules what its last one needs (a
+    // compiler's assembler source before the object): the last rule's target is the output.
+    std::optional<std::string_view> last;
+    for (size_t pos = 0; pos < rule.size();) {
+        size_t end = rule.find('\n', pos);
+        if (end == std::string_view::npos)
+            end = rule.size();
+        std::string_view line = rule.substr(pos, end - pos);
+        if (pos == 0 || (!line.empty() && line.front() != '\t' && line.front() != ' ' &&
+                         line.front() != '\r'))
+            if (auto t = target(line))
+                last = t;
+        pos = end + 1;
+    }
+    return std::string(last ? *last : target(rule).value_or(rule));
 }
 
 // One answer of code 6: the part after an ESC goes to the macro area, the rule before it

@@ -82,6 +82,24 @@ TEST_F(MakefileTest, WriterFragments) {
     EXPECT_EQ(ctx.scope, 0);
 }
 
+// An answer of two rules, the assembler source before the object: the object is the last
+// rule's target.
+struct TwoRuleTest : ::testing::Test, testing::ToolFixture {
+    void SetUp() override {
+        LoadAll({{"cc", "desc 1 0 1 0 520 c\ntext 6 obj/%B.asm : %S\r\tcc%n%nobj/%B.rel : "
+                        "obj/%B.asm\r\tra\n"}});
+    }
+};
+
+TEST_F(TwoRuleTest, TheObjectIsTheLastRulesTarget) {
+    std::string macros, rules;
+    ObjectList objects;
+    tools.WriteSourceRules1(&ctx, macros, rules, dir / "p/main.c", objects);
+    ASSERT_EQ(objects.GetCount(), 1) << rules;
+    EXPECT_EQ(objects.GetItem(0).find("obj/main.rel"), 0u) << rules;
+    EXPECT_EQ(objects.GetItem(0).find(".asm"), std::string::npos) << rules;
+}
+
 TEST(DepMacroName, RelativeToTheProjectFolder) {
     struct Case {
         const char* source;

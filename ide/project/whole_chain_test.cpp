@@ -315,6 +315,61 @@ TEST_F(WholeChain, SourcesToHexListsAndLibraryThenUpToDateThenOneSourceNewer) {
     ExpectResults("29027B");
 }
 
+// The makefile the environment wrote, run by GNU make on a copy of the project without any
+// output: every goal is made, the hex file byte for byte the environment's, and a second run
+// finds everything up to date.
+TEST_F(WholeChain, TheWrittenMakefileBuildsACleanCopyWithGnuMake) {
+    if (!fs::exists("/usr/bin/make"))
+        GTEST_SKIP() << "no GNU make";
+    Build();
+    ASSERT_EQ(engine.GetErrorFlag(), 0) << Log();
+    const fs::path copy = dir / "copy";
+    fs::create_directories(copy);
+    for (const auto& e : fs::recursive_directory_iterator(dir / "demo")) {
+        const fs::path rel = e.path().lexically_relative(dir / "demo");
+        const std::string top = rel.begin()->string();
+        const std::string ext = rel.extension().string();
+        if (e.is_directory()) {
+            fs::create_directories(copy / rel);
+        } else if (top != "obj" && top != "out" && top != "lst" && top != "lib" &&
+                   ext != ".prn" && ext != ".sym" && ext != ".plg") {
+            fs::copy_file(e.path(), copy / rel);
+        }
+    }
+    auto make = [&](std::vector<std::string> extra) {
+        platform::ProcessOptions o;
+        o.argv = {"/usr/bin/make", "-f", "demo.mak"};
+        o.argv.insert(o.argv.end(), extra.begin(), extra.end());
+        o.working_folder = copy;
+        o.capture_output = true;
+        return platform::run_process(o);
+    };
+    platform::RunResult r = make({});
+    ASSERT_EQ(r.exit_code, 0) << r.output << Slurp(copy / "demo.mak");
+    for (const char* f : {"out/demo.lmf", "lib/demo.lib", "lst/main.p", "lst/util.p", "lst/calc.p"})
+        EXPECT_TRUE(fs::exists(copy / f)) << f << "\n" << r.output;
+    const std::string hex = Slurp(copy / "out/demo.hex");
+    ASSERT_FALSE(hex.empty()) << r.output;
+    EXPECT_EQ(hex, Slurp(dir / "demo/out/demo.hex"));
+    // Each command once: the compiler and the assembler run once for main.c.
+    for (const char* once : {"ccq3v0 -fmain.pcc", "raq3v0 -fmain.pra"}) {
+        size_t first = r.output.find(once);
+        ASSERT_NE(first, std::string::npos) << once << "\n" << r.output;
+        EXPECT_EQ(r.output.find(once, first + 1), std::string::npos) << once << "\n" << r.output;
+    }
+    EXPECT_EQ(make({"-q"}).exit_code, 0) << "not up to date after the build";
+
+    const std::string at = MapAddress(Slurp(copy / "out/demo.map"), "_results");
+    ASSERT_FALSE(at.empty());
+    platform::ProcessOptions o;
+    o.argv = {bin + "/q3vsim", "-d",       copy / "my dev/dq3v0z12.q3v",
+              "out/demo.hex",  "--expect", at + "=29037B"};
+    o.working_folder = copy;
+    o.capture_output = true;
+    platform::RunResult sim = platform::run_process(o);
+    EXPECT_EQ(sim.exit_code, 0) << sim.output;
+}
+
 TEST_F(WholeChain, ReleaseModeOfEveryPluginThenASaveKeepsEveryRule) {
     ws.SetCurPrjBuildMode("Release Build");
     Build();

@@ -17,6 +17,7 @@
 #include "platform/paths.h"
 #include "ui/core/string_table.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <fcntl.h>
 #include <sys/file.h>
@@ -117,6 +118,26 @@ bool WriteReplacing(const std::string& path, std::string_view text) {
         return true;
     ::unlink(temp.c_str());
     return false;
+}
+
+// The targets of the rules in a part of the rule text, in their order: the text before the
+// " : " of every line that is not a command.
+std::vector<std::string> RuleTargets(std::string_view text) {
+    std::vector<std::string> targets;
+    size_t pos = 0;
+    while (pos < text.size()) {
+        size_t end = text.find('\n', pos);
+        if (end == std::string_view::npos)
+            end = text.size();
+        std::string_view line = text.substr(pos, end - pos);
+        pos = end + 1;
+        if (line.empty() || line.front() == '\t' || line.front() == ' ' || line.front() == '#')
+            continue;
+        size_t colon = line.find(" : ");
+        if (colon != std::string_view::npos && colon > 0)
+            targets.emplace_back(line.substr(0, colon));
+    }
+    return targets;
 }
 
 } // namespace
@@ -242,18 +263,33 @@ bool CWorkSpace::GenerateMakeFile(bool force) {
 
     std::vector<std::string> depNames = DepMacroNames(sources, d.GetFilePath());
     ObjectList objects;
+    // The parts of the rules that make what the build ends with: the goal rules and the
+    // source rules after the link (such as the lists).
+    std::vector<std::pair<size_t, size_t>> finalParts;
+    auto finalPart = [&](auto&& write) {
+        size_t from = p.rules.size();
+        write();
+        finalParts.emplace_back(from, p.rules.size());
+    };
     for (size_t i = 0; i < sources.size(); ++i)
         tools.WriteSourceRules2(ctx, p.macros, p.rules, sources[i], depNames[i]);
-    tools.WriteGoalRules2(ctx, p.macros, p.rules);
+    finalPart([&] { tools.WriteGoalRules2(ctx, p.macros, p.rules); });
     for (size_t i = 0; i < sources.size(); ++i)
         tools.WriteSourceRules1(ctx, p.macros, p.rules, sources[i], objects, depNames[i]);
     status(msg::kStatusMakefile, "  10%");
     std::string objectInput = objects.JoinedWithBlanks();
-    tools.WriteGoalRules1(ctx, p.macros, p.rules, objectInput.c_str());
-    for (size_t i = 0; i < sources.size(); ++i)
-        tools.WriteSourceRules0(ctx, p.macros, p.rules, sources[i], depNames[i]);
+    finalPart([&] { tools.WriteGoalRules1(ctx, p.macros, p.rules, objectInput.c_str()); });
+    finalPart([&] {
+        for (size_t i = 0; i < sources.size(); ++i)
+            tools.WriteSourceRules0(ctx, p.macros, p.rules, sources[i], depNames[i]);
+    });
     status(msg::kStatusMakefile, "  20%");
-    tools.WriteGoalRules0(ctx, p.macros, p.rules, objectInput.c_str());
+    finalPart([&] { tools.WriteGoalRules0(ctx, p.macros, p.rules, objectInput.c_str()); });
+    std::vector<std::string> goalTargets;
+    for (auto [from, to] : finalParts)
+        for (std::string& t : RuleTargets(std::string_view(p.rules).substr(from, to - from)))
+            if (std::find(goalTargets.begin(), goalTargets.end(), t) == goalTargets.end())
+                goalTargets.push_back(std::move(t));
     if (!work.Write(p.rules))
         return fail(msg::kF0101, prjDir + "/" + kWorkFileName);
 
@@ -270,8 +306,15 @@ bool CWorkSpace::GenerateMakeFile(bool force) {
             shown = t;
         }
     }
-    if (!goal.empty())
-        p.macros += "GOAL : " + Dollars(goal) + "\r\n\r\n";
+    // GOAL needs every file the build ends with, named as the rules name them.
+    if (!goal.empty()) {
+        if (goalTargets.empty())
+            goalTargets.push_back(Dollars(NamedPart(goal, prjDir)));
+        p.macros += "GOAL :";
+        for (const std::string& t : goalTargets)
+            p.macros += " " + t;
+        p.macros += "\r\n\r\n";
+    }
 
     auto pseudoTarget = [&](const char* head, const std::vector<std::string>& commands) {
         if (commands.empty())

@@ -225,15 +225,17 @@ bool ComposeRule(const RuleInput& in, const RuleParts& parts, std::string_view d
         plugin::RemoveStaleFile(in.pcc);
         plugin::RemoveStaleFile(in.pra);
     }
-    std::string commands = "\t" + cc;
-    if (parts.assembler)
-        commands += std::string(kCrLf) + "\t" + ra;
     const std::string fin = in.finfile.empty() ? "" : " $(FINFILE)";
-    const std::string tail = " " + std::string(deps) + fin + std::string(kCrLf) + commands;
-    rule = object + " : " + (parts.assembler ? rule_asm_source : rule_source) + tail;
-    if (parts.assembler)
-        rule += std::string(kCrLf) + std::string(kCrLf) + rule_asm_source + " : " + rule_source +
-                tail;
+    const std::string head = " " + std::string(deps) + fin + std::string(kCrLf) + "\t";
+    if (!parts.assembler) {
+        rule = object + " : " + rule_source + head + cc;
+        return true;
+    }
+    // The compiler makes the assembler source, the object is assembled from it: each step's
+    // command once, in its own rule, the compiler's first (the environment's own makefile
+    // reader takes the rules in their order).
+    rule = rule_asm_source + " : " + rule_source + head + cc + std::string(kCrLf) +
+           std::string(kCrLf) + object + " : " + rule_asm_source + head + ra;
     return true;
 }
 

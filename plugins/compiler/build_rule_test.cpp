@@ -117,17 +117,18 @@ TEST_F(Rule, TheFourFormsOfTheRule) {
     // The assembler keeps the case of the compiler's names, before any option of the user's.
     const std::string ra = std::string("$(RA) ") + kChip + " -c____a -ng main.asm";
     EXPECT_EQ(Make(plain), "main.rel : main.c $(DEP_main)|\t" + cc);
-    EXPECT_EQ(Make(with_asm), "main.rel : main.asm $(DEP_main)|\t" + cc + "|\t" + ra +
-                                  "||main.asm : main.c $(DEP_main)|\t" + cc + "|\t" + ra);
+    // Each step once, the compiler's first: the assembler source, then the object from it.
+    EXPECT_EQ(Make(with_asm), "main.asm : main.c $(DEP_main)|\t" + cc +
+                                  "||main.rel : main.asm $(DEP_main)|\t" + ra);
     in.finfile = "prog.fin";
     in.parameter_files = true;
     EXPECT_EQ(Make(plain), "main.rel : main.c $(DEP_main) $(FINFILE)|\t$(CC) -fmain.pcc");
     EXPECT_EQ(Slurp(in.pcc), "-cq3v0a12\r\n-y\"" + dir.path() + "/dev dir/\"\r\n-g\r\n-qx2\r\n"
                              "main.c\r\n");
     EXPECT_FALSE(std::filesystem::exists(in.pra));
-    EXPECT_EQ(Make(with_asm), "main.rel : main.asm $(DEP_main) $(FINFILE)|\t$(CC) -fmain.pcc|"
-                              "\t$(RA) -fmain.pra||main.asm : main.c $(DEP_main) $(FINFILE)|"
-                              "\t$(CC) -fmain.pcc|\t$(RA) -fmain.pra");
+    EXPECT_EQ(Make(with_asm), "main.asm : main.c $(DEP_main) $(FINFILE)|"
+                              "\t$(CC) -fmain.pcc||main.rel : main.asm $(DEP_main) $(FINFILE)|"
+                              "\t$(RA) -fmain.pra");
     EXPECT_EQ(Slurp(in.pra),
               "-cq3v0a12\r\n-y\"" + dir.path() + "/dev dir/\"\r\n-c____a\r\n-ng\r\nmain.asm\r\n");
     // Switched off again, the parameter files of the source go.

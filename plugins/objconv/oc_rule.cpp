@@ -61,6 +61,29 @@ std::optional<std::string> HexPath(const HexRuleInput& in, HexFault& fault) {
     const auto load_module = LoadModulePath(in);
     if (!load_module) return std::nullopt;
     std::optional<std::string> target;
+    // "-zf": the converter writes the boot part and the flash part in place of the HEX file;
+    // "-no": no HEX file, the symbol table ("-s", on unless "-ns") is what it writes.
+    bool split = false, no_hex = false, symbols = true;
+    std::string symbol_target;
+    auto take = [&](const std::string& line) {
+        std::string arg;
+        if (plugin::FindOptionInLine(line, "-zf", arg) >= 0) split = true;
+        if (plugin::FindOptionInLine(line, "-no", arg) >= 0 && arg.empty()) no_hex = true;
+        if (plugin::FindOptionInLine(line, "-ns", arg) >= 0 && arg.empty()) symbols = false;
+        if (plugin::FindOptionInLine(line, "-s", arg) >= 0) {
+            symbols = true;
+            symbol_target = arg;
+        }
+    };
+    {
+        const std::string words = OptionText(*in.options, "\n");
+        for (size_t pos = 0; pos < words.size();) {
+            size_t end = words.find('\n', pos);
+            if (end == std::string::npos) end = words.size();
+            take(words.substr(pos, end - pos));
+            pos = end + 1;
+        }
+    }
     if (const std::string user = UserFile(in); !user.empty()) {
         const auto lines = plugin::ReadTextLines(user);
         if (!lines) {
@@ -69,8 +92,18 @@ std::optional<std::string> HexPath(const HexRuleInput& in, HexFault& fault) {
         }
         for (const std::string& l : *lines) {
             std::string arg;
-            if (plugin::FindOptionInLine(l, "-o", arg) >= 0) target = arg;
+            if (plugin::FindOptionInLine(l, "-o", arg) >= 0) {
+                target = arg;
+                no_hex = false;
+            }
+            take(l);
         }
+    }
+    if (no_hex && symbols) {
+        const std::string sym =
+            plugin::ResolveOutputPath(symbol_target, in.project_dir,
+                                      plugin::GetFileBaseName(*load_module), ".sym", true);
+        if (!sym.empty()) return sym;
     }
     if (!target) target = in.options->Current(kOList);
     // A named file keeps its name; a folder (existing, or ending with '/') holds the load
@@ -78,6 +111,13 @@ std::optional<std::string> HexPath(const HexRuleInput& in, HexFault& fault) {
     const std::string path = plugin::ResolveOutputPath(
         *target, in.project_dir, plugin::GetFileBaseName(*load_module), ".hex", true);
     if (path.empty()) return std::nullopt;
+    if (split) {
+        // The boot part (".hxb") names what the converter writes; the flash part (".hxf")
+        // is written with it.
+        const size_t base = path.find_last_of('/') + 1;
+        const size_t dot = path.rfind('.');
+        return (dot != std::string::npos && dot >= base ? path.substr(0, dot) : path) + ".hxb";
+    }
     return path;
 }
 

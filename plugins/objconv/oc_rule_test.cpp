@@ -70,6 +70,14 @@ TEST(OcHexPath, TargetsAsFileOrFolderTheSameForRuleAndName) {
         {"the user's -o wins, the last of them", "other.hex",
          "-oignored.hex ; first\r\n-s\r\n-o\"y dir/y.hex\"\r\n", "y dir/y.hex", "\"y dir/y.hex\""},
         {"a user file without -o keeps the set's", "set.hex", "-s\n", "set.hex", "set.hex"},
+        // Divided for flash: the converter writes the boot and the flash part, no ".hex".
+        {"-zf in the user's file", "", "-zf\r\n", "prog.hxb", "prog.hxb"},
+        {"-zf in the user's file, a named file", "a/b.x", "-zf\r\n", "a/b.hxb", "a/b.hxb"},
+        {"-zf, a final dot", "a/b.", "-zf\r\n", "a/b.hxb", "a/b.hxb"},
+        // No HEX file: the symbol table is what the converter writes.
+        {"-no", "", "-no\r\n", "prog.sym", "prog.sym"},
+        {"-no with a named symbol table", "", "-no -ssym/t.sym\r\n", "sym/t.sym", "sym/t.sym"},
+        {"-no, then -o again", "", "-no\r\n-oa.hex\r\n", "a.hex", "a.hex"},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -87,6 +95,19 @@ TEST(OcHexPath, TargetsAsFileOrFolderTheSameForRuleAndName) {
         ASSERT_EQ(ComposeHexRule(f.Input(false), rule, fault), 0) << c.what;
         EXPECT_EQ(rule.substr(0, rule.find(" : ")), c.rule_name) << c.what;
     }
+}
+
+TEST(OcHexPath, DividedForFlashFromTheSetNamesTheBootPart) {
+    Fixture f;
+    f.set.SetValue(kSplit, 1);
+    ASSERT_NE(OptionText(f.set, "|").find("-zf|"), std::string::npos);
+    HexFault fault;
+    const auto hex = HexPath(f.Input(false), fault);
+    ASSERT_TRUE(hex);
+    EXPECT_EQ(*hex, f.dir.path() + "/prog.hxb");
+    std::string rule;
+    ASSERT_EQ(ComposeHexRule(f.Input(true), rule, fault), 0);
+    EXPECT_EQ(rule.substr(0, rule.find(" : ")), "prog.hxb");
 }
 
 TEST(OcRule, BothFormsWithTheirFiles) {

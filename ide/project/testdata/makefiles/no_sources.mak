@@ -10,7 +10,7 @@ DEBUG = DEBUG
 
 CC = ccq3v0
 
-GOAL : demo.abs
+GOAL : demo.abs demo.hex
 
 demo.abs : $(OBJS)
 	lkq3v0 

@@ -28,7 +28,7 @@ DEP_lib_dir_main_c = "@DIR@/p my/inc/cfg.h" \
 
 DEP_table_asm = 
 
-GOAL : demo.abs
+GOAL : demo.abs demo.hex
 
 BeforeBuild:		#ビルド前の処理(疑似ターゲット)
 	/bin/sh -c echo $$HOME > before.txt

@@ -26,14 +26,12 @@ DEP_util_asm = @W@/demo/ports.inc
 
 DEP_calc_s = 
 
-GOAL : @W@/demo/out/demo.hex
-
-obj/main.rel : obj/main.asm $(DEP_main_c)
-	$(CC) -fmain.pcc
-	$(RA) -fmain.pra
+GOAL : out/demo.lmf lib/demo.lib lst/main.p lst/util.p lst/calc.p out/demo.hex
 
 obj/main.asm : main.c $(DEP_main_c)
 	$(CC) -fmain.pcc
+
+obj/main.rel : obj/main.asm $(DEP_main_c)
 	$(RA) -fmain.pra
 
 obj/util.rel : util.asm $(DEP_util_asm)

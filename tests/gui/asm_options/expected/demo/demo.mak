@@ -20,7 +20,7 @@ DEP_util_c =
 
 DEP_table_asm = @W@/demo/inc/tabdefs.inc
 
-GOAL : demo.lmf
+GOAL : demo.lmf demo.hex
 
 main.rel : main.c $(DEP_main_c)
 	ccq3v0 -cq3v0a12 main.c

@@ -20,7 +20,7 @@ DEP_x__CC__c =
 
 DEP_a__touch_X__c = 
 
-GOAL : @W@/dollar/demo.hex
+GOAL : demo.lmf demo.hex
 
 x$$(CC).rel : x$$(CC).c $(DEP_x__CC__c)
 	$(CC) -fx$$(CC).pcc

@@ -16,7 +16,7 @@ OBJS = wait.rel
 
 DEP_wait_c = 
 
-GOAL : @W@/stop/wait.lmf
+GOAL : wait.lmf demo.hex
 
 BeforeBuild:		#ビルド前の処理(疑似ターゲット)
 	/bin/sh -c ./forktool

@@ -22,22 +22,18 @@ DEP_util_c =
 
 DEP_table_asm = 
 
-GOAL : @W@/demo/demo.lmf
-
-main.rel : main.asm $(DEP_main_c)
-	$(CC) -cq3v0a12 -y@STAGE@/dev/ -d"NOTE=2 * 3" -qx3 -a main.c
-	$(RA) -cq3v0a12 -y@STAGE@/dev/ -c____a main.asm
+GOAL : demo.lmf demo.hex
 
 main.asm : main.c $(DEP_main_c)
 	$(CC) -cq3v0a12 -y@STAGE@/dev/ -d"NOTE=2 * 3" -qx3 -a main.c
-	$(RA) -cq3v0a12 -y@STAGE@/dev/ -c____a main.asm
 
-util.rel : util.asm $(DEP_util_c)
-	$(CC) -cq3v0a12 -y@STAGE@/dev/ -d"NOTE=2 * 3" -qx3 -a util.c
-	$(RA) -cq3v0a12 -y@STAGE@/dev/ -c____a util.asm
+main.rel : main.asm $(DEP_main_c)
+	$(RA) -cq3v0a12 -y@STAGE@/dev/ -c____a main.asm
 
 util.asm : util.c $(DEP_util_c)
 	$(CC) -cq3v0a12 -y@STAGE@/dev/ -d"NOTE=2 * 3" -qx3 -a util.c
+
+util.rel : util.asm $(DEP_util_c)
 	$(RA) -cq3v0a12 -y@STAGE@/dev/ -c____a util.asm
 
 table.rel : table.asm $(DEP_table_asm)

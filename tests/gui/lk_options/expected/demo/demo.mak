@@ -22,7 +22,7 @@ DEP_util_c =
 
 DEP_table_asm = 
 
-GOAL : @W@/demo/out/demo.lmf
+GOAL : out/demo.lmf
 
 main.rel : main.c $(DEP_main_c)
 	$(CC) -fmain.pcc

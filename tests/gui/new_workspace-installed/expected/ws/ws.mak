@@ -20,7 +20,7 @@ OBJS = main.rel
 
 DEP____src_main_c = 
 
-GOAL : @W@/ws/main.hex
+GOAL : main.lmf main.hex
 
 main.rel : ../src/main.c $(DEP____src_main_c)
 	$(CC) -fmain.pcc

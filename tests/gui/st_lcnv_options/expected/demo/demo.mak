@@ -27,7 +27,7 @@ DEP_table_asm =
 
 DEP_calc_s = @W@/demo/cfg.h
 
-GOAL : @W@/demo/demo.lmf
+GOAL : demo.lmf lst/table.p lst/calc.p demo.hex
 
 main.rel : main.c $(DEP_main_c)
 	$(CC) -fmain.pcc
