@@ -123,6 +123,21 @@ std::string OptionPart(const LinkInput& in, const UserFile& user, const std::str
     return options + (command_line ? " " : "") + "-o" + target + std::string(sep);
 }
 
+// The linker names a map the options do not name after its first input. When the start-up
+// object leads the inputs, that would be the start-up module; the map is named after the load
+// module instead ("-p" + its name with ".map"). Empty when the map is off or the options name
+// it; a later "-p" or "-np" of the user's still decides.
+std::string MapWord(const LinkInput& in, const std::string& load_module) {
+    if (in.set->GetValue(kP) != 1 || !in.set->Current(kPList).empty())
+        return std::string();
+    std::string map = load_module;
+    const size_t slash = map.find_last_of('/');
+    const size_t dot = map.find_last_of('.');
+    if (dot != std::string::npos && (slash == std::string::npos || dot > slash))
+        map.erase(dot);
+    return "-p" + plugin::RuleNameOrPath(map + ".map", in.project_dir);
+}
+
 bool HoldsCommentMark(std::string_view line) {
     return line.find_first_of(";#") != std::string_view::npos;
 }
@@ -181,6 +196,7 @@ int ComposeLinkRule(const LinkInput& in, std::string_view objects, const std::st
     const bool startup = in.c_source && !in.startup.empty() && in.startup != "@NoEntry";
     const std::string startup_name =
         startup ? plugin::RuleName(plugin::MakeFullPath(dir, in.startup), dir) : std::string();
+    const std::string map_word = startup ? MapWord(in, load_module) : std::string();
     const plugin::StringList words = SplitCommandWords(objects);
     const std::string base = FirstObjectBase(objects);
     const std::string plk_name = base + ".plk";
@@ -196,6 +212,8 @@ int ComposeLinkRule(const LinkInput& in, std::string_view objects, const std::st
         std::vector<std::string> own = {"-y" + device};
         if (startup) {
             own.push_back("-o" + target);
+            if (!map_word.empty())
+                own.push_back(map_word);
             own.push_back(startup_name);
         }
         for (const std::string& w : words)
@@ -205,9 +223,9 @@ int ComposeLinkRule(const LinkInput& in, std::string_view objects, const std::st
                 failed = line;
                 return kMsgNameInFile;
             }
-        std::string text = own[0] + "\n";
-        if (startup)
-            text += own[1] + "\n" + own[2] + "\n";
+        std::string text;
+        for (size_t i = 0; i < own.size() - words.size(); ++i)
+            text += own[i] + "\n";
         text += OptionPart(in, *user, options, "\n", false, target, startup);
         for (const std::string& w : words)
             text += w + "\n";
@@ -237,7 +255,7 @@ int ComposeLinkRule(const LinkInput& in, std::string_view objects, const std::st
         return kMsgPathMissing;
     std::string c = "-y" + device + " ";
     if (startup)
-        c += "-o" + target + " " + startup_name + " ";
+        c += "-o" + target + " " + (map_word.empty() ? "" : map_word + " ") + startup_name + " ";
     c += OptionPart(in, *user, options, " ", true, target, startup);
     for (const std::string& w : words)
         c += w + " ";

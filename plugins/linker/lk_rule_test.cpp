@@ -50,12 +50,14 @@ TEST(LinkRule, UserOutputWordReplacedWhereTheScannerEndedIt) {
     struct Case {
         const char* line;
         const char* target;
+        const char* map;      // named after the load module, not the start-up object
         const char* plk_line; // the line as the linker gets it
     };
     const Case cases[] = {
-        {"-kp -o\"q.lmf\" -w0", "q.lmf", "-kp\r\n-oq.lmf -w0\r\n"},
-        {"-o\"out dir/q.lmf\" -w2", "\"out dir/q.lmf\"", "-o\"out dir/q.lmf\" -w2\r\n"},
-        {"-oplain -j", "plain.lmf", "-oplain.lmf -j\r\n"},
+        {"-kp -o\"q.lmf\" -w0", "q.lmf", "q.map", "-kp\r\n-oq.lmf -w0\r\n"},
+        {"-o\"out dir/q.lmf\" -w2", "\"out dir/q.lmf\"", "\"out dir/q.map\"",
+         "-o\"out dir/q.lmf\" -w2\r\n"},
+        {"-oplain -j", "plain.lmf", "plain.map", "-oplain.lmf -j\r\n"},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -67,9 +69,71 @@ TEST(LinkRule, UserOutputWordReplacedWhereTheScannerEndedIt) {
         ASSERT_EQ(f.Rule("main.rel", rule, failed), 0) << c.line;
         EXPECT_EQ(rule, std::string(c.target) + " : $(OBJS)\r\n\t$(LK) -fmain.plk") << c.line;
         const std::string plk = ReadAll(f.dir.path() + "/main.plk");
-        EXPECT_EQ(plk, "-y\"/dev folder/\"\r\n-o" + std::string(c.target) + "\r\ns0l.rel\r\n-s\r\n" +
-                           c.plk_line + "main.rel\r\n")
+        EXPECT_EQ(plk, "-y\"/dev folder/\"\r\n-o" + std::string(c.target) + "\r\n-p" + c.map +
+                           "\r\ns0l.rel\r\n-s\r\n" + c.plk_line + "main.rel\r\n")
             << c.line;
+    }
+}
+
+// The linker names a map nobody named after its first input; with the start-up object first
+// the map is named after the load module, unless the options name the map or turn it off.
+TEST(LinkRule, MapNamedAfterTheLoadModule) {
+    const auto startup_fixture = [](Fixture& f) {
+        f.in.c_source = true;
+        f.in.startup = f.dir.path() + "/s0l.rel";
+    };
+    {
+        Fixture f;
+        startup_fixture(f);
+        std::string rule, failed;
+        ASSERT_EQ(f.Rule("main.rel sub.rel", rule, failed), 0);
+        EXPECT_EQ(ReadAll(f.dir.path() + "/main.plk"),
+                  "-y\"/dev folder/\"\r\n-omain.lmf\r\n-pmain.map\r\ns0l.rel\r\n-s\r\nmain.rel\r\n"
+                  "sub.rel\r\n");
+        f.in.parameter_file = false;
+        ASSERT_EQ(f.Rule("main.rel sub.rel", rule, failed), 0);
+        EXPECT_EQ(rule, "main.lmf : $(OBJS)\r\n\t$(LK) -y\"/dev folder/\" -omain.lmf -pmain.map s0l.rel -s "
+                        "main.rel sub.rel ");
+    }
+    {
+        // The load module's folder and name, its extension replaced; a name without one.
+        const char* const outputs[][2] = {{"out/prog.lmf", "out/prog.map"},
+                                          {"my out/prog", "\"my out/prog.map\""},
+                                          {"v1.2/prog.", "v1.2/prog.map"},
+                                          {"v1.2/", "v1.2/main.map"}};
+        for (const auto& o : outputs) {
+            Fixture f;
+            startup_fixture(f);
+            std::filesystem::create_directory(f.dir.path() + "/v1.2");
+            f.set.SetString(kOList, o[0]);
+            f.in.parameter_file = false;
+            std::string rule, failed;
+            ASSERT_EQ(f.Rule("main.rel", rule, failed), 0) << o[0];
+            EXPECT_NE(rule.find(" -p" + std::string(o[1]) + " s0l.rel "), std::string::npos) << rule;
+        }
+    }
+    {
+        // A map the options name, a map turned off, and no start-up object: no word of the
+        // plug-in's own.
+        for (int variant = 0; variant < 3; ++variant) {
+            Fixture f;
+            if (variant != 2)
+                startup_fixture(f);
+            if (variant == 0)
+                f.set.SetString(kPList, "link.map");
+            if (variant == 1)
+                f.set.SetValue(kP, 0);
+            f.in.parameter_file = false;
+            std::string rule, failed;
+            ASSERT_EQ(f.Rule("main.rel", rule, failed), 0);
+            EXPECT_EQ(rule.find("-pmain.map"), std::string::npos) << rule;
+            if (variant == 0) {
+                EXPECT_NE(rule.find(" -plink.map "), std::string::npos) << rule;
+            }
+            if (variant == 1) {
+                EXPECT_NE(rule.find(" -np "), std::string::npos) << rule;
+            }
+        }
     }
 }
 

@@ -77,7 +77,7 @@ void clear_results(const platform::NoFollowFolder& out) {
             if (matches(name, base)) out.remove_file(name);
 }
 
-// The message of a link refused at the path; panelasm prints nothing else.
+// The message of a link refused at the path.
 void report_link(const std::string& path) {
     std::fprintf(stderr, "panelasm: %s\n", platform::link_in_the_way(path).c_str());
 }
@@ -111,7 +111,10 @@ int compile(const std::vector<std::string>& args) {
     for (const char* t : {"BASE.asm", "CONF.inc", "MAC.inc"})
         if (!copy_in(out, join(a->board_folder, t), t, copied)) return 1;
     board::AsmBoardValues board;
-    if (!board::ReadBoardXml(a->board_folder, japanese, board)) return 1;
+    if (std::string why; !board::ReadBoardXml(a->board_folder, japanese, board, &why)) {
+        std::fprintf(stderr, "panelasm: %s: %s\n", board::board_file(a->board_folder, japanese).c_str(), why.c_str());
+        return 1;
+    }
     const ConfResult conf = WriteConfInclude(board, a->location, out.path_of("CONF.inc"), a->clock);
     if (!conf.ok) return 1;
     translator::TranslateRequest t;

@@ -3,6 +3,9 @@
 #include "panel/xml/xml_document.h"
 
 #include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <climits>
 #include <optional>
 
@@ -28,10 +31,15 @@ std::string_view signed_digits(std::string_view t, bool& negative, std::string_v
 // One walk over BOARD's children; each element kind has its handler.
 struct Walk {
     bool ok = true;
+    std::string why; // what is wrong, after the first failure
 
+    void fail(std::string reason) {
+        if (ok) why = std::move(reason);
+        ok = false;
+    }
     std::optional<std::string> required(const Node& n, std::string_view name) {
         auto v = n.attribute(name);
-        if (!v) ok = false;
+        if (!v) fail(n.name() + " has no " + std::string(name) + " attribute");
         return v;
     }
     std::string value_or_default(const Node& n) {
@@ -42,13 +50,24 @@ struct Walk {
     }
 };
 
-std::optional<xml::Document> open_board(const std::string& folder, bool japanese, Node& board) {
+std::optional<xml::Document> open_board(const std::string& folder, bool japanese, Node& board,
+                                       std::string& why) {
     xml::Document doc;
     doc.load(board_file(folder, japanese));
     const Node root = doc.root();
-    if (!root) return std::nullopt;
+    if (!root) {
+        const std::string path = board_file(folder, japanese);
+        errno = 0;
+        if (std::FILE* f = std::fopen(path.c_str(), "rb")) std::fclose(f);
+        else why = std::strerror(errno ? errno : ENOENT);
+        if (why.empty()) why = doc.error().empty() ? std::string("cannot read the document") : doc.error();
+        return std::nullopt;
+    }
     board = root.child(0);
-    if (!board || !board.is("BOARD")) return std::nullopt;
+    if (!board || !board.is("BOARD")) {
+        why = "the first node inside " + root.name() + " is not BOARD";
+        return std::nullopt;
+    }
     return doc;
 }
 
@@ -75,7 +94,10 @@ bool read_ports(Walk& w, const Node& cpu, std::vector<std::string>* ports, std::
         if (!id) return false;
         std::string text;
         const auto n = port_number(*id, text);
-        if (!n) return false;
+        if (!n) {
+            w.fail("PORT id \"" + *id + "\" names a port outside 0 to " + std::to_string(kMaxPort));
+            return false;
+        }
         if (ports) {
             grow(*ports, std::size_t(*n));
             (*ports)[std::size_t(*n)] = text;
@@ -111,8 +133,9 @@ void read_cpu_clock(Walk& w, const Node& list, AsmBoardValues& v) {
         if (!s.is("SELECT")) continue;
         const auto value = w.required(s, "value");
         const Node first = s.child(0);
-        if (!value || !first) {
-            w.ok = false;
+        if (!value) return;
+        if (!first) {
+            w.fail("a SELECT of CPUCLOCKLIST has no child node");
             return;
         }
         if (!first.is("PERIPHERAL")) continue;
@@ -151,15 +174,19 @@ void read_device(Walk& w, const Node& list, CcBoardValues& v) {
 }
 
 template <typename Values, typename Handle>
-bool walk_board(const std::string& folder, bool japanese, Values& v, Handle handle) {
+bool walk_board(const std::string& folder, bool japanese, Values& v, std::string* why, Handle handle) {
     Node board;
-    const auto doc = open_board(folder, japanese, board);
-    if (!doc) return false;
     Walk w;
-    const auto name = w.required(board, "name");
-    if (!name) return false;
-    v.board_name = *name;
-    for (std::size_t i = 0; i < board.child_count() && w.ok; ++i) handle(w, board.child(i));
+    const auto doc = open_board(folder, japanese, board, w.why);
+    if (doc) {
+        if (const auto name = w.required(board, "name")) {
+            v.board_name = *name;
+            for (std::size_t i = 0; i < board.child_count() && w.ok; ++i) handle(w, board.child(i));
+        }
+    } else {
+        w.ok = false;
+    }
+    if (!w.ok && why) *why = w.why;
     return w.ok;
 }
 
@@ -192,19 +219,19 @@ double leading_number(std::string_view text) {
     return negative ? -n : n;
 }
 
-bool ReadBoardXml(const std::string& folder, bool japanese, AsmBoardValues& v) {
-    return walk_board(folder, japanese, v, [&](Walk& w, const Node& n) {
+bool ReadBoardXml(const std::string& folder, bool japanese, AsmBoardValues& v, std::string* why) {
+    return walk_board(folder, japanese, v, why, [&](Walk& w, const Node& n) {
         if (n.is("CHIPSELECT") || n.is("DEVICELIST")) read_device(w, n, v);
-        else if (n.is("CPUFUNCTION")) read_ports(w, n, &v.ports, v.pull_ups) || (w.ok = false);
+        else if (n.is("CPUFUNCTION")) read_ports(w, n, &v.ports, v.pull_ups);
         else if (n.is("SYSTEMCLOCK")) read_system_clock(w, n, v);
         else if (n.is("CPUCLOCKLIST")) read_cpu_clock(w, n, v);
     });
 }
 
-bool ReadBoardXml(const std::string& folder, bool japanese, CcBoardValues& v) {
-    return walk_board(folder, japanese, v, [&](Walk& w, const Node& n) {
+bool ReadBoardXml(const std::string& folder, bool japanese, CcBoardValues& v, std::string* why) {
+    return walk_board(folder, japanese, v, why, [&](Walk& w, const Node& n) {
         if (n.is("CHIPSELECT") || n.is("DEVICELIST")) read_device(w, n, v);
-        else if (n.is("CPUFUNCTION")) read_ports(w, n, nullptr, v.pull_ups) || (w.ok = false);
+        else if (n.is("CPUFUNCTION")) read_ports(w, n, nullptr, v.pull_ups);
     });
 }
 

@@ -34,9 +34,12 @@ struct CcBoardValues {
 std::string board_file(const std::string& folder, bool japanese);
 
 // False when the file is missing or malformed, its root's first child is not BOARD, a
-// required attribute is missing, or a value is out of range.
-bool ReadBoardXml(const std::string& folder, bool japanese, AsmBoardValues& values);
-bool ReadBoardXml(const std::string& folder, bool japanese, CcBoardValues& values);
+// required attribute is missing, or a value is out of range; `why`, when given, then says
+// what is wrong in one line.
+bool ReadBoardXml(const std::string& folder, bool japanese, AsmBoardValues& values,
+                  std::string* why = nullptr);
+bool ReadBoardXml(const std::string& folder, bool japanese, CcBoardValues& values,
+                  std::string* why = nullptr);
 
 // The decimal integer that leads the text after blanks and a sign; 0 without digits.
 int leading_int(std::string_view text);

@@ -29,7 +29,7 @@ struct Case {
     const char* what;
     std::string xml;
     bool ok;
-    const char* values;
+    const char* values; // or, for a file that does not read, what the reader says is wrong
 };
 
 TEST(BoardReader, AssemblerRouteValues) {
@@ -61,27 +61,38 @@ TEST(BoardReader, AssemblerRouteValues) {
         {"a value of 0 stays", board("  <CPUCLOCKLIST value=\"0\" default=\"8\"/>\n"), true, "EVAL||ports|pu|0|0/0"},
         {"lower-case board", board("", "board"), true, "EVAL||ports|pu|0|0/0"},
         {"a comment before BOARD",
-         "<?xml version=\"1.0\"?>\n<ROOT><!-- c --><BOARD name=\"x\"/></ROOT>\n", false, ""},
-        {"no name", "<?xml version=\"1.0\"?>\n<ROOT><BOARD/></ROOT>\n", false, ""},
-        {"not well-formed", "<ROOT><BOARD name=\"x\">", false, ""},
+         "<?xml version=\"1.0\"?>\n<ROOT><!-- c --><BOARD name=\"x\"/></ROOT>\n", false,
+         "the first node inside ROOT is not BOARD"},
+        {"no name", "<?xml version=\"1.0\"?>\n<ROOT><BOARD/></ROOT>\n", false, "BOARD has no name attribute"},
+        {"not well-formed", "<ROOT><BOARD name=\"x\">", false, "line 1: "},
         {"a port number beyond the lists", board("  <CPUFUNCTION><PORT id=\"P100.1\" name=\"a\"/></CPUFUNCTION>\n"),
-         false, ""},
-        {"a negative port number", board("  <CPUFUNCTION><PORT id=\"P-1.1\" name=\"a\"/></CPUFUNCTION>\n"), false, ""},
-        {"a port without id", board("  <CPUFUNCTION><PORT name=\"a\"/></CPUFUNCTION>\n"), false, ""},
+         false, "PORT id \"P100.1\" names a port outside 0 to 99"},
+        {"a negative port number", board("  <CPUFUNCTION><PORT id=\"P-1.1\" name=\"a\"/></CPUFUNCTION>\n"), false,
+         "PORT id \"P-1.1\" names a port outside 0 to 99"},
+        {"a port without id", board("  <CPUFUNCTION><PORT name=\"a\"/></CPUFUNCTION>\n"), false,
+         "PORT has no id attribute"},
         {"a CPU clock choice without children",
-         board("  <CPUCLOCKLIST value=\"1\"><SELECT value=\"1\" name=\"x\"/></CPUCLOCKLIST>\n"), false, ""},
+         board("  <CPUCLOCKLIST value=\"1\"><SELECT value=\"1\" name=\"x\"/></CPUCLOCKLIST>\n"), false,
+         "a SELECT of CPUCLOCKLIST has no child node"},
         {"a clock source without id", board("  <SYSTEMCLOCK default=\"1\" value=\"1\"><SELECT value=\"8\"/>"
                                            "</SYSTEMCLOCK>\n"),
-         false, ""},
-        {"an empty value needs its default", board("  <CHIPSELECT value=\"\"/>\n"), false, ""},
+         false, "SELECT has no id attribute"},
+        {"an empty value needs its default", board("  <CHIPSELECT value=\"\"/>\n"), false,
+         "CHIPSELECT has no default attribute"},
     };
     for (const Case& c : cases) {
         ScratchDir dir;
         dir.write("board_e.xml", c.xml);
         AsmBoardValues v;
-        EXPECT_EQ(ReadBoardXml(dir.path(), false, v), c.ok) << c.what;
+        std::string why;
+        EXPECT_EQ(ReadBoardXml(dir.path(), false, v, &why), c.ok) << c.what;
         if (c.ok) {
             EXPECT_EQ(show(v), c.values) << c.what;
+            EXPECT_EQ(why, "") << c.what;
+        } else if (std::string_view(c.values).starts_with("line ")) {
+            EXPECT_TRUE(why.starts_with(c.values) && why.size() > 8) << c.what << ": " << why;
+        } else {
+            EXPECT_EQ(why, c.values) << c.what;
         }
     }
 }
@@ -90,7 +101,9 @@ TEST(BoardReader, TheLanguageChoosesTheFile) {
     ScratchDir dir;
     dir.write("board.xml", board("  <CHIPSELECT value=\"ZDG4633\"/>\n"));
     AsmBoardValues v;
-    EXPECT_FALSE(ReadBoardXml(dir.path(), false, v));
+    std::string why;
+    EXPECT_FALSE(ReadBoardXml(dir.path(), false, v, &why));
+    EXPECT_EQ(why, "No such file or directory");
     EXPECT_TRUE(ReadBoardXml(dir.path() + "/", true, v));
     EXPECT_EQ(v.device, "ZDG4633");
     EXPECT_EQ(board_file("/b/", true), "/b/board.xml");
