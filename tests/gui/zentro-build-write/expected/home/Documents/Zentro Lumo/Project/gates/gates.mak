@@ -21,7 +21,7 @@ OBJS = \
 	$(OBJ)/systeminit.rel	\
 	$(OBJ)/panel.rel
 
-GOAL : gates.lmf gates.hex
+GOAL : gates.hex
 
 $(OBJ)/main.rel : $(SRC)/main.c
 	$(CC) -fmain.pcc
