@@ -9,6 +9,7 @@
 #include <fcntl.h>
 #include <fstream>
 #include <sstream>
+#include <string_view>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -43,6 +44,31 @@ std::string WriteTemporary(const std::string& path, const std::string& text, mod
 
 } // namespace
 
+bool LooksBinary(const std::string& bytes) {
+    return std::any_of(bytes.begin(), bytes.end(), [](char c) {
+        auto b = static_cast<unsigned char>(c);
+        return b < 0x20 && b != '\t' && b != '\n' && b != '\f' && b != '\r' && b != 0x1A;
+    });
+}
+
+bool EndsCutShort(const std::string& bytes) {
+    std::string_view t(bytes);
+    while (!t.empty() && t.back() == 0x1A)
+        t.remove_suffix(1);
+    if (t.empty() || t.back() == '\n' || t.back() == '\r')
+        return false;
+    size_t start = t.find_last_of("\r\n");
+    std::string_view last = t.substr(start == std::string_view::npos ? 0 : start + 1);
+    return !(last.size() >= 2 && last.front() == '[' && last.back() == ']');
+}
+
+bool FileLooksDamaged(const std::string& path) {
+    struct stat st;
+    std::string bytes;
+    return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ReadWholeFile(path, bytes) &&
+           (LooksBinary(bytes) || EndsCutShort(bytes));
+}
+
 bool IsUtf8Text(const std::string& bytes) {
     if (std::none_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) != 0; }))
         return true;
@@ -73,8 +99,18 @@ Utf8Result EnsureUtf8File(const std::string& path) {
         r.check = Utf8Check::failed;
         return r;
     }
+    if (LooksBinary(bytes)) {
+        // Not text: converting it would only replace the damage by other damage.
+        r.check = Utf8Check::damaged;
+        return r;
+    }
     if (IsUtf8Text(bytes))
         return r;
+    if (EndsCutShort(bytes)) {
+        // A file cut short stays as it is for the reader to refuse, not converted and kept.
+        r.check = Utf8Check::damaged;
+        return r;
+    }
     std::string text = Cp932ToUtf8(bytes);
     // Only the environment's own files are rewritten: a workspace naming some other file
     // as a project must not change it.

@@ -13,6 +13,8 @@ enum class Utf8Check {
     converted, // converted into `converted` only: the file is read-only, or not one of
                // the environment's own kinds, and stays as it is
     failed,    // unreadable, or the rewrite failed (the file is left as it was)
+    damaged,   // not text at all (binary bytes), or CP932 cut short inside a line: left as
+               // it was, never rewritten
 };
 
 struct Utf8Result {
@@ -20,6 +22,16 @@ struct Utf8Result {
     std::string backup;    // the original's new name (rewritten)
     std::string converted; // the UTF-8 text (converted)
 };
+
+// True when the bytes hold control bytes no text file of the environment holds (a NUL, or
+// any below 0x20 but tab, line feed, form feed, carriage return and 0x1A).
+bool LooksBinary(const std::string& bytes);
+// True when the text stops inside a line: its last line has no line end and is not a whole
+// section header. The environment ends every line it writes, so a file that stops in the
+// middle of a key was cut short.
+bool EndsCutShort(const std::string& bytes);
+// True when `path` is a regular file whose bytes look binary or were cut short.
+bool FileLooksDamaged(const std::string& path);
 
 // True when the bytes are valid UTF-8 (ASCII included).
 bool IsUtf8Text(const std::string& bytes);

@@ -3,12 +3,20 @@
 #include "ide/project/messages.h"
 #include "platform/paths.h"
 #include "ui/core/prompt.h"
+#include "ui/core/string_table.h"
 
 namespace q3v::ide {
 
 // The style the message itself asks for; the caller's is a hint the table overrides.
+// A text without fields shows what the caller gave below it (the file it is about).
 int NullWorkspaceHost::ShowMessageBox(int id, int, const std::vector<std::string>& args, int) {
-    return ui::Prompt(id, args, msg::PromptStyleOf(id));
+    const auto format = ui::LoadString(id);
+    if (args.empty() || !format || format->find('%') != std::string_view::npos)
+        return ui::Prompt(id, args, msg::PromptStyleOf(id));
+    std::string text(*format);
+    for (size_t i = 0; i < args.size(); ++i)
+        text += (i == 0 ? "\r\n\r\n" : "\r\n") + args[i];
+    return ui::PromptText(id, std::move(text), msg::PromptStyleOf(id));
 }
 
 std::string NullWorkspaceHost::ProgramDir() {

@@ -19,7 +19,8 @@ IniLoad LoadIni(CIniText& text, const std::string& path) {
     if (::stat(path.c_str(), &st) != 0)
         return errno == ENOENT ? IniLoad::missing : IniLoad::failed;
     Utf8Result utf8 = EnsureUtf8File(path);
-    if (utf8.check == Utf8Check::failed || !CFileUtil::IsFileExist(path))
+    if (utf8.check == Utf8Check::failed || utf8.check == Utf8Check::damaged ||
+        !CFileUtil::IsFileExist(path))
         return IniLoad::failed;
     if (utf8.check == Utf8Check::converted) {
         // A read-only CP932 file is read converted and left as it is.

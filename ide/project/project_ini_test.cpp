@@ -1,4 +1,5 @@
 #include "ide/project/project_ini.h"
+#include "ide/project/project_paths.h"
 #include "platform/scratch_dir_for_tests.h"
 
 #include <filesystem>
@@ -44,7 +45,13 @@ TEST(ProjectIni, BinaryAndTruncatedInputLoadsWithoutHarm) {
     std::string junk;
     for (int i = 0; i < 4096; ++i)
         junk += static_cast<char>(((i * 131) & 0xFF) | 1); // no zero byte: it would end the text
-    Loaded(dir, junk);
+    // Bytes that are not text fail to load and stay exactly as they were.
+    CIniText binary;
+    EXPECT_EQ(LoadIni(binary, dir.write("t.prj", junk)), IniLoad::failed);
+    std::string after;
+    ReadWholeFile(dir / "t.prj", after);
+    EXPECT_EQ(after, junk);
+    EXPECT_FALSE(std::filesystem::exists(dir / "t.prj.bak"));
     CIniText t = Loaded(dir, "[Unclosed\nkey");
     EXPECT_FALSE(IniGet(t, "Unclosed", "key"));
     t = Loaded(dir, std::string(100000, 'x') + "=1");

@@ -1,4 +1,5 @@
 // The workspace file (.prw): groups and their projects, the batch-build list and the memos.
+#include "ide/project/file_encoding.h"
 #include "ide/project/messages.h"
 #include "ide/project/project_paths.h"
 #include "ide/project/workspace.h"
@@ -89,7 +90,8 @@ bool CWorkSpace::OpenWorkSpace(std::string& path, int openedBy) {
             break;
         }
         CIniText text;
-        if (LoadIni(text, path) == IniLoad::failed) {
+        // A damaged file is named and left as it is, before anything would convert it.
+        if (FileLooksDamaged(path) || LoadIni(text, path) == IniLoad::failed) {
             host_.ShowMessageBox(msg::kF0117, 0, {path}, kMbIconError);
             break;
         }

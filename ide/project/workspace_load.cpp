@@ -1,5 +1,6 @@
 // A project entering the workspace from its file (the workspace's own list or the user's
 // insertion), leaving it again, and the checks on its group.
+#include "ide/project/file_encoding.h"
 #include "ide/project/messages.h"
 #include "ide/project/project_paths.h"
 #include "ide/project/workspace.h"
@@ -49,6 +50,11 @@ int CWorkSpace::LoadProjectSteps(std::string_view systemName, const std::string&
         host_.ShowMessageBox(msg::kE1024, 0, {prjPath}, kMbIconError);
         return 0;
     }
+    if (FileLooksDamaged(prjPath)) {
+        // Named and left as it is: no conversion, move or backup touches a file that is not text.
+        host_.ShowMessageBox(msg::kF0118, 0, {prjPath}, kMbIconError);
+        return 0;
+    }
     int prepared = PrepareProjectFile(systemName, prjPath);
     if (prepared == -1)
         return -2;
@@ -56,7 +62,7 @@ int CWorkSpace::LoadProjectSteps(std::string_view systemName, const std::string&
     entry->existing = 1;
     CIniText text;
     if (LoadIni(text, prjPath) != IniLoad::ok) {
-        host_.ShowMessageBox(msg::kF0118, 0, {}, kMbIconError);
+        host_.ShowMessageBox(msg::kF0118, 0, {prjPath}, kMbIconError);
         return 0;
     }
     if (!ReadProjectFile(text, prjPath, *entry))
@@ -254,7 +260,7 @@ bool CWorkSpace::RemoveProject(int index, bool activateFirst) {
 bool CWorkSpace::CanProjectJoinSystem(std::string_view systemName, const std::string& prjPath) {
     CIniText text;
     if (LoadIni(text, prjPath) != IniLoad::ok) {
-        host_.ShowMessageBox(msg::kF0118, 0, {}, kMbIconError);
+        host_.ShowMessageBox(msg::kF0118, 0, {prjPath}, kMbIconError);
         return false;
     }
     std::string device = IniGetString(text, kMain, "Device");

@@ -384,6 +384,11 @@ bool CWorkSpace::MoveProject(const std::string& path, const std::string& oldTool
 
 int CWorkSpace::PrepareProjectFile(std::string_view group, const std::string& path) {
     if (!HasProjectVersion(path)) {
+        if (CIniText probe; LoadIni(probe, path) != IniLoad::ok) {
+            // Unreadable: there is nothing to move, and the file stays as it is.
+            host_.ShowMessageBox(msg::kF0118, 0, {path}, kMbIconError);
+            return 0;
+        }
         if (!HasOptionSections(path)) {
             host_.StatusText(msg::kStatusMoveFailed);
             host_.ShowMessageBox(msg::kF0118, 0, {}, kMbIconError);
