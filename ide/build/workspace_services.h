@@ -51,9 +51,9 @@ class WorkspaceServices {
     virtual void CheckToolOutputs() = 0;
     // A build starts: the state of its outputs is noted; the answer lists the outputs that
     // lie outside the project folder (full paths, for the build log).
-    virtual std::vector<std::string> BeginBuildOutputs() { return {}; }
+    virtual std::vector<std::string> BeginBuildOutputs() = 0;
     // The build ended: the outputs it wrote are recorded as the project's own.
-    virtual void EndBuildOutputs() {}
+    virtual void EndBuildOutputs() = 0;
     // Deletes an output before a rebuild; false when it stays. Only a file that a build of
     // the project wrote is deleted.
     virtual bool RemoveBuildOutput(const std::string& path);

@@ -80,6 +80,8 @@ class FakeWorkspace : public WorkspaceServices {
         return it == stages.end() ? 0 : 2;
     }
     void CheckToolOutputs() override {}
+    std::vector<std::string> BeginBuildOutputs() override { return {}; }
+    void EndBuildOutputs() override {}
     void MakeBatchBuildList(std::vector<BatchQueueEntry>& queue) override {
         queue.clear();
         queue.push_back({project, mode, 1});
