@@ -114,6 +114,7 @@ int CQuilloApp::ReadTextFile(CQuilloDoc& doc, ProgressBar* bar, const std::strin
     const ReadFindings findings = doc.LastReadFindings();
     doc.nulFound = anyNul != 0;
     doc.utf8Bom = findings.utf8Bom;
+    doc.readLineEnd = doc.lineEnd;
     if (anyNul) {
         b.SetReadOnly(false);
         b.SetBinaryFile();

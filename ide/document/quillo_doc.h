@@ -51,6 +51,11 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     int lineEnd = kEolUnknown;
     // The file began with a UTF-8 byte-order mark, which a save writes back.
     bool utf8Bom = false;
+    // The line end of the file the lines were read from. A file read with CR LF or CR ends
+    // in an empty line that stands for its last line end; one read with LF has no such line.
+    // Saving with another line end keeps to the reading's rule, so a change of line end
+    // neither adds nor loses a line. Unknown for a document not read from a file.
+    int readLineEnd = kEolUnknown;
     bool autoSaving = false;
     bool singleSource = false;
     // What and how the print routine prints (not saved with the document).

@@ -77,6 +77,7 @@ bool CQuilloDoc::LoadTextFile(const std::string& path, ProgressBar* progress) {
     nulFound = nul != 0;
     const ReadFindings& f = LastReadFindings();
     utf8Bom = f.utf8Bom;
+    readLineEnd = lineEnd;
     // A binary file is read as an open reads it: shown, never to be saved over.
     if (nulFound) {
         b.SetReadOnly(false);

@@ -149,6 +149,7 @@ int CQuilloDoc::SaveTextFile(const std::string& path, ProgressBar* progress, boo
     TempWriter out(fd, m_writeFault);
     int done = 0, steps = 0;
     std::string text;
+    const int rule = readLineEnd != kEolUnknown ? readLineEnd : lineEnd;
     for (LINENODE* l = m_buffer->firstLine; l && done < kMaxWalk; l = GetNextLine(l, true)) {
         ++done;
         if (progress)
@@ -162,7 +163,7 @@ int CQuilloDoc::SaveTextFile(const std::string& path, ProgressBar* progress, boo
         const bool last = GetNextLine(l, true) == nullptr;
         // An empty last line stands for the line end of the line before it (the reader's
         // result 3), so nothing is written for it.
-        const bool skip = last && text.empty() && (lineEnd == kEolCrLf || lineEnd == kEolCr);
+        const bool skip = last && text.empty() && (rule == kEolCrLf || rule == kEolCr);
         if (skip) text.clear();
         ConvertLineForSave(text, nullptr, done == 1);
         if (!skip) {

@@ -117,6 +117,41 @@ TEST_F(TextFile, SaveRules) {
     }
 }
 
+// A file saved with another line end than it was read with holds the same lines: the empty
+// line that stands for a CR LF file's last line end is not written as a line of its own, and
+// an LF file's real empty last line is kept.
+TEST_F(TextFile, ChangingTheLineEndOnSaveKeepsEveryLine) {
+    struct Case {
+        const char* name;
+        std::string read;
+        int eol;
+        std::string want;
+    } cases[] = {
+        {"CR LF to LF", "first\r\nsecond\r\nthird\r\n", kEolLf, "first\nsecond\nthird\n"},
+        {"CR LF with an empty last line to LF", "a\r\n\r\n", kEolLf, "a\n\n"},
+        {"CR to LF", "a\rb\r", kEolLf, "a\nb\n"},
+        {"CR LF to CR", "a\r\n", kEolCr, "a\r"},
+        {"LF to CR LF", "a\nb\n", kEolCrLf, "a\r\nb\r\n"},
+        {"LF with an empty last line to CR LF", "a\n\n", kEolCrLf, "a\r\n\r\n"},
+        {"LF with an empty last line to CR", "a\n\n", kEolCr, "a\r\r"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const std::string path = dir / "f.txt";
+        testing::WriteFile(path, c.read);
+        auto doc = NewDoc();
+        ASSERT_TRUE(doc->LoadTextFile(path));
+        doc->lineEnd = c.eol;
+        ASSERT_EQ(doc->SaveTextFile(path, nullptr, true), 1);
+        EXPECT_EQ(testing::ReadFile(path), c.want);
+        // Read back with its new line end and saved unchanged, the file stays as it is.
+        auto again = NewDoc();
+        ASSERT_TRUE(again->LoadTextFile(path));
+        ASSERT_EQ(again->SaveTextFile(path, nullptr, true), 1);
+        EXPECT_EQ(testing::ReadFile(path), c.want);
+    }
+}
+
 TEST_F(TextFile, EucRefusesWhatItCannotCarry) {
     auto doc = NewDoc();
     ASSERT_TRUE(testing::LoadTree(*doc, "|ok\n|\\xfa\\x40\n"));

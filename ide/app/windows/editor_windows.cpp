@@ -299,6 +299,11 @@ void CEditorWindows::UpdateTitleText(CQuilloDoc& doc, const std::string& path) {
 
 void CEditorWindows::TitleChanged(CQuilloDoc& doc) {
     if (ui::MdiChildWnd* c = WindowOf(doc)) c->setWindowTitle(QString::fromStdString(doc.GetTitle()));
+    // A save under another encoding or line end shows them at once in the status bar.
+    if (&doc == ActiveDocument()) {
+        frame_.SetEncodingPane(&doc);
+        frame_.SetLineEndPane(&doc);
+    }
 }
 
 void CEditorWindows::ForgetOutputWindow(const CQuilloDoc* doc) {

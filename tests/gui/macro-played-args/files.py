@@ -14,13 +14,13 @@ with open(os.path.join(FOLDER, "qmcreg.ini"), "w", newline="\r\n") as f:
     f.write("Title4=Layers\nFile4=%s\nMenu4=4\n" % os.path.join(FOLDER, "layers.qmc"))
     f.write("Title6=Grep\nFile6=%s\nMenu6=6\n" % os.path.join(FOLDER, "grep.qmc"))
     f.write("Title5=Unplayable\nFile5=%s\nMenu5=5\n" % os.path.join(FOLDER, "unplayable.qmc"))
-# Opens other.txt, marks its second line and saves it as saved.txt; the open of a missing
-# file then ends the macro before its last line.
+# Opens other.txt (CR LF), marks its second line and saves it as saved.txt with LF line
+# ends; the open of a missing file then ends the macro before its last line.
 FILES = """// Opens, edits and saves under another name; a file that is not there ends the macro.
 openfile "%(w)s/other.txt"
 jump 2
 insert "2> "
-saveas "%(w)s/saved.txt"
+saveas "%(w)s/saved.txt" lf
 openfile "%(w)s/missing.txt"
 insert "never"
 """ % {"w": WORK}
