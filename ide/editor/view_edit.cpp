@@ -2,6 +2,7 @@
 // line, a block of whole lines with their layers, and the delete commands built on them.
 // Each change files one undo record and leaves the caret on a line of the document.
 #include "ide/document/quillo_doc.h"
+#include "ide/editor/key_record.h"
 #include "ide/editor/quillo_buffer.h"
 #include "ide/editor/quillo_view.h"
 #include "ide/editor/view_edit_codes.h"
@@ -246,6 +247,7 @@ int CQuilloView::DeleteCaretLine(CQuilloDoc* doc, bool test) {
     b->SetSelectionMode(kSelNone);
     b->SetCaretColumn(ColumnFromX(doc, b->caretLine, b->caretX));
     doc->UpdateCaretPos(kCaretScroll);
+    if (IsKeyRecording()) RecordCommandKeyword(kKeywordDeleteLine);
     return 1;
 }
 
@@ -260,6 +262,7 @@ void CQuilloView::DeleteToLineStart(CQuilloDoc* doc) {
     b->blockStartLine = b->blockEndLine = b->caretLine;
     DeleteSelection(doc, false, true);
     b->SetSelectionMode(kSelNone);
+    if (IsKeyRecording()) RecordCommandKeyword(kKeywordDeleteBefore);
 }
 
 void CQuilloView::DeleteToLineEnd(CQuilloDoc* doc) {
@@ -274,6 +277,7 @@ void CQuilloView::DeleteToLineEnd(CQuilloDoc* doc) {
     b->blockStartLine = b->blockEndLine = b->caretLine;
     DeleteSelection(doc, false, true);
     b->SetSelectionMode(kSelNone);
+    if (IsKeyRecording()) RecordCommandKeyword(kKeywordDeleteAfter);
 }
 
 } // namespace q3v::ide

@@ -108,6 +108,30 @@ TEST_F(Commands, DeleteWordWholeAndFromTheCaret) {
     }
 }
 
+TEST_F(Commands, LineDeletionsRecordTheirOwnKeyword) {
+    struct Case {
+        const char* name;
+        unsigned id;
+        int caret;
+        std::string after;
+        std::string recorded;
+    } cases[] = {
+        {"delete line", 30116, 2, "c|two\ncol 0", "52"},
+        {"delete to line start", 30117, 2, "c|e\n|two\ncol 0", "53"},
+        {"delete to line end", 30118, 1, "c|o\n|two\ncol 1", "54"},
+        {"delete to line end at the end: refused, nothing recorded", 30118, 3,
+         "c|one\n|two\ncol 3 beeps 1", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Load("c|one\n|two\n", c.caret);
+        rec.ops.clear();
+        Run(c.id);
+        EXPECT_EQ(State(), c.after);
+        EXPECT_EQ(Ops(), c.recorded);
+    }
+}
+
 TEST_F(Commands, DeleteWordUndoesToTheFirstTreeAndRedoesToTheLast) {
     Load("|one two\nc|three four five\n", 7);
     const std::string first = State();

@@ -7,6 +7,8 @@
 #include "ui/qt/qt_font_metrics.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
 #include <QComboBox>
 #include <QGuiApplication>
 #include <QButtonGroup>
@@ -73,7 +75,14 @@ int Dialog::DoModal() {
     if (!RunInit()) return kIdDialogFailed;
     // A dialog that ended itself while it was set up is not shown.
     if (ended_) return ended_result_;
-    return exec();
+    // As a dialog manager does, the window that had the keyboard before the dialog gets it
+    // back when the dialog ends and nothing else took it (a window system without a window
+    // manager would otherwise leave no window active and the next keys would go nowhere);
+    // the window gives it to its own focus control, which may have changed meanwhile.
+    QPointer<QWidget> before = QApplication::activeWindow();
+    const int result = exec();
+    if (before && before->isVisible() && !QApplication::activeWindow()) before->activateWindow();
+    return result;
 }
 
 void Dialog::done(int result) {
