@@ -140,16 +140,11 @@ bool CQuilloDoc::InsertTextFile(const std::string& path, ProgressBar* progress, 
         return fail();
     }
     if (!SetLineText(head, 0, buf.data())) return fail();
+    // A file's last line end (the reader's empty line after a CR LF or CR file) is not a
+    // line of its own here: the inserted lines stand in front of the caret line, which ends
+    // the last of them. So a file inserts the same lines whatever its line ends.
     LINENODE* prev = head;
     int taken = 1;
-    auto emptyAfter = [&]() -> bool {
-        LINENODE* e = AllocLine();
-        if (!e) return false;
-        InsertLinesAfter(prev, e);
-        prev = e;
-        return true;
-    };
-    if (r == kReadLastThenEmpty && !emptyAfter()) return fail();
     while (r == kReadMore && taken < kMaxInsertLines) {
         LINENODE* l = AllocLine();
         if (!l) return fail();
@@ -162,7 +157,6 @@ bool CQuilloDoc::InsertTextFile(const std::string& path, ProgressBar* progress, 
         InsertLinesAfter(prev, l);
         prev = l;
         ++taken;
-        if (r == kReadLastThenEmpty && !emptyAfter()) return fail();
     }
     if (!FinishInsert(head, layer)) return fail();
     return true;

@@ -85,9 +85,18 @@ TEST(InsertFile, FormsAndTheirRuns) {
         std::function<void(const ScratchDir&)> make;
         const char* tree; // the document afterwards
     } cases[] = {
+        // The same lines whatever the line ends; only a real empty last line stays.
         {"text with CR LF ends", "t.txt",
          [](const ScratchDir& d) { WriteFile(d / "t.txt", "x\r\ny\r\nz\r\n"); },
-         "|first\n|x\n|y\n|z\n|\n|c caret\n|last\n"},
+         "|first\n|x\n|y\n|z\n|c caret\n|last\n"},
+        {"text with LF ends", "t.txt",
+         [](const ScratchDir& d) { WriteFile(d / "t.txt", "x\ny\nz\n"); },
+         "|first\n|x\n|y\n|z\n|c caret\n|last\n"},
+        {"text with CR ends and an empty last line", "t.txt",
+         [](const ScratchDir& d) { WriteFile(d / "t.txt", "x\r\r"); },
+         "|first\n|x\n|\n|c caret\n|last\n"},
+        {"one CR LF line", "t.txt", [](const ScratchDir& d) { WriteFile(d / "t.txt", "x\r\n"); },
+         "|first\n|x\n|c caret\n|last\n"},
         {"text with LF ends", "t.c", [](const ScratchDir& d) { WriteFile(d / "t.c", "x\ny\nz\n"); },
          "|first\n|x\n|y\n|z\n|c caret\n|last\n"},
         {"the header line of a member source is dropped", "m.c",

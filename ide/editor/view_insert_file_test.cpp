@@ -21,7 +21,7 @@ TEST(ViewInsertFile, OneUndoRemovesTheInsertedRun) {
         const char* bytes;
         const char* after;
     } cases[] = {
-        {"t.txt", "x\r\ny\r\nz\r\n", "|a\n|x\n|y\n|z\n|\n|caret\n|b\n"},
+        {"t.txt", "x\r\ny\r\nz\r\n", "|a\n|x\n|y\n|z\n|caret\n|b\n"},
         {"m.qlm", "p\r\n;~{\r\nq\r\n", "|a\n-|p\n  |q\n|caret\n|b\n"},
     };
     for (const Case& c : cases) {

@@ -46,8 +46,16 @@ int CQuilloView::s_insertFilterIndex = 1;
 void CQuilloView::OnInsertFile() {
     CQuilloDoc* doc = GetDocPtr();
     if (!doc) return;
+    // The file is read with the encoding chosen for it; the document keeps the encoding and
+    // line end it is saved with, so inserting a file never changes how the document's own
+    // file is written.
+    const int ownEncoding = doc->encoding, ownLineEnd = doc->lineEnd;
     const auto insert = [&](const std::string& path, bool layered) {
-        return m_dialogServices.insertFile && m_dialogServices.insertFile(*doc, path, layered);
+        const bool ok =
+            m_dialogServices.insertFile && m_dialogServices.insertFile(*doc, path, layered);
+        doc->encoding = ownEncoding;
+        doc->lineEnd = ownLineEnd;
+        return ok;
     };
     if (IsMacroPlaying()) {
         std::string path;

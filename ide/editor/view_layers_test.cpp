@@ -567,10 +567,15 @@ namespace {
 
 TEST_F(Layers, InsertFileTakesTheChosenFilesAndEncodingsAndStopsAtAFailure) {
     Load("c|a\n");
+    f.doc.encoding = kEncUtf8;
+    f.doc.lineEnd = kEolLf;
     std::vector<std::string> inserted;
     std::string failOn;
     view->m_dialogServices.insertFile = [&](CQuilloDoc& doc, const std::string& path, bool layered) {
         inserted.push_back(path + " enc " + std::to_string(doc.encoding) + (layered ? " layered" : ""));
+        // The reader takes the line end (and a detected encoding) of the inserted file.
+        doc.lineEnd = kEolCrLf;
+        doc.encoding = kEncSjis;
         return path != failOn;
     };
     int offeredType = 0;
@@ -610,7 +615,11 @@ TEST_F(Layers, InsertFileTakesTheChosenFilesAndEncodingsAndStopsAtAFailure) {
     rec.texts = {""};
     Run(30002);
     rec.playing = false;
-    EXPECT_EQ(inserted, std::vector<std::string>{"/x/played.c enc 0"});
+    // A played step reads with the document's own encoding.
+    EXPECT_EQ(inserted, std::vector<std::string>{"/x/played.c enc 5"});
+    // The document is still saved as it was read: inserting changed neither.
+    EXPECT_EQ(f.doc.encoding, kEncUtf8);
+    EXPECT_EQ(f.doc.lineEnd, kEolLf);
 }
 
 } // namespace

@@ -17,6 +17,8 @@ namespace {
 constexpr std::string_view kEnv = "Quillo_Env";
 constexpr char kEnvKey[] = "Quillo_Env";
 constexpr int kLayeredType = 3;
+// The Open dialog's help topic for Insert File, which also hides its several-files box.
+constexpr unsigned kInsertFileHelp = 5020;
 
 std::string ExtensionOf(const std::string& path) {
     const size_t slash = path.rfind('/');
@@ -102,6 +104,23 @@ int RunOpenDialog(QWidget* parent, SettingsReader& settings, CRegistry& registry
                                      OpenRequestFrom(choice), answer);
     if (r != kIdOk) return kIdCancel;
     TakeOpenAnswer(answer, choice);
+    return kIdOk;
+}
+
+int RunInsertFileDialog(QWidget* parent, SettingsReader& settings, CRegistry& registry,
+                        const std::string& filter, int& filterIndex, OpenChoice& choice) {
+    ui::FocusReturn focus;
+    util::OpenRequest req;
+    req.title = "挿入読み込み";
+    req.help_context = kInsertFileHelp;
+    req.filter = filter;
+    req.filter_index = filterIndex;
+    util::OpenChoice answer;
+    if (util::AskOpenFiles(parent, FileDialogSettingsFrom(settings, &registry), req, answer) !=
+        kIdOk)
+        return kIdCancel;
+    TakeOpenAnswer(answer, choice);
+    filterIndex = answer.filter_index;
     return kIdOk;
 }
 

@@ -26,6 +26,11 @@ void TakeSaveAsAnswer(const util::SaveAsResult& answer, SaveAsChoice& choice);
 // 1 OK with the choice filled in, 2 cancelled (the choice then stays as it was).
 int RunOpenDialog(QWidget* parent, SettingsReader& settings, CRegistry& registry,
                   OpenChoice& choice);
+// Edit > Insert File: the Open dialog titled for insertion, several files at once, without
+// the several-files box; 1 OK with the files, the encoding position and the layering box in
+// `choice` and the file type in `filterIndex`, 2 cancelled.
+int RunInsertFileDialog(QWidget* parent, SettingsReader& settings, CRegistry& registry,
+                        const std::string& filter, int& filterIndex, OpenChoice& choice);
 // An OK also stores the source-file options of the dialog in "Quillo_Env".
 int RunSaveAsDialog(QWidget* parent, SettingsReader& settings, CRegistry& registry,
                     SaveAsChoice& choice);

@@ -182,6 +182,19 @@ int CEditorWindows::AskOpenFiles(OpenChoice& choice) {
     return RunOpenDialog(&frame_, settings_, registry_, choice);
 }
 
+bool CEditorWindows::AskInsertFiles(int& filterIndex,
+                                    CQuilloView::DialogServices::InsertFileChoice& out) {
+    std::string filter;
+    app_.BuildFileFilter(filter);
+    OpenChoice choice;
+    if (RunInsertFileDialog(&frame_, settings_, registry_, filter, filterIndex, choice) != kIdOk)
+        return false;
+    out.paths = choice.paths;
+    out.encodingPosition = choice.codePosition;
+    out.layered = choice.layered;
+    return true;
+}
+
 int CEditorWindows::AskSaveAs(SaveAsChoice& choice) {
     // A name without a folder (a new document's) is proposed in the current project's folder.
     const std::string folder = projectFolder ? projectFolder() : std::string();

@@ -8,6 +8,7 @@
 #include "ide/app/env_host.h"
 #include "ide/app/quillo_app.h"
 #include "ide/app/windows/editor_view_env.h"
+#include "ide/editor/quillo_view.h"
 #include "ide/app/windows/orvex_app.h"
 #include "ide/document/document_host.h"
 #include "ide/util/registry_keys.h"
@@ -62,6 +63,8 @@ public:
 
     // FileCommandHost: the editor's own Open dialog.
     int AskOpenFiles(OpenChoice& choice) override;
+    // Edit > Insert File: the same dialog titled for insertion, with the editor's file types.
+    bool AskInsertFiles(int& filterIndex, CQuilloView::DialogServices::InsertFileChoice& out);
     CQuilloDoc* CreateEditorDocument() override;
     void BringMainWindowToFront() override;
     void UpdatePanes(CQuilloDoc& doc) override;

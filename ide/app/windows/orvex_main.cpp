@@ -343,9 +343,15 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
         if (previous) previous(window);
         marks.InstallDialogs(window);
     };
-    // Insert File puts a file's lines in at the caret (a played step names its file).
-    CChildFrame::onViewCreated = [previous = CChildFrame::onViewCreated](q3v::ide::QuilloViewWindow& window) {
+    // Insert File asks for the files and puts their lines in at the caret (a played step
+    // names its file).
+    CChildFrame::onViewCreated = [previous = CChildFrame::onViewCreated, &editors](q3v::ide::QuilloViewWindow& window) {
         if (previous) previous(window);
+        window.View().m_dialogServices.askInsertFiles =
+            [&editors](q3v::ide::CQuilloView&, int& filterIndex,
+                       q3v::ide::CQuilloView::DialogServices::InsertFileChoice& choice) {
+                return editors.AskInsertFiles(filterIndex, choice);
+            };
         window.View().m_dialogServices.insertFile = [](q3v::ide::CQuilloDoc& doc, const std::string& path, bool layered) {
             return doc.InsertFile(path, layered);
         };
