@@ -169,6 +169,9 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     void RecalcVisibleSize();
     void UpdateVisibleSize(int width, int height);
     void DrawCaretUnderline(ui::DrawSurface* dc);
+    // The row whose underline was last drawn or asked for (-1 none): a move of the caret
+    // repaints it without the line.
+    int m_nUnderlinedRow = -1;
     void RedrawCaretLine(bool updateNow);
     void UpdateInPlaceRects();
     bool AdjustTopAfterDelete(LINENODE* first, LINENODE* last, LINENODE* a, LINENODE* b);

@@ -93,18 +93,32 @@ ui::Rect CQuilloView::UnderlineStrip(int row) const {
 
 void CQuilloView::DrawCaretUnderline(ui::DrawSurface* dc) {
     CQuilloDoc* doc = GetDocPtr();
-    if (!doc || !UnderlineOn() || doc->GetActiveDocView() != this) return;
-    const int row = GetCaretRow(doc);
-    const CQuilloBuffer* buf = doc->GetBuffer();
-    if (row == -1 || buf->selectionMode != kSelNone) return;
-    if (buf->caretLine && HasLineFlag(buf->caretLine, LF_OBJECT)) return;
-    const ui::Rect strip = UnderlineStrip(row);
+    int row = -1;
+    if (doc && UnderlineOn() && doc->GetActiveDocView() == this) {
+        const CQuilloBuffer* buf = doc->GetBuffer();
+        const bool noLine = buf->selectionMode != kSelNone ||
+                            (buf->caretLine && HasLineFlag(buf->caretLine, LF_OBJECT));
+        if (!noLine) row = GetCaretRow(doc);
+    }
     if (!dc) {
-        // Drawing happens only while painting: the strip is painted at the next pass.
-        if (m_pWnd) m_pWnd->Invalidate(&strip);
+        // Drawing happens only while painting: the strips are painted at the next pass, the
+        // one the caret left without its line.
+        if (m_pWnd) {
+            if (m_nUnderlinedRow >= 0 && m_nUnderlinedRow != row) {
+                const ui::Rect old = UnderlineStrip(m_nUnderlinedRow);
+                m_pWnd->Invalidate(&old);
+            }
+            if (row >= 0) {
+                const ui::Rect strip = UnderlineStrip(row);
+                m_pWnd->Invalidate(&strip);
+            }
+        }
+        m_nUnderlinedRow = row;
         return;
     }
-    dc->FillRect(strip, ToColor(m_env.Colors().underlineColor));
+    if (row < 0) return;
+    dc->FillRect(UnderlineStrip(row), ToColor(m_env.Colors().underlineColor));
+    m_nUnderlinedRow = row;
 }
 
 void CQuilloView::RedrawCaretLine(bool updateNow) {
