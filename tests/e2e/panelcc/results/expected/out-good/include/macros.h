@@ -270,7 +270,8 @@ extern UCHAR panel_buzz_next;
 #define PULSE_INIT
 #define PWM_INIT
 #define PWM_PROC
-#define SEG_INIT0
+extern UCHAR panel_seg_digits;
+#define SEG_INIT0	panel_seg_digits = 2
 #define SMOT_INIT
 #define WEBO_INIT0
 
@@ -294,10 +295,10 @@ UCHAR PWM_DECLARE();
 UCHAR PWM_INIT0();
 UCHAR PWM_OUT();
 UCHAR PWM_PARAM();
-UCHAR SEG_OUT();
-UCHAR SEG_SETBIT();
-UCHAR SEG_SETDIGIT();
-UCHAR SEG_SETSEGMENT();
+UCHAR SEG_OUT(int a);
+UCHAR SEG_SETBIT(int n, int a);
+UCHAR SEG_SETDIGIT(int d, int v, int a);
+UCHAR SEG_SETSEGMENT(int d, int s, int a);
 UCHAR SMOTOR1();
 UCHAR SMOTOR2();
 UCHAR SMOT_DECLARE();
