@@ -82,16 +82,6 @@ UCHAR PULSE_DECLARE()
     return 0;
 }
 
-UCHAR PULSE_INIT0()
-{
-    return 0;
-}
-
-UCHAR PULSE_PROC()
-{
-    return 0;
-}
-
 UCHAR PULSE_SET()
 {
     return 0;
@@ -168,6 +158,83 @@ UCHAR SEG_OUT(int a)
     return 0;
 }
 
+/* The pulse outputs: each PULSE_INIT0 line registers one panel (its rows, 3 or 5, and its
+   pin). In a pass the first of its rows that is on drives the pin with its duty (100, 50
+   and 0 percent, or 100, 75, 50, 25 and 0) in quarters of a period of four passes; no row
+   on leaves the pin 0. PULSE_INIT starts each pass with the first panel. */
+#define PULSE_MAX	8
+static UCHAR pulse_rows[PULSE_MAX], pulse_pin[PULSE_MAX], pulse_phase[PULSE_MAX];
+UCHAR panel_pulse_count, panel_pulse_next;
+static const UCHAR pulse_on5[5] = { 4, 3, 2, 1, 0 }, pulse_on3[3] = { 4, 2, 0 };
+
+UCHAR PULSE_INIT0(int rows, int pin)
+{
+    if (panel_pulse_count < PULSE_MAX) {
+        pulse_rows[panel_pulse_count] = (UCHAR)(rows == 5 ? 5 : 3);
+        pulse_pin[panel_pulse_count++] = (UCHAR)pin;
+    }
+    return 0;
+}
+
+UCHAR PULSE_PROC(int f1, int f2, int f3, int f4, int f5)
+{
+    UCHAR k = panel_pulse_next++, i, phase, on = 0;
+    UCHAR f[5];
+    if (k >= panel_pulse_count) return 0;
+    f[0] = (UCHAR)f1; f[1] = (UCHAR)f2; f[2] = (UCHAR)f3; f[3] = (UCHAR)f4; f[4] = (UCHAR)f5;
+    phase = pulse_phase[k];
+    pulse_phase[k] = (UCHAR)((phase + 1) & 3);
+    for (i = 0; i < pulse_rows[k]; ++i)
+        if (f[i]) {
+            on = (UCHAR)(phase < (pulse_rows[k] == 5 ? pulse_on5[i] : pulse_on3[i]));
+            break;
+        }
+    panel_set_pin(pulse_pin[k], on);
+    return 0;
+}
+
+/* The stepping motors: each SMOT_INIT0 line registers one motor (its four phase pins, the
+   excitation 1, 2 or 3 and the step time in ms). While its enable is on the phases show
+   the current step and the motor takes a step every time / 10 passes (at least every
+   pass), forwards with dir off, backwards with it on; with enable off the phases are off
+   and the step is kept. SMOT_INIT starts each pass with the first motor. */
+#define SMOT_MAX	4
+static UCHAR smot_pin[SMOT_MAX][4], smot_mode[SMOT_MAX], smot_passes[SMOT_MAX];
+static UCHAR smot_step[SMOT_MAX], smot_count[SMOT_MAX];
+UCHAR panel_smot_count, panel_smot_next;
+static const UCHAR smot_one[4] = { 0x01, 0x02, 0x04, 0x08 }, smot_two[4] = { 0x03, 0x06, 0x0C, 0x09 };
+static const UCHAR smot_half[8] = { 0x01, 0x03, 0x02, 0x06, 0x04, 0x0C, 0x08, 0x09 };
+
+UCHAR SMOT_INIT0(int a, int b, int c, int d, int mode, int time)
+{
+    UCHAR k = panel_smot_count;
+    if (k >= SMOT_MAX) return 0;
+    smot_pin[k][0] = (UCHAR)a; smot_pin[k][1] = (UCHAR)b;
+    smot_pin[k][2] = (UCHAR)c; smot_pin[k][3] = (UCHAR)d;
+    smot_mode[k] = (UCHAR)mode;
+    smot_passes[k] = (UCHAR)(time / 10);
+    ++panel_smot_count;
+    return 0;
+}
+
+UCHAR SMOT_PROC(int enable, int dir)
+{
+    UCHAR k = panel_smot_next++, i, phases = 0, mask;
+    if (k >= panel_smot_count) return 0;
+    if (enable) {
+        mask = (UCHAR)(smot_mode[k] == 3 ? 7 : 3);
+        if (++smot_count[k] >= smot_passes[k]) {
+            smot_count[k] = 0;
+            smot_step[k] = (UCHAR)((dir ? smot_step[k] - 1 : smot_step[k] + 1) & mask);
+        }
+        phases = smot_mode[k] == 3 ? smot_half[smot_step[k]] : smot_mode[k] == 2 ? smot_two[smot_step[k]] : smot_one[smot_step[k]];
+    } else {
+        smot_count[k] = 0;
+    }
+    for (i = 0; i < 4; ++i) panel_set_pin(smot_pin[k][i], (UCHAR)((phases >> i) & 1));
+    return 0;
+}
+
 UCHAR SMOTOR1()
 {
     return 0;
@@ -179,16 +246,6 @@ UCHAR SMOTOR2()
 }
 
 UCHAR SMOT_DECLARE()
-{
-    return 0;
-}
-
-UCHAR SMOT_INIT0()
-{
-    return 0;
-}
-
-UCHAR SMOT_PROC()
 {
     return 0;
 }
