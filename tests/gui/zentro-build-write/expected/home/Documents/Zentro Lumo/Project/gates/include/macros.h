@@ -267,11 +267,14 @@ extern UCHAR panel_buzz_next;
 #define SWITCH_INIT0
 #define LCD2_INIT0
 #define LCD_INIT0
-#define PULSE_INIT
+extern UCHAR panel_pulse_next;
+#define PULSE_INIT	panel_pulse_next = 0
 #define PWM_INIT
 #define PWM_PROC
-#define SEG_INIT0
-#define SMOT_INIT
+extern UCHAR panel_seg_digits;
+#define SEG_INIT0	panel_seg_digits = 2
+extern UCHAR panel_smot_next;
+#define SMOT_INIT	panel_smot_next = 0
 #define WEBO_INIT0
 
 UCHAR ANI_OUT();
@@ -287,22 +290,22 @@ UCHAR PULSE_50();
 UCHAR PULSE_75();
 UCHAR PULSE_100();
 UCHAR PULSE_DECLARE();
-UCHAR PULSE_INIT0();
-UCHAR PULSE_PROC();
+UCHAR PULSE_INIT0(int rows, int pin);
+UCHAR PULSE_PROC(int f1, int f2, int f3, int f4, int f5);
 UCHAR PULSE_SET();
 UCHAR PWM_DECLARE();
 UCHAR PWM_INIT0();
 UCHAR PWM_OUT();
 UCHAR PWM_PARAM();
-UCHAR SEG_OUT();
-UCHAR SEG_SETBIT();
-UCHAR SEG_SETDIGIT();
-UCHAR SEG_SETSEGMENT();
+UCHAR SEG_OUT(int a);
+UCHAR SEG_SETBIT(int n, int a);
+UCHAR SEG_SETDIGIT(int d, int v, int a);
+UCHAR SEG_SETSEGMENT(int d, int s, int a);
 UCHAR SMOTOR1();
 UCHAR SMOTOR2();
 UCHAR SMOT_DECLARE();
-UCHAR SMOT_INIT0();
-UCHAR SMOT_PROC();
+UCHAR SMOT_INIT0(int a, int b, int c, int d, int mode, int time);
+UCHAR SMOT_PROC(int enable, int dir);
 UCHAR URX0_BIT();
 UCHAR URX0_COMPARE();
 UCHAR URX0_GET();
