@@ -220,10 +220,26 @@ bool Machine::decode_at(uint16_t addr, Decoded& out) const {
     return decoder_.decode([&](unsigned i) { return read(uint16_t(addr + i)); }, out);
 }
 
+void Machine::attach_converter(uint16_t result, uint16_t select) {
+    converter_ = true;
+    converter_result_ = result;
+    converter_select_ = select;
+}
+
 bool Machine::step() {
     if (result_.reason != StopReason::None) return false;
     poll_interrupts();
     if (result_.reason != StopReason::None) return false;
+    if (converter_) {
+        const uint8_t select = mem_[physical_address(converter_select_)];
+        uint8_t value = 0;
+        for (unsigned ch = 0; ch < 4; ++ch)
+            if (select & (1u << ch)) {
+                value = analog_inputs_[ch];
+                break;
+            }
+        mem_[physical_address(converter_result_)] = value;
+    }
     Decoded d;
     if (!decode_at(pc, d)) {
         char buf[96];

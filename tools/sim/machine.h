@@ -131,6 +131,12 @@ class Machine {
     // and the run ends.
     bool wake_from_halt();
 
+    // The A/D converter: once inputs are given, the result register `result` shows, before
+    // every instruction, the input of the channel named by the lowest of bits 0-3 set in
+    // the analog pin selection register `select` (0 when none is set).
+    void attach_converter(uint16_t result, uint16_t select);
+    void set_analog_input(unsigned channel, uint8_t value) { analog_inputs_[channel & 3] = value; }
+
     // Executes one instruction (after poll_interrupts); returns false when the run stops
     // (see last()).
     bool step();
@@ -157,6 +163,9 @@ class Machine {
     std::vector<Request> requests_; // in step order
     size_t next_request_ = 0;       // first request not yet raised
     uint64_t polled_ = 0;           // steps + 1 of the last poll
+    bool converter_ = false;
+    uint16_t converter_result_ = 0, converter_select_ = 0;
+    uint8_t analog_inputs_[4] = {};
 
     void raise_due(uint64_t steps);
     int acceptable_source() const; // index into map_.interrupts, -1 when none

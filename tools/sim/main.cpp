@@ -27,7 +27,7 @@ constexpr const char* kProg = "q3vsim";
 
 constexpr const char* kUsage =
     "usage: q3vsim -d DEVICE [--isa TABLE] [--steps N] [--start ADDR] [--regs] [--trace]\n"
-    "       [--irq NAME@STEP]... [--dump ADDR,LEN]... [--expect ADDR=HEXBYTES]...\n"
+    "       [--irq NAME@STEP]... [--analog ANIn=VALUE]... [--dump ADDR,LEN]... [--expect ADDR=HEXBYTES]...\n"
     "       FILE.hex|FILE.lmf...\n";
 
 constexpr const char* kHelp =
@@ -44,6 +44,7 @@ constexpr const char* kHelp =
     "  --regs             print the registers at the end\n"
     "  --trace            print each instruction before it runs\n"
     "  --irq NAME@STEP    request the interrupt source NAME once STEP instructions have run\n"
+    "  --analog ANIn=V    the A/D converter's input n (0-3) holds V (0-255) for the run\n"
     "  --dump ADDR,LEN    print LEN bytes of memory from ADDR at the end\n"
     "  --expect ADDR=HEX  check that memory from ADDR holds the bytes HEX at the end\n"
     "  -h, --help         this help\n"
@@ -213,6 +214,7 @@ int main(int argc, char** argv) {
     bool have_start = false, regs = false, trace = false;
     std::vector<Range> dumps, expects;
     std::vector<IrqArg> irqs;
+    std::vector<std::pair<unsigned, uint8_t>> analog;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](std::string& out) {
@@ -248,6 +250,14 @@ int main(int argc, char** argv) {
                 return usage("bad interrupt request '" + v + "' (NAME@STEP)");
             q.name = v.substr(0, at);
             irqs.push_back(q);
+        } else if (a == "--analog") {
+            uint64_t ch = 0, val = 0;
+            size_t eq = 0;
+            if (!value(v) || v.size() < 6 || v.compare(0, 3, "ANI") != 0 || (eq = v.find('=')) == std::string::npos ||
+                !parse_number(std::string_view(v).substr(3, eq - 3), 3, ch) ||
+                !parse_number(std::string_view(v).substr(eq + 1), 255, val))
+                return usage("bad analog input '" + v + "' (ANIn=VALUE, n 0-3, VALUE 0-255)");
+            analog.emplace_back(unsigned(ch), uint8_t(val));
         } else if (a == "--dump") {
             Range r;
             uint64_t ad = 0, len = 0;
@@ -300,6 +310,17 @@ int main(int argc, char** argv) {
         if (m.map().interrupts[size_t(i)].kind == formats::InterruptKind::Reset)
             return usage("'" + q.name + "' is the reset source, which cannot be requested");
         m.request_interrupt(size_t(i), q.step);
+    }
+    if (!analog.empty()) {
+        const formats::SfrName *result = nullptr, *select = nullptr;
+        for (const auto& sfr : dev.sfrs) {
+            if (sfr.name == "ADCR") result = &sfr;
+            if (sfr.name == "PMC2") select = &sfr;
+        }
+        if (!result || !select)
+            return usage(dev.header.chip_name + " has no A/D converter (ADCR and PMC2) for --analog");
+        m.attach_converter(result->address, select->address);
+        for (const auto& [ch, val] : analog) m.set_analog_input(ch, val);
     }
     for (const std::string& file : files) {
         auto data = platform::read_file(file);
