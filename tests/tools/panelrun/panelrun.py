@@ -271,6 +271,7 @@ def board_trace(args, design, values, inputs, last_row, work, expected):
     sim = [tool(args.bin, "q3vsim"), "-d", "q3v0e60", "BASE.hex",
            "--steps", str((args.ticks + 2) * args.step),
            "--dump", f"{trace_at:04X}H,{args.ticks * 3}", "--dump", f"{ticks_at:04X}H,2"]
+    sim += [x for a in args.analog for x in ("--analog", a)]
     for k in range(1, args.ticks + 1):
         sim += ["--irq", f"INTTM0@{k * args.step}"]
     # q3vsim checks the trace against the model's; a failed check is explained below.
@@ -452,6 +453,7 @@ def c_board_trace(args, design, values, inputs, outputs, last_row, work, expecte
         width = len(ports)
         sim = [tool(args.bin, "q3vsim"), "-d", "q3v0e60", f"{name}.hex",
                "--steps", str((run_to + 2) * args.step), "--dump", f"{ticks_at:04X}H,2"]
+        sim += [x for a in args.analog for x in ("--analog", a)]
         if last > first:
             sim += ["--dump", f"{trace_at:04X}H,{(last - first) * width}"]
         for t in range(1, run_to + 1):
@@ -559,9 +561,11 @@ def compare(model, board, outputs, limit=20, side="board"):
 
 def golden_run(args, design, name, inputs, outputs, last_row, work, asm_route, c_route):
     """Both routes' whole port bytes against the reviewed trace and against each other."""
-    bad = [f"I_{r:02d}" for r, i in inputs.items() if i[2] not in INPUT_PORTS]
+    bad = [f"I_{r:02d}" for r, i in inputs.items() if i[2] not in INPUT_PORTS and not i[0].startswith("ANI")]
     if bad:
         raise Usage(f"panels on ports the harness does not drive: {', '.join(bad)}")
+    # The analog panels follow the converter's inputs (--analog), not the script.
+    inputs = {r: i for r, i in inputs.items() if not i[0].startswith("ANI")}
     values = parse_inputs(read_text(args.inputs), inputs, args.ticks)
     if args.print_trace:
         golden = [[0] * len(TRACE_PORTS) for _ in range(args.ticks)]
@@ -611,6 +615,8 @@ def main():
                     "reviewed trace (for the families the model does not simulate)")
     ap.add_argument("--print-trace", action="store_true",
                     help="with --golden: print the assembler route's trace in the golden's form")
+    ap.add_argument("--analog", action="append", default=[], metavar="ANIn=VALUE",
+                    help="the A/D converter's input n for the whole run (q3vsim --analog)")
     ap.add_argument("--ticks", type=int, required=True)
     ap.add_argument("--step", type=int, default=20000, help="instructions between two ticks")
     ap.add_argument("--keep", help="copy the work folder here")

@@ -27,13 +27,26 @@ int f2k, f1k, f500;
     return 0;
 }
 
-UCHAR ANI_OUT()
+/* The analog inputs: ANI_PROC reads the panel's channel (PMC2 selects that channel alone
+   for the conversion, then gets its value back) and keeps its kind; ANI_OUT gives each
+   row: kind 1 the value at least a, kind 2 from b up to below a, kind 3 bit a. */
+static UCHAR ani_value, ani_kind;
+
+UCHAR ANI_PROC(int channel, int kind)
 {
+    UCHAR selected = PMC2;
+    PMC2 = (UCHAR)(1 << (channel & 3));
+    ani_value = ADCR;
+    PMC2 = selected;
+    ani_kind = (UCHAR)kind;
     return 0;
 }
 
-UCHAR ANI_PROC()
+UCHAR panel_ani_out(int a, int b)
 {
+    if (ani_kind == 1) return (UCHAR)(ani_value >= a);
+    if (ani_kind == 2) return (UCHAR)(ani_value >= b && ani_value < a);
+    if (ani_kind == 3) return (UCHAR)((ani_value >> (a & 7)) & 1);
     return 0;
 }
 
@@ -176,12 +189,21 @@ UCHAR PULSE_INIT0(int rows, int pin)
     return 0;
 }
 
-UCHAR PULSE_PROC(int f1, int f2, int f3, int f4, int f5)
+/* The generated line gives the rows' flags and pads them with 0 to five, or to the rows
+   and two more for a panel whose row count is not five (so a hand-written two-row panel
+   gives four arguments): only the flags of the registered rows are read. */
+UCHAR PULSE_PROC(f1, f2, f3, f4, f5)
+int f1, f2, f3, f4, f5;
 {
     UCHAR k = panel_pulse_next++, i, phase, on = 0;
     UCHAR f[5];
     if (k >= panel_pulse_count) return 0;
-    f[0] = (UCHAR)f1; f[1] = (UCHAR)f2; f[2] = (UCHAR)f3; f[3] = (UCHAR)f4; f[4] = (UCHAR)f5;
+    f[0] = (UCHAR)f1; f[1] = (UCHAR)f2; f[2] = (UCHAR)f3;
+    f[3] = f[4] = 0;
+    if (pulse_rows[k] == 5) {
+        f[3] = (UCHAR)f4;
+        f[4] = (UCHAR)f5;
+    }
     phase = pulse_phase[k];
     pulse_phase[k] = (UCHAR)((phase + 1) & 3);
     for (i = 0; i < pulse_rows[k]; ++i)

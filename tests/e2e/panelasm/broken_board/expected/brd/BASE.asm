@@ -65,6 +65,8 @@ SEG_MODE:	DS	1
 ; The pulse outputs: the phase (0-3) of the group being evaluated, 1 once a row drove it.
 PULS_PH:	DS	1
 PULS_TAKEN:	DS	1
+; The analog inputs: the value the panel being evaluated read.
+ANI_VAL:	DS	1
 
 B_TRACE	DSEG
 _panel_trace:	DS	TRACE_TICKS * 3 + 1

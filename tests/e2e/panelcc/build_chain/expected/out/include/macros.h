@@ -277,8 +277,9 @@ extern UCHAR panel_smot_next;
 #define SMOT_INIT	panel_smot_next = 0
 #define WEBO_INIT0
 
-UCHAR ANI_OUT();
-UCHAR ANI_PROC();
+UCHAR ANI_PROC(int channel, int kind);
+UCHAR panel_ani_out(int a, int b);
+#define ANI_OUT(a, b, q)	((q) = panel_ani_out((a), (b)))
 UCHAR BUZZ_DECLARE();
 UCHAR BUZZ_INIT0();
 UCHAR BUZZ_PROC();
@@ -291,7 +292,7 @@ UCHAR PULSE_75();
 UCHAR PULSE_100();
 UCHAR PULSE_DECLARE();
 UCHAR PULSE_INIT0(int rows, int pin);
-UCHAR PULSE_PROC(int f1, int f2, int f3, int f4, int f5);
+UCHAR PULSE_PROC();
 UCHAR PULSE_SET();
 UCHAR PWM_DECLARE();
 UCHAR PWM_INIT0();
