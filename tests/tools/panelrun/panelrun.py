@@ -271,7 +271,7 @@ def board_trace(args, design, values, inputs, last_row, work, expected):
     sim = [tool(args.bin, "q3vsim"), "-d", "q3v0e60", "BASE.hex",
            "--steps", str((args.ticks + 2) * args.step),
            "--dump", f"{trace_at:04X}H,{args.ticks * 3}", "--dump", f"{ticks_at:04X}H,2"]
-    sim += [x for a in args.analog for x in ("--analog", a)]
+    sim += serial_options(args)
     for k in range(1, args.ticks + 1):
         sim += ["--irq", f"INTTM0@{k * args.step}"]
     # q3vsim checks the trace against the model's; a failed check is explained below.
@@ -280,6 +280,7 @@ def board_trace(args, design, values, inputs, last_row, work, expected):
     if "HALT at" not in text:
         raise Failure(f"q3vsim did not end at HALT:\n{text}")
     checked = "checks passed" in text
+    args.sent["asm"] = parse_sent(text)
     mem = parse_dump(text)
     passes = mem.get(ticks_at, 0) | (mem.get(ticks_at + 1, 0) << 8)
     if passes != args.ticks:
@@ -453,7 +454,7 @@ def c_board_trace(args, design, values, inputs, outputs, last_row, work, expecte
         width = len(ports)
         sim = [tool(args.bin, "q3vsim"), "-d", "q3v0e60", f"{name}.hex",
                "--steps", str((run_to + 2) * args.step), "--dump", f"{ticks_at:04X}H,2"]
-        sim += [x for a in args.analog for x in ("--analog", a)]
+        sim += serial_options(args, run_to)
         if last > first:
             sim += ["--dump", f"{trace_at:04X}H,{(last - first) * width}"]
         for t in range(1, run_to + 1):
@@ -464,6 +465,7 @@ def c_board_trace(args, design, values, inputs, outputs, last_row, work, expecte
         text = run(sim, out, "q3vsim", args.verbose, allowed=(0, 1))
         if "HALT at" not in text:
             raise Failure(f"q3vsim did not end at HALT:\n{text}")
+        args.sent["c"] = parse_sent(text)  # the last window runs from reset to the end
         mem = parse_dump(text)
         passes = mem.get(ticks_at, 0) | (mem.get(ticks_at + 1, 0) << 8)
         if passes != run_to:
@@ -497,6 +499,24 @@ def compare_boards(asm, c, outputs, limit=20):
     return len(differences)
 
 
+def serial_options(args, last_tick=None):
+    """q3vsim's analog inputs and serial bytes: a byte for tick T arrives just before the
+    tick's INTTM0, so the pass of tick T reads it (bytes after the run's last tick are left
+    out)."""
+    o = [x for a in args.analog for x in ("--analog", a)]
+    if args.uart_rx or args.uart:
+        o.append("--uart")
+    for tick, byte in args.uart_rx:
+        if last_tick is None or tick <= last_tick:
+            o += ["--uart-rx", f"{byte}@{tick * args.step - 1}"]
+    return o
+
+
+def parse_sent(text):
+    m = re.search(r"^uart sent:(.*)$", text, re.M)
+    return m.group(1).split() if m else None
+
+
 def trace_text(trace):
     """A trace as runs of equal rows: "TICKS A-B: P2=xx P3=xx P4=xx" (A = B: one tick)."""
     lines, start = [], 0
@@ -514,7 +534,7 @@ def parse_trace_text(text, ticks):
     rows = []
     for n, raw in enumerate(text.splitlines(), 1):
         line = raw.strip()
-        if not line or line.startswith("#"):
+        if not line or line.startswith("#") or line.startswith("sent:"):
             continue
         m = re.match(r"^ticks (\d+)(?:-(\d+))?:((?: P\d=[0-9A-F]{2})+)$", line)
         if not m:
@@ -561,11 +581,12 @@ def compare(model, board, outputs, limit=20, side="board"):
 
 def golden_run(args, design, name, inputs, outputs, last_row, work, asm_route, c_route):
     """Both routes' whole port bytes against the reviewed trace and against each other."""
-    bad = [f"I_{r:02d}" for r, i in inputs.items() if i[2] not in INPUT_PORTS and not i[0].startswith("ANI")]
+    # The analog and serial panels follow the converter's inputs (--analog) and the bytes
+    # received (--uart-rx), not the script.
+    inputs = {r: i for r, i in inputs.items() if not i[0].startswith(("ANI", "UARTI"))}
+    bad = [f"I_{r:02d}" for r, i in inputs.items() if i[2] not in INPUT_PORTS]
     if bad:
         raise Usage(f"panels on ports the harness does not drive: {', '.join(bad)}")
-    # The analog panels follow the converter's inputs (--analog), not the script.
-    inputs = {r: i for r, i in inputs.items() if not i[0].startswith("ANI")}
     values = parse_inputs(read_text(args.inputs), inputs, args.ticks)
     if args.print_trace:
         golden = [[0] * len(TRACE_PORTS) for _ in range(args.ticks)]
@@ -577,10 +598,22 @@ def golden_run(args, design, name, inputs, outputs, last_row, work, asm_route, c
     if c_route:
         traces["c"] = c_board_trace(args, design, values, inputs, outputs, last_row, work, golden,
                                     ports=list(TRACE_PORTS))
+    uart = bool(args.uart or args.uart_rx)
     if args.print_trace:
-        sys.stdout.write(trace_text(next(iter(traces.values()))))
+        first = next(iter(traces))
+        sys.stdout.write(trace_text(traces[first]))
+        if uart:
+            sys.stdout.write("sent:" + "".join(" " + b for b in args.sent[first] or []) + "\n")
         return 0
     count = sum(compare_golden(golden, t, side) for side, t in traces.items())
+    if uart:
+        m = re.search(r"^sent:(.*)$", read_text(args.golden), re.M)
+        want = m.group(1).split() if m else []
+        for side in traces:
+            if args.sent[side] != want:
+                count += 1
+                print(f"panelrun: sent bytes: golden {' '.join(want) or '(none)'}, {side} "
+                      f"{' '.join(args.sent[side] or []) or '(none)'}")
     if asm_route and c_route:
         for tick, (a, c) in enumerate(zip(traces["asm"], traces["c"]), 1):
             for p, x, y in zip(TRACE_PORTS, a, c):
@@ -617,6 +650,10 @@ def main():
                     help="with --golden: print the assembler route's trace in the golden's form")
     ap.add_argument("--analog", action="append", default=[], metavar="ANIn=VALUE",
                     help="the A/D converter's input n for the whole run (q3vsim --analog)")
+    ap.add_argument("--uart", action="store_true",
+                    help="with --golden: check the bytes sent (the golden's sent: line)")
+    ap.add_argument("--uart-rx", action="append", default=[], metavar="TICK=BYTE",
+                    help="with --golden: a byte received before the pass of TICK (implies --uart)")
     ap.add_argument("--ticks", type=int, required=True)
     ap.add_argument("--step", type=int, default=20000, help="instructions between two ticks")
     ap.add_argument("--keep", help="copy the work folder here")
@@ -646,6 +683,14 @@ def main():
                 raise Usage(f"--board-file wants REL=FILE inside the board: {item}")
             files.append((rel, os.path.abspath(path)))
         args.board_file = files
+        args.sent = {}
+        received = []
+        for item in args.uart_rx:
+            tick, eq, byte = item.partition("=")
+            if not eq or not tick.isdigit() or not 1 <= int(tick) <= args.ticks:
+                raise Usage(f"--uart-rx wants TICK=BYTE with a tick of the run: {item}")
+            received.append((int(tick), byte))
+        args.uart_rx = received
         if args.ticks < 1:
             raise Usage("--ticks must be at least 1")
         inputs, outputs, last_row = parse_design(read_text(design))

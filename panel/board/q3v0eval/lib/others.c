@@ -317,21 +317,6 @@ UCHAR URX6_GET()
     return 0;
 }
 
-UCHAR URX6_INIT0()
-{
-    return 0;
-}
-
-UCHAR URX6_OUT()
-{
-    return 0;
-}
-
-UCHAR URX6_PROC()
-{
-    return 0;
-}
-
 UCHAR UTX0_INIT0()
 {
     return 0;
@@ -352,13 +337,53 @@ UCHAR UTX0_SET2()
     return 0;
 }
 
-UCHAR UTX6_INIT0()
+/* The serial channel UART6 (RXB, TXS; its interrupts stay masked, the panels poll the
+   receive flag). URX6_PROC takes a received byte (the last one stays shown) and the kind of
+   the rows; URX6_OUT gives each row: compare, the byte received equals v (none before the
+   first byte); bit, bit v of it. UTX6_PROC sends the byte of its bit inputs when its enable
+   turns on. */
+static UCHAR urx6_byte, urx6_got, urx6_type, utx6_enabled;
+
+UCHAR URX6_INIT0()
 {
+    MK0L.4 = 1;
+    MK0L.5 = 1;
     return 0;
 }
 
-UCHAR UTX6_PROC()
+UCHAR UTX6_INIT0()
 {
+    MK0L.4 = 1;
+    MK0L.5 = 1;
+    return 0;
+}
+
+UCHAR URX6_PROC(int type)
+{
+    if (IF0L.4) {
+        IF0L.4 = 0;
+        urx6_byte = RXB;
+        urx6_got = 1;
+    }
+    urx6_type = (UCHAR)type;
+    return 0;
+}
+
+UCHAR panel_urx6_out(int v)
+{
+    if (urx6_type == TYPE_BIT) return (UCHAR)((urx6_byte >> (v & 7)) & 1);
+    return (UCHAR)(urx6_got && urx6_byte == v);
+}
+
+UCHAR UTX6_PROC(int en, int b7, int b6, int b5, int b4, int b3, int b2, int b1, int b0)
+{
+    if (!en) {
+        utx6_enabled = 0;
+    } else if (!utx6_enabled) {
+        utx6_enabled = 1;
+        TXS = (UCHAR)((b7 ? 0x80 : 0) | (b6 ? 0x40 : 0) | (b5 ? 0x20 : 0) | (b4 ? 0x10 : 0) |
+                      (b3 ? 0x08 : 0) | (b2 ? 0x04 : 0) | (b1 ? 0x02 : 0) | (b0 ? 0x01 : 0));
+    }
     return 0;
 }
 

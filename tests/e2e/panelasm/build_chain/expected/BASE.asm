@@ -67,6 +67,9 @@ PULS_PH:	DS	1
 PULS_TAKEN:	DS	1
 ; The analog inputs: the value the panel being evaluated read.
 ANI_VAL:	DS	1
+; The serial channel: the last byte received, 1 once one was.
+UART_BYTE:	DS	1
+UART_GOT:	DS	1
 
 B_TRACE	DSEG
 _panel_trace:	DS	TRACE_TICKS * 3 + 1
@@ -128,6 +131,9 @@ CLR_SA:	MOV	[HL], A
 $INCLUDE (PANEL_init.inc)
 	MOVW	CR00, #CR010_VAL
 	CLR1	MK0L.0
+; The serial channel's requests stay masked: the panels poll them.
+	SET1	MK0L.4
+	SET1	MK0L.5
 	EI
 
 MAIN:	HALT

@@ -317,14 +317,15 @@ UCHAR URX6_BIT();
 UCHAR URX6_COMPARE();
 UCHAR URX6_GET();
 UCHAR URX6_INIT0();
-UCHAR URX6_OUT();
-UCHAR URX6_PROC();
+UCHAR URX6_PROC(int type);
+UCHAR panel_urx6_out(int v);
+#define URX6_OUT(v, q)	((q) = panel_urx6_out(v))
 UCHAR UTX0_INIT0();
 UCHAR UTX0_PROC();
 UCHAR UTX0_PROC2();
 UCHAR UTX0_SET2();
 UCHAR UTX6_INIT0();
-UCHAR UTX6_PROC();
+UCHAR UTX6_PROC(int en, int b7, int b6, int b5, int b4, int b3, int b2, int b1, int b0);
 UCHAR UTX6_PROC2();
 UCHAR UTX6_SET2();
 UCHAR WEBI_OUT();
