@@ -93,6 +93,7 @@ void Machine::write(uint16_t addr, uint8_t v) {
         return;
     }
     mem_[p] = v;
+    if (transmitter_ && addr == transmit_address_) sent_.push_back(v);
 }
 
 uint16_t Machine::read_word(uint16_t addr) const {
@@ -142,10 +143,12 @@ void Machine::enter_vector(uint16_t return_address, uint16_t vector) {
     pc = read_word(vector);
 }
 
-void Machine::request_interrupt(size_t source, uint64_t step) {
+void Machine::request_interrupt(size_t source, uint64_t step, int byte, uint16_t byte_address) {
     Request r;
     r.source = source;
     r.step = step;
+    r.byte = byte;
+    r.byte_address = byte_address;
     auto at = std::upper_bound(requests_.begin() + ptrdiff_t(next_request_), requests_.end(), r,
                                [](const Request& a, const Request& b) { return a.step < b.step; });
     requests_.insert(at, r);
@@ -158,6 +161,7 @@ void Machine::raise_due(uint64_t steps) {
         const auto& s = map_.interrupts[r.source];
         uint8_t bit = uint8_t(1u << s.request_bit);
         r.raised = true;
+        if (r.byte >= 0) mem_[physical_address(r.byte_address)] = uint8_t(r.byte);
         r.merged = (mem_[s.request_address] & bit) != 0;
         mem_[s.request_address] |= bit;
     }
@@ -220,10 +224,26 @@ bool Machine::decode_at(uint16_t addr, Decoded& out) const {
     return decoder_.decode([&](unsigned i) { return read(uint16_t(addr + i)); }, out);
 }
 
+void Machine::attach_converter(uint16_t result, uint16_t select) {
+    converter_ = true;
+    converter_result_ = result;
+    converter_select_ = select;
+}
+
 bool Machine::step() {
     if (result_.reason != StopReason::None) return false;
     poll_interrupts();
     if (result_.reason != StopReason::None) return false;
+    if (converter_) {
+        const uint8_t select = mem_[physical_address(converter_select_)];
+        uint8_t value = 0;
+        for (unsigned ch = 0; ch < 4; ++ch)
+            if (select & (1u << ch)) {
+                value = analog_inputs_[ch];
+                break;
+            }
+        mem_[physical_address(converter_result_)] = value;
+    }
     Decoded d;
     if (!decode_at(pc, d)) {
         char buf[96];

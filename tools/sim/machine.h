@@ -118,8 +118,10 @@ class Machine {
         bool raised = false;
         bool merged = false;   // the flag was already set: one request with the pending one
         int64_t accepted = -1; // instructions run when it was accepted
+        int byte = -1;         // a received byte, stored into `byte_address` as it is raised
+        uint16_t byte_address = 0;
     };
-    void request_interrupt(size_t source, uint64_t step);
+    void request_interrupt(size_t source, uint64_t step, int byte = -1, uint16_t byte_address = 0);
     const std::vector<Request>& requests() const { return requests_; }
     // Once before each instruction: raises the requests that are due and accepts the most
     // urgent one the chip takes (a set request flag; for a maskable source also IE and a
@@ -130,6 +132,15 @@ class Machine {
     // HALT: raises requests still to come until one can be accepted; false when none can,
     // and the run ends.
     bool wake_from_halt();
+
+    // The A/D converter: once inputs are given, the result register `result` shows, before
+    // every instruction, the input of the channel named by the lowest of bits 0-3 set in
+    // the analog pin selection register `select` (0 when none is set).
+    void attach_converter(uint16_t result, uint16_t select);
+    void set_analog_input(unsigned channel, uint8_t value) { analog_inputs_[channel & 3] = value; }
+    // The serial channel's transmitter: every byte the program writes to `transmit` is kept.
+    void attach_transmitter(uint16_t transmit) { transmitter_ = true; transmit_address_ = transmit; }
+    const std::vector<uint8_t>& sent() const { return sent_; }
 
     // Executes one instruction (after poll_interrupts); returns false when the run stops
     // (see last()).
@@ -157,6 +168,12 @@ class Machine {
     std::vector<Request> requests_; // in step order
     size_t next_request_ = 0;       // first request not yet raised
     uint64_t polled_ = 0;           // steps + 1 of the last poll
+    bool converter_ = false;
+    uint16_t converter_result_ = 0, converter_select_ = 0;
+    uint8_t analog_inputs_[4] = {};
+    bool transmitter_ = false;
+    uint16_t transmit_address_ = 0;
+    std::vector<uint8_t> sent_;
 
     void raise_due(uint64_t steps);
     int acceptable_source() const; // index into map_.interrupts, -1 when none

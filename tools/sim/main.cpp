@@ -27,7 +27,8 @@ constexpr const char* kProg = "q3vsim";
 
 constexpr const char* kUsage =
     "usage: q3vsim -d DEVICE [--isa TABLE] [--steps N] [--start ADDR] [--regs] [--trace]\n"
-    "       [--irq NAME@STEP]... [--dump ADDR,LEN]... [--expect ADDR=HEXBYTES]...\n"
+    "       [--irq NAME@STEP]... [--analog ANIn=VALUE]... [--uart] [--uart-rx BYTE@STEP]...\n"
+    "       [--dump ADDR,LEN]... [--expect ADDR=HEXBYTES]...\n"
     "       FILE.hex|FILE.lmf...\n";
 
 constexpr const char* kHelp =
@@ -44,6 +45,10 @@ constexpr const char* kHelp =
     "  --regs             print the registers at the end\n"
     "  --trace            print each instruction before it runs\n"
     "  --irq NAME@STEP    request the interrupt source NAME once STEP instructions have run\n"
+    "  --analog ANIn=V    the A/D converter's input n (0-3) holds V (0-255) for the run\n"
+    "  --uart             print the bytes the program wrote to TXS after the run\n"
+    "  --uart-rx BYTE@STEP  the byte arrives in RXB with an INTSR request once STEP\n"
+    "                     instructions have run (in the order of the --irq requests)\n"
     "  --dump ADDR,LEN    print LEN bytes of memory from ADDR at the end\n"
     "  --expect ADDR=HEX  check that memory from ADDR holds the bytes HEX at the end\n"
     "  -h, --help         this help\n"
@@ -129,9 +134,14 @@ void print_interrupt(const Machine& m, const formats::InterruptSource& s) {
 void print_requests(const Machine& m) {
     for (const auto& r : m.requests()) {
         const auto& s = m.map().interrupts[r.source];
-        std::printf("irq %s@%llu: ", s.name.c_str(), static_cast<unsigned long long>(r.step));
+        if (r.byte >= 0)
+            std::printf("uart-rx %02X@%llu (%s): ", r.byte, static_cast<unsigned long long>(r.step), s.name.c_str());
+        else
+            std::printf("irq %s@%llu: ", s.name.c_str(), static_cast<unsigned long long>(r.step));
         if (!r.raised)
             std::printf("not raised, the run ended first\n");
+        else if (r.byte >= 0)
+            std::printf("received\n"); // the program polls the flag; INTSR stays masked
         else if (r.accepted >= 0)
             std::printf("%saccepted after %lld instructions\n",
                         r.merged ? "merged with the pending request, " : "",
@@ -213,6 +223,9 @@ int main(int argc, char** argv) {
     bool have_start = false, regs = false, trace = false;
     std::vector<Range> dumps, expects;
     std::vector<IrqArg> irqs;
+    std::vector<std::pair<unsigned, uint8_t>> analog;
+    std::vector<std::pair<uint8_t, uint64_t>> received; // byte, step
+    bool uart = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](std::string& out) {
@@ -248,6 +261,24 @@ int main(int argc, char** argv) {
                 return usage("bad interrupt request '" + v + "' (NAME@STEP)");
             q.name = v.substr(0, at);
             irqs.push_back(q);
+        } else if (a == "--analog") {
+            uint64_t ch = 0, val = 0;
+            size_t eq = 0;
+            if (!value(v) || v.size() < 6 || v.compare(0, 3, "ANI") != 0 || (eq = v.find('=')) == std::string::npos ||
+                !parse_number(std::string_view(v).substr(3, eq - 3), 3, ch) ||
+                !parse_number(std::string_view(v).substr(eq + 1), 255, val))
+                return usage("bad analog input '" + v + "' (ANIn=VALUE, n 0-3, VALUE 0-255)");
+            analog.emplace_back(unsigned(ch), uint8_t(val));
+        } else if (a == "--uart") {
+            uart = true;
+        } else if (a == "--uart-rx") {
+            uint64_t byte = 0, at_step = 0;
+            size_t at = 0;
+            if (!value(v) || (at = v.rfind('@')) == std::string::npos || at == 0 ||
+                !parse_number(std::string_view(v).substr(0, at), 255, byte) ||
+                !parse_number(std::string_view(v).substr(at + 1), UINT32_MAX, at_step))
+                return usage("bad received byte '" + v + "' (BYTE@STEP)");
+            received.emplace_back(uint8_t(byte), at_step);
         } else if (a == "--dump") {
             Range r;
             uint64_t ad = 0, len = 0;
@@ -301,6 +332,29 @@ int main(int argc, char** argv) {
             return usage("'" + q.name + "' is the reset source, which cannot be requested");
         m.request_interrupt(size_t(i), q.step);
     }
+    if (!analog.empty()) {
+        const formats::SfrName *result = nullptr, *select = nullptr;
+        for (const auto& sfr : dev.sfrs) {
+            if (sfr.name == "ADCR") result = &sfr;
+            if (sfr.name == "PMC2") select = &sfr;
+        }
+        if (!result || !select)
+            return usage(dev.header.chip_name + " has no A/D converter (ADCR and PMC2) for --analog");
+        m.attach_converter(result->address, select->address);
+        for (const auto& [ch, val] : analog) m.set_analog_input(ch, val);
+    }
+    if (uart || !received.empty()) {
+        const formats::SfrName *transmit = nullptr, *receive = nullptr;
+        for (const auto& sfr : dev.sfrs) {
+            if (sfr.name == "TXS") transmit = &sfr;
+            if (sfr.name == "RXB") receive = &sfr;
+        }
+        const int source = find_source(m.map(), "INTSR");
+        if (!transmit || !receive || source < 0)
+            return usage(dev.header.chip_name + " has no serial channel (TXS, RXB and INTSR) for --uart");
+        if (uart) m.attach_transmitter(transmit->address);
+        for (const auto& [byte, at_step] : received) m.request_interrupt(size_t(source), at_step, byte, receive->address);
+    }
     for (const std::string& file : files) {
         auto data = platform::read_file(file);
         if (!data) return fail("cannot read '" + file + "': " + std::strerror(errno));
@@ -345,6 +399,11 @@ int main(int argc, char** argv) {
         rc = 1;
     }
     print_requests(m);
+    if (uart) {
+        std::printf("uart sent:");
+        for (uint8_t b : m.sent()) std::printf(" %02X", b);
+        std::printf("\n");
+    }
     if (regs) print_regs(m);
     for (const auto& d : dumps)
         print_dump(m, d);

@@ -22,6 +22,7 @@
 #include "ui/qt/tool_bar.h"
 #include "ui/qt/win_app.h"
 
+#include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -29,12 +30,17 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QMouseEvent>
+#include <QLabel>
 #include <QPrintPreviewWidget>
+#include <QPushButton>
 #include <QPrinter>
 #include <QScreen>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
+#include <memory>
 
 namespace q3v::panel::app {
 
@@ -411,17 +417,94 @@ void CMainFrame::OnFilePrint() {
     if (dlg.DoModal() == ui::kIdOk) PrintView(*view_, *printer_);
 }
 
-// The view's two pages on the printer's paper, in a window of their own.
+// The view's two pages on the printer's paper, in a window of their own, with the bar of a
+// print preview: Print (the print dialog, after the preview closed), the next and the
+// previous page, one or two pages at a time, two zoom steps above the whole page, Close.
 void CMainFrame::OnFilePrintPreview() {
+    const bool ja = Japanese();
     QDialog dlg(this);
     dlg.setObjectName("print-preview");
-    dlg.setWindowTitle(Japanese() ? "印刷プレビュー" : "Print Preview");
-    auto* preview = new QPrintPreviewWidget(printer_.get(), &dlg);
-    preview->setObjectName("preview");
+    dlg.setWindowTitle(ja ? "印刷プレビュー" : "Print Preview");
     auto* layout = new QVBoxLayout(&dlg);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(preview);
+    layout->setSpacing(0);
+    auto* bar = new QHBoxLayout;
+    bar->setContentsMargins(6, 6, 6, 6);
+    layout->addLayout(bar);
+    auto button = [&](const char* name, const char* en, const char* jp) {
+        auto* b = new QPushButton(QString::fromUtf8(ja ? jp : en), &dlg);
+        b->setObjectName(name);
+        b->setAutoDefault(false);
+        bar->addWidget(b);
+        return b;
+    };
+    QPushButton* print = button("preview-print", "&Print...", "印刷(&P)...");
+    QPushButton* next = button("preview-next", "&Next Page", "次ﾍﾟｰｼﾞ(&N)");
+    QPushButton* prev = button("preview-prev", "Pre&v Page", "前ﾍﾟｰｼﾞ(&V)");
+    QPushButton* pages = button("preview-pages", "&One Page", "1ﾍﾟｰｼﾞ(&O)");
+    QPushButton* zoom_in = button("preview-zoom-in", "Zoom &In", "拡大(&I)");
+    QPushButton* zoom_out = button("preview-zoom-out", "Zoom &Out", "縮小(&O)");
+    QPushButton* close = button("preview-close", "&Close", "閉じる(&C)");
+    auto* where = new QLabel(&dlg);
+    where->setObjectName("preview-where");
+    bar->addWidget(where, 1);
+    auto* preview = new QPrintPreviewWidget(printer_.get(), &dlg);
+    preview->setObjectName("preview");
+    layout->addWidget(preview, 1);
     connect(preview, &QPrintPreviewWidget::paintRequested, &dlg, [this](QPrinter* p) { PrintView(*view_, *p); });
+    // Two pages at a time (the view prints two) until One Page; zoom 0 fits the page.
+    struct State {
+        bool two = true;
+        int zoom = 0;
+        double fit = 1;
+    };
+    auto state = std::make_shared<State>();
+    auto refresh = [=] {
+        const int count = preview->pageCount(), page = preview->currentPage();
+        const bool both = state->two && count > 1;
+        next->setEnabled(!state->two && page < count);
+        prev->setEnabled(!state->two && page > 1);
+        pages->setText(QString::fromUtf8(state->two ? (ja ? "1ﾍﾟｰｼﾞ(&O)" : "&One Page") : (ja ? "2ﾍﾟｰｼﾞ(&T)" : "&Two Page")));
+        pages->setEnabled(count > 1);
+        zoom_in->setEnabled(state->zoom < 2);
+        zoom_out->setEnabled(state->zoom > 0);
+        where->setText(both ? QString::fromUtf8(ja ? "%1-%2ﾍﾟｰｼﾞ" : "Pages %1-%2").arg(1).arg(count)
+                            : QString::fromUtf8(ja ? "%1ﾍﾟｰｼﾞ" : "Page %1").arg(page));
+    };
+    auto zoom = [=](int step) {
+        if (state->zoom == 0) state->fit = preview->zoomFactor();
+        state->zoom = std::clamp(state->zoom + step, 0, 2);
+        if (state->zoom == 0) preview->fitInView();
+        else preview->setZoomFactor(state->fit * (state->zoom == 1 ? 2 : 3));
+        // A zoomed page shows its top left corner first, where the grid and its texts begin.
+        if (auto* area = preview->findChild<QAbstractScrollArea*>()) {
+            area->horizontalScrollBar()->setValue(area->horizontalScrollBar()->minimum());
+            area->verticalScrollBar()->setValue(area->verticalScrollBar()->minimum());
+        }
+        refresh();
+    };
+    connect(print, &QPushButton::clicked, &dlg, [&dlg, this] {
+        dlg.accept();
+        QMetaObject::invokeMethod(this, [this] { OnFilePrint(); }, Qt::QueuedConnection);
+    });
+    connect(close, &QPushButton::clicked, &dlg, &QDialog::reject);
+    connect(next, &QPushButton::clicked, &dlg, [=] {
+        preview->setCurrentPage(preview->currentPage() + 1);
+        refresh();
+    });
+    connect(prev, &QPushButton::clicked, &dlg, [=] {
+        preview->setCurrentPage(preview->currentPage() - 1);
+        refresh();
+    });
+    connect(pages, &QPushButton::clicked, &dlg, [=] {
+        state->two = !state->two;
+        preview->setViewMode(state->two ? QPrintPreviewWidget::AllPagesView : QPrintPreviewWidget::SinglePageView);
+        if (state->zoom == 0) preview->fitInView();
+        refresh();
+    });
+    connect(zoom_in, &QPushButton::clicked, &dlg, [=] { zoom(1); });
+    connect(zoom_out, &QPushButton::clicked, &dlg, [=] { zoom(-1); });
+    connect(preview, &QPrintPreviewWidget::previewChanged, &dlg, refresh);
     preview->setViewMode(QPrintPreviewWidget::AllPagesView);
     preview->setZoomMode(QPrintPreviewWidget::FitInView);
     dlg.resize(width() - 40, height() - 80);

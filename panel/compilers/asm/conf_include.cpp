@@ -78,11 +78,13 @@ PinUse scan_location(std::string_view text, std::vector<std::string>& pull_ups) 
                 }
         } else if (line.starts_with("O_")) {
             bool found = false;
+            // A stepping motor drives all four pins it names; other outputs one.
+            const bool all_pins = holds(line, "SMOTOR");
             for (const Pin& p : kOutputPins)
                 if (holds_pin(line, p.name)) {
                     clear_pin(u, p.port, p.bit);
                     found = true;
-                    break;
+                    if (!all_pins) break;
                 }
             if (!found) {
                 if (holds(line, "PWM")) clear_pin(u, 4, 2);

@@ -25,6 +25,8 @@ TEST(ConfInclude, PinsThePanelsUse) {
         // A found pin ends the search before the tags are tried; P13.0 is no output.
         {"O_01:PWM P13.0,1000Hz,50", "FF FF FF FF FF FF FF FF FF FF FF FF FF FF ", 0},
         {"O_01:PWM 1000Hz,50\nO_02:UARO\nO_03:7SEG", "FF FF F3 FF D3 FF FF FF FF FF FF FF FF FF ", 0},
+        // A stepping motor's four phase pins are all outputs.
+        {"O_01:SMOTOR P2.0,P2.1,P2.2,P3.4,3,20", "FF FF F8 EF FF FF FF FF FF FF FF FF FF FF ", 0},
         // "P2.0" is not read inside "P12.0".
         {"O_01:LAMP H,P12.0", "FF FF FF FF FF FF FF FF FF FF FF FF FE FF ", 0},
         {"O_01:LAMP H,P3.4 ; P0.0", "FF FF FF EF FF FF FF FF FF FF FF FF FF FF ", 0},

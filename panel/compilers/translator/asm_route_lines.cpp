@@ -229,6 +229,11 @@ Result stepping_motor(MacroWriter& w, const PanelRecord& p, const std::string& s
         w.macro += src + "\n";
         return kOk;
     }
+    // The designer's form names its four pins, the excitation and the step time itself.
+    if (p.tag == "SMOTOR") {
+        w.macro += format("SMOTOR\t\t%s,%s,", p.property.c_str(), src.c_str());
+        return kOk;
+    }
     // A step time of 0 has no rate.
     if (p.value == 0) return kLimitError;
     w.macro += p.second ? format("SMOT%d\t\t1000/%d,%d,%s,", p.mode, p.value, p.second, src.c_str())

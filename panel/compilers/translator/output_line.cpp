@@ -150,6 +150,11 @@ Result ParseOutputLine(BoardModel& board, std::string_view line) {
     int row = 0;
     std::string tag;
     if (Result r = take_panel_head(c, board, "O_", row, tag); r != kOk) return r;
+    // The board has one seven-segment display: a second one would share its pins and its
+    // digits, so it is refused with its line rather than built into a program that drops it.
+    if (starts_with(tag, "7SEG"))
+        for (const PanelRecord& o : board.outputs())
+            if (starts_with(o.tag, "7SEG")) return kLimitError;
     PanelRows panel(board, Column::Output, row, tag);
     if (starts_with(tag, "UARO") || starts_with(tag, "7SEG") || starts_with(tag, "WEBOUT"))
         return c.at_end() ? kOk : kSyntaxError;

@@ -69,5 +69,15 @@ TEST(OutputLine, SyntaxAndLimitErrors) {
     for (const Case& c : cases) check(c);
 }
 
+TEST(OutputLine, ASecondSevenSegmentDisplayIsRefused) {
+    for (const char* second : {"O_03:7SEG", "O_03:7SEG4"}) {
+        BoardModel b(16, 40, Route::C);
+        ASSERT_EQ(ParseOutputLine(b, "O_01:7SEG4"), kOk);
+        ASSERT_EQ(ParseOutputLine(b, "O_02:LAMP H,P2.0"), kOk);
+        EXPECT_EQ(ParseOutputLine(b, second), kLimitError) << second;
+        EXPECT_EQ(b.outputs().size(), 2u) << second;
+    }
+}
+
 } // namespace
 } // namespace q3v::panel::translator

@@ -107,6 +107,16 @@ TEST(TranslateErrors, AnOffendingLineIsLoggedWhole) {
     EXPECT_TRUE(t.log.ends_with("\n>" + line + "\n\nThe syntax error occurred.\n"));
 }
 
+TEST(TranslateErrors, ASecondSevenSegmentDisplayNamesItsLine) {
+    for (Route route : {Route::C, Route::Assembler}) {
+        const auto t = translate({"INPUT\nI_01:SW H,P0.0\nPROCESS\n0101:LINE LR\n0102:LINE LR\nOUTPUT\n"
+                                  "O_01:7SEG ;7SEG_D\nO_02:7SEG4 ;7SEG4_D\n",
+                                  route, 1});
+        EXPECT_EQ(int(t.result), int(kLimitError));
+        EXPECT_TRUE(t.log.ends_with("\n>O_02:7SEG4 ;7SEG4_D\n\nThe limitation excess error occurred.\n")) << t.log;
+    }
+}
+
 TEST(TranslateErrors, FilesThatCannotBeReadOrWritten) {
     platform::testing::ScratchDir dir;
     TranslateRequest r;

@@ -87,8 +87,8 @@ TEST(TranslatePanels, AssemblerRouteOutputs) {
         {"O_01:SMOTO 2,50", kOk, "SMOTOR2\t\t1000/50,I_00,I_01\n"},
         // A step time of 0 would divide by zero in the assembler.
         {"O_01:SMOTO 2,0", kLimitError, ""},
-        // Read as a generic panel it has no step time either.
-        {"O_01:SMOTOR 1,2 x", kLimitError, ""},
+        // The designer's form carries its pins, excitation and step time.
+        {"O_01:SMOTOR P2.0,P2.1,P2.2,P2.3,3,20", kOk, "SMOTOR\t\tP2.0,P2.1,P2.2,P2.3,3,20,I_00,I_01\n"},
         {"O_01:UARTO6 L2,x", kOk, "UARTO6\t\tx,I_00,I_01,0,0,0,0,0,0,0\n"},
         // An LCD panel has one row and no row mark.
         {"O_01:LCD 2,\"HELLO\"", kOk, "LCD\t\t,I_00,0,0,0,0,0,0,0,0\n"},

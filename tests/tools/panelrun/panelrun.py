@@ -258,7 +258,7 @@ def board_trace(args, design, values, inputs, last_row, work, expected):
     loc = os.path.basename(design)
     shutil.copyfile(design, os.path.join(out, loc))
     v = args.verbose
-    run([tool(args.bin, "panelasm"), loc, "-o", ".", "-t", board, "-x", str(COLUMNS),
+    run([tool(args.bin, "panelasm"), loc, "-o", ".", "-t", board, "-x", str(args.columns),
          "-y", str(last_row), "-c1", "-eng"], out, "panelasm", v)
     for cmd in board_commands(board):
         text = run([tool(args.bin, cmd[0])] + cmd[1:], out, cmd[0], v)
@@ -271,6 +271,7 @@ def board_trace(args, design, values, inputs, last_row, work, expected):
     sim = [tool(args.bin, "q3vsim"), "-d", "q3v0e60", "BASE.hex",
            "--steps", str((args.ticks + 2) * args.step),
            "--dump", f"{trace_at:04X}H,{args.ticks * 3}", "--dump", f"{ticks_at:04X}H,2"]
+    sim += serial_options(args)
     for k in range(1, args.ticks + 1):
         sim += ["--irq", f"INTTM0@{k * args.step}"]
     # q3vsim checks the trace against the model's; a failed check is explained below.
@@ -279,6 +280,7 @@ def board_trace(args, design, values, inputs, last_row, work, expected):
     if "HALT at" not in text:
         raise Failure(f"q3vsim did not end at HALT:\n{text}")
     checked = "checks passed" in text
+    args.sent["asm"] = parse_sent(text)
     mem = parse_dump(text)
     passes = mem.get(ticks_at, 0) | (mem.get(ticks_at + 1, 0) << 8)
     if passes != args.ticks:
@@ -398,11 +400,13 @@ def c_symbol(map_text, name):
     return int(m.group(1), 16)
 
 
-def c_board_trace(args, design, values, inputs, outputs, last_row, work, expected):
+def c_board_trace(args, design, values, inputs, outputs, last_row, work, expected, ports=None):
     """The C program's trace rows (all of TRACE_PORTS, untraced ports 0), window by window;
-    q3vsim checks each window against `expected` (None: no check, --run-only)."""
+    q3vsim checks each window against `expected` (None: no check, --run-only). `ports`:
+    the ports to trace, else those of the design's output panels."""
     stim = stimulus_rows(values, inputs)
-    ports = c_trace_ports(outputs) if expected is not None else [TRACE_PORTS[-1]]
+    if ports is None:
+        ports = c_trace_ports(outputs) if expected is not None else [TRACE_PORTS[-1]]
     windows = c_windows(args.ticks, len(ports), args.trace_bytes) if expected is not None else [(0, 0)]
     board = c_staged_board(args, work)
     stimulus_h = os.path.join(board, "include", "stimulus.h")
@@ -450,6 +454,7 @@ def c_board_trace(args, design, values, inputs, outputs, last_row, work, expecte
         width = len(ports)
         sim = [tool(args.bin, "q3vsim"), "-d", "q3v0e60", f"{name}.hex",
                "--steps", str((run_to + 2) * args.step), "--dump", f"{ticks_at:04X}H,2"]
+        sim += serial_options(args, run_to)
         if last > first:
             sim += ["--dump", f"{trace_at:04X}H,{(last - first) * width}"]
         for t in range(1, run_to + 1):
@@ -460,6 +465,7 @@ def c_board_trace(args, design, values, inputs, outputs, last_row, work, expecte
         text = run(sim, out, "q3vsim", args.verbose, allowed=(0, 1))
         if "HALT at" not in text:
             raise Failure(f"q3vsim did not end at HALT:\n{text}")
+        args.sent["c"] = parse_sent(text)  # the last window runs from reset to the end
         mem = parse_dump(text)
         passes = mem.get(ticks_at, 0) | (mem.get(ticks_at + 1, 0) << 8)
         if passes != run_to:
@@ -493,6 +499,70 @@ def compare_boards(asm, c, outputs, limit=20):
     return len(differences)
 
 
+def serial_options(args, last_tick=None):
+    """q3vsim's analog inputs and serial bytes: a byte for tick T arrives just before the
+    tick's INTTM0, so the pass of tick T reads it (bytes after the run's last tick are left
+    out)."""
+    o = [x for a in args.analog for x in ("--analog", a)]
+    if args.uart_rx or args.uart:
+        o.append("--uart")
+    for tick, byte in args.uart_rx:
+        if last_tick is None or tick <= last_tick:
+            o += ["--uart-rx", f"{byte}@{tick * args.step - 1}"]
+    return o
+
+
+def parse_sent(text):
+    m = re.search(r"^uart sent:(.*)$", text, re.M)
+    return m.group(1).split() if m else None
+
+
+def trace_text(trace):
+    """A trace as runs of equal rows: "TICKS A-B: P2=xx P3=xx P4=xx" (A = B: one tick)."""
+    lines, start = [], 0
+    for t in range(1, len(trace) + 1):
+        if t == len(trace) or trace[t] != trace[start]:
+            span = f"{start + 1}-{t}" if t > start + 1 else f"{t}"
+            ports = " ".join(f"P{p}={v:02X}" for p, v in zip(TRACE_PORTS, trace[start]))
+            lines.append(f"ticks {span}: {ports}")
+            start = t
+    return "\n".join(lines) + "\n"
+
+
+def parse_trace_text(text, ticks):
+    """The rows of a trace written by trace_text ('#' lines are comments)."""
+    rows = []
+    for n, raw in enumerate(text.splitlines(), 1):
+        line = raw.strip()
+        if not line or line.startswith("#") or line.startswith("sent:"):
+            continue
+        m = re.match(r"^ticks (\d+)(?:-(\d+))?:((?: P\d=[0-9A-F]{2})+)$", line)
+        if not m:
+            raise Usage(f"golden line {n}: expected ticks A-B: P2=xx P3=xx P4=xx: {line}")
+        a, b = int(m.group(1)), int(m.group(2) or m.group(1))
+        values = dict((int(p), int(v, 16)) for p, v in re.findall(r"P(\d)=([0-9A-F]{2})", m.group(3)))
+        if a != len(rows) + 1 or b < a or sorted(values) != list(TRACE_PORTS):
+            raise Usage(f"golden line {n}: ticks or ports out of order: {line}")
+        rows += [[values[p] for p in TRACE_PORTS] for _ in range(a, b + 1)]
+    if len(rows) != ticks:
+        raise Usage(f"the golden trace holds {len(rows)} ticks, not {ticks}")
+    return rows
+
+
+def compare_golden(golden, trace, side, limit=20):
+    """Whole port bytes of one route against the reviewed trace."""
+    differences = []
+    for tick, (want, got) in enumerate(zip(golden, trace), 1):
+        for p, w, g in zip(TRACE_PORTS, want, got):
+            if w != g:
+                differences.append(f"tick {tick}, P{p}: golden {w:02X}, {side} {g:02X}")
+    for d in differences[:limit]:
+        print(f"panelrun: {d}")
+    if len(differences) > limit:
+        print(f"panelrun: ... {len(differences) - limit} more differences")
+    return len(differences)
+
+
 def compare(model, board, outputs, limit=20, side="board"):
     differences = []
     checked = [(row, o) for row, o in sorted(outputs.items()) if o[2] in TRACE_PORTS]
@@ -509,6 +579,56 @@ def compare(model, board, outputs, limit=20, side="board"):
     return len(differences), len(checked)
 
 
+def golden_run(args, design, name, inputs, outputs, last_row, work, asm_route, c_route):
+    """Both routes' whole port bytes against the reviewed trace and against each other."""
+    # The analog and serial panels follow the converter's inputs (--analog) and the bytes
+    # received (--uart-rx), not the script.
+    inputs = {r: i for r, i in inputs.items() if not i[0].startswith(("ANI", "UARTI"))}
+    bad = [f"I_{r:02d}" for r, i in inputs.items() if i[2] not in INPUT_PORTS]
+    if bad:
+        raise Usage(f"panels on ports the harness does not drive: {', '.join(bad)}")
+    values = parse_inputs(read_text(args.inputs), inputs, args.ticks)
+    if args.print_trace:
+        golden = [[0] * len(TRACE_PORTS) for _ in range(args.ticks)]
+    else:
+        golden = parse_trace_text(read_text(args.golden), args.ticks)
+    traces = {}
+    if asm_route:
+        traces["asm"] = board_trace(args, design, values, inputs, last_row, work, golden)
+    if c_route:
+        traces["c"] = c_board_trace(args, design, values, inputs, outputs, last_row, work, golden,
+                                    ports=list(TRACE_PORTS))
+    uart = bool(args.uart or args.uart_rx)
+    if args.print_trace:
+        first = next(iter(traces))
+        sys.stdout.write(trace_text(traces[first]))
+        if uart:
+            sys.stdout.write("sent:" + "".join(" " + b for b in args.sent[first] or []) + "\n")
+        return 0
+    count = sum(compare_golden(golden, t, side) for side, t in traces.items())
+    if uart:
+        m = re.search(r"^sent:(.*)$", read_text(args.golden), re.M)
+        want = m.group(1).split() if m else []
+        for side in traces:
+            if args.sent[side] != want:
+                count += 1
+                print(f"panelrun: sent bytes: golden {' '.join(want) or '(none)'}, {side} "
+                      f"{' '.join(args.sent[side] or []) or '(none)'}")
+    if asm_route and c_route:
+        for tick, (a, c) in enumerate(zip(traces["asm"], traces["c"]), 1):
+            for p, x, y in zip(TRACE_PORTS, a, c):
+                if x != y:
+                    count += 1
+                    if count <= 20:
+                        print(f"panelrun: tick {tick}, P{p}: asm {x:02X}, c {y:02X}")
+    if count:
+        print(f"panelrun: {name}: {count} differences in {args.ticks} ticks")
+        return 1
+    routes = " and ".join(traces)
+    print(f"panelrun: {name}: ports 2-4 follow the golden trace over {args.ticks} ticks ({routes})")
+    return 0
+
+
 def main():
     ap = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     ap.add_argument("--bin", required=True, help="folder of the programs")
@@ -521,9 +641,19 @@ def main():
     ap.add_argument("--run-only", action="store_true",
                     help="C route: build and run N ticks, no model, no trace check")
     ap.add_argument("--columns", type=int, default=COLUMNS,
-                    help="C route, --run-only: the grid's columns (the model's board has 16)")
+                    help="--run-only, --golden: the grid's columns (the model's board has 16)")
     ap.add_argument("--trace-bytes", type=int, default=C_TRACE_BYTES,
                     help="C route: the trace bytes of one window (a run from reset)")
+    ap.add_argument("--golden", help="no model: compare the whole bytes of ports 2-4 with this "
+                    "reviewed trace (for the families the model does not simulate)")
+    ap.add_argument("--print-trace", action="store_true",
+                    help="with --golden: print the assembler route's trace in the golden's form")
+    ap.add_argument("--analog", action="append", default=[], metavar="ANIn=VALUE",
+                    help="the A/D converter's input n for the whole run (q3vsim --analog)")
+    ap.add_argument("--uart", action="store_true",
+                    help="with --golden: check the bytes sent (the golden's sent: line)")
+    ap.add_argument("--uart-rx", action="append", default=[], metavar="TICK=BYTE",
+                    help="with --golden: a byte received before the pass of TICK (implies --uart)")
     ap.add_argument("--ticks", type=int, required=True)
     ap.add_argument("--step", type=int, default=20000, help="instructions between two ticks")
     ap.add_argument("--keep", help="copy the work folder here")
@@ -553,16 +683,26 @@ def main():
                 raise Usage(f"--board-file wants REL=FILE inside the board: {item}")
             files.append((rel, os.path.abspath(path)))
         args.board_file = files
+        args.sent = {}
+        received = []
+        for item in args.uart_rx:
+            tick, eq, byte = item.partition("=")
+            if not eq or not tick.isdigit() or not 1 <= int(tick) <= args.ticks:
+                raise Usage(f"--uart-rx wants TICK=BYTE with a tick of the run: {item}")
+            received.append((int(tick), byte))
+        args.uart_rx = received
         if args.ticks < 1:
             raise Usage("--ticks must be at least 1")
         inputs, outputs, last_row = parse_design(read_text(design))
-        if args.columns != COLUMNS and not args.run_only:
-            raise Usage("--columns is for --run-only: the model's board has 16 columns")
+        if args.columns != COLUMNS and not (args.run_only or args.golden):
+            raise Usage("--columns is for --run-only and --golden: the model's board has 16 columns")
         if args.run_only:
             values = parse_inputs(read_text(args.inputs), inputs, args.ticks)
             c_board_trace(args, design, values, inputs, outputs, last_row, work, None)
             print(f"panelrun: {name}: the C route built and ran {args.ticks} ticks")
             return 0
+        if args.golden:
+            return golden_run(args, design, name, inputs, outputs, last_row, work, asm_route, c_route)
         bad = [f"I_{r:02d}" for r, i in inputs.items() if i[2] not in INPUT_PORTS]
         bad += [f"O_{r:02d}" for r, o in outputs.items() if o[2] not in TRACE_PORTS]
         if bad:

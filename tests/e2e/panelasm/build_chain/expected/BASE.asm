@@ -56,6 +56,20 @@ TRACE_AT:	DS	2
 STIM_AT:	DS	2
 T50:	DS	1
 T1S:	DS	1
+; The seven-segment display: the segments and the bits of its digits (SEG_BUF and SEG_VAL
+; follow each other), the digit shown last, and 1 once a digit panel gives bits.
+SEG_BUF:	DS	4
+SEG_VAL:	DS	4
+SEG_NEXT:	DS	1
+SEG_MODE:	DS	1
+; The pulse outputs: the phase (0-3) of the group being evaluated, 1 once a row drove it.
+PULS_PH:	DS	1
+PULS_TAKEN:	DS	1
+; The analog inputs: the value the panel being evaluated read.
+ANI_VAL:	DS	1
+; The serial channel: the last byte received, 1 once one was.
+UART_BYTE:	DS	1
+UART_GOT:	DS	1
 
 B_TRACE	DSEG
 _panel_trace:	DS	TRACE_TICKS * 3 + 1
@@ -67,6 +81,20 @@ M_LOW_ZERO:
 	DB	0FEH, 0FDH, 0FBH, 0F7H, 0EFH, 0DFH, 0BFH, 07FH
 M_SEGMENTS:
 	DB	3FH, 06H, 5BH, 4FH, 66H, 6DH, 7CH, 07H, 7FH, 67H, 0, 0, 0, 0, 0, 0
+; The seven-segment display's digits 0-F on both modules, and the digit lines.
+M_HEX_SEG:
+	DB	3FH, 06H, 5BH, 4FH, 66H, 6DH, 7DH, 07H, 7FH, 6FH, 77H, 7CH, 39H, 5EH, 79H, 71H
+M_HEX_SEG4:
+	DB	5FH, 06H, 3BH, 2FH, 66H, 6DH, 7DH, 07H, 7FH, 6FH, 77H, 7CH, 59H, 3EH, 79H, 71H
+M_DIGIT_LINE:
+	DB	01H, 02H, 04H, 08H
+; The stepping motor's phases (bit 0 the first pin) for one phase, two phases, one and two.
+M_SMOT1:
+	DB	01H, 02H, 04H, 08H
+M_SMOT2:
+	DB	03H, 06H, 0CH, 09H
+M_SMOT3:
+	DB	01H, 03H, 02H, 06H, 04H, 0CH, 08H, 09H
 STIM_TABLE:
 STIM_END:
 
@@ -103,6 +131,9 @@ CLR_SA:	MOV	[HL], A
 $INCLUDE (PANEL_init.inc)
 	MOVW	CR00, #CR010_VAL
 	CLR1	MK0L.0
+; The serial channel's requests stay masked: the panels poll them.
+	SET1	MK0L.4
+	SET1	MK0L.5
 	EI
 
 MAIN:	HALT

@@ -267,15 +267,19 @@ extern UCHAR panel_buzz_next;
 #define SWITCH_INIT0
 #define LCD2_INIT0
 #define LCD_INIT0
-#define PULSE_INIT
+extern UCHAR panel_pulse_next;
+#define PULSE_INIT	panel_pulse_next = 0
 #define PWM_INIT
 #define PWM_PROC
-#define SEG_INIT0
-#define SMOT_INIT
+extern UCHAR panel_seg_digits;
+#define SEG_INIT0	panel_seg_digits = 2
+extern UCHAR panel_smot_next;
+#define SMOT_INIT	panel_smot_next = 0
 #define WEBO_INIT0
 
-UCHAR ANI_OUT();
-UCHAR ANI_PROC();
+UCHAR ANI_PROC(int channel, int kind);
+UCHAR panel_ani_out(int a, int b);
+#define ANI_OUT(a, b, q)	((q) = panel_ani_out((a), (b)))
 UCHAR BUZZ_DECLARE();
 UCHAR BUZZ_INIT0();
 UCHAR BUZZ_PROC();
@@ -287,22 +291,22 @@ UCHAR PULSE_50();
 UCHAR PULSE_75();
 UCHAR PULSE_100();
 UCHAR PULSE_DECLARE();
-UCHAR PULSE_INIT0();
+UCHAR PULSE_INIT0(int rows, int pin);
 UCHAR PULSE_PROC();
 UCHAR PULSE_SET();
 UCHAR PWM_DECLARE();
 UCHAR PWM_INIT0();
 UCHAR PWM_OUT();
 UCHAR PWM_PARAM();
-UCHAR SEG_OUT();
-UCHAR SEG_SETBIT();
-UCHAR SEG_SETDIGIT();
-UCHAR SEG_SETSEGMENT();
+UCHAR SEG_OUT(int a);
+UCHAR SEG_SETBIT(int n, int a);
+UCHAR SEG_SETDIGIT(int d, int v, int a);
+UCHAR SEG_SETSEGMENT(int d, int s, int a);
 UCHAR SMOTOR1();
 UCHAR SMOTOR2();
 UCHAR SMOT_DECLARE();
-UCHAR SMOT_INIT0();
-UCHAR SMOT_PROC();
+UCHAR SMOT_INIT0(int a, int b, int c, int d, int mode, int time);
+UCHAR SMOT_PROC(int enable, int dir);
 UCHAR URX0_BIT();
 UCHAR URX0_COMPARE();
 UCHAR URX0_GET();
@@ -313,14 +317,15 @@ UCHAR URX6_BIT();
 UCHAR URX6_COMPARE();
 UCHAR URX6_GET();
 UCHAR URX6_INIT0();
-UCHAR URX6_OUT();
-UCHAR URX6_PROC();
+UCHAR URX6_PROC(int type);
+UCHAR panel_urx6_out(int v);
+#define URX6_OUT(v, q)	((q) = panel_urx6_out(v))
 UCHAR UTX0_INIT0();
 UCHAR UTX0_PROC();
 UCHAR UTX0_PROC2();
 UCHAR UTX0_SET2();
 UCHAR UTX6_INIT0();
-UCHAR UTX6_PROC();
+UCHAR UTX6_PROC(int en, int b7, int b6, int b5, int b4, int b3, int b2, int b1, int b0);
 UCHAR UTX6_PROC2();
 UCHAR UTX6_SET2();
 UCHAR WEBI_OUT();
