@@ -7,12 +7,13 @@
 set -e
 # The window programs build on Qt 6 Widgets; their tests run offscreen and under Xvfb and
 # need the Japanese UI fonts and Qt's own Japanese dialog texts.
+# Some of them also run under a window manager (openbox), as on a desktop.
 # Board descriptions and palette catalogues are read and written with libxml2.
 # The printing tests read the PDF files they print with poppler's pdfinfo, pdftotext and
 # pdftoppm.
 PKGS="cmake ninja-build g++ make python3 libgtest-dev libgmock-dev srecord byacc
       qt6-base-dev qt6-base-dev-tools xvfb xauth fonts-ipafont-gothic qt6-translations-l10n
-      libxml2-dev poppler-utils"
+      libxml2-dev poppler-utils openbox"
 FUZZ_PKGS="clang libclang-rt-14-dev"
 CSMITH_PKGS="csmith gcc-avr avr-libc simavr creduce"
 [ "${1:-}" = fuzz ] && PKGS=$FUZZ_PKGS

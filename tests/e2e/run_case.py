@@ -85,9 +85,12 @@ def write_goldens(exp_dir, written):
     print(f"updated {exp_dir}")
 
 
-def compare_goldens(exp_dir, written):
-    """True when `written` holds exactly the files of exp_dir; prints each difference."""
+def compare_goldens(exp_dir, written, only=None):
+    """True when `written` holds exactly the files of exp_dir (those `only` keeps, when
+    given); prints each difference."""
     expected = snapshot(exp_dir) if os.path.isdir(exp_dir) else {}
+    if only is not None:
+        expected = {k: v for k, v in expected.items() if only(k)}
     ok = True
     for name in sorted(set(expected) | set(written)):
         if name not in written:

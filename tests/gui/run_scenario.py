@@ -14,6 +14,9 @@ A case is a folder below tests/gui with
   exit       the exit status the run must end with (optional, default 0: passed; 1 is a
              failed scenario, 2 a bad one; -N the end by signal N)
   offscreen  an empty marker: the case also runs offscreen in every test run
+  window-manager  an empty marker: the case also runs under a window manager (openbox),
+             which moves the activation and the keyboard between windows as a desktop
+             does; the same goldens hold
   medium     one line, a folder below the work folder (the product medium) and optionally
              the program's name there (default: its file name). The staged medium
              template (stage/media) is copied into the folder and the program runs from
@@ -57,6 +60,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "e2e"))
 from run_case import EPOCH, compare_goldens, mask_paths, snapshot, write_goldens  # noqa: E402
@@ -105,6 +109,28 @@ def store_dump(mask_file):
     return ("\n".join(dump) + "\n").encode("utf-8")
 
 
+def start_window_manager(out):
+    """Starts openbox on the display and waits until it manages the screen (its start-up
+    command has run); None when it does not come up within 10 s."""
+    ready = os.path.join(out, "wm-ready")
+    home = os.path.join(out, "wm-home")
+    os.makedirs(home, exist_ok=True)
+    env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, "config"),
+               XDG_CACHE_HOME=os.path.join(home, "cache"))
+    wm = subprocess.Popen(["openbox", "--sm-disable", "--startup", "touch " + shlex.quote(ready)],
+                          env=env, stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                          stderr=subprocess.DEVNULL)
+    deadline = time.monotonic() + 10
+    while time.monotonic() < deadline:
+        if os.path.exists(ready):
+            return wm
+        if wm.poll() is not None:
+            return None
+        time.sleep(0.05)
+    wm.kill()
+    return None
+
+
 def main():
     ap = argparse.ArgumentParser()
     ap.add_argument("--program", required=True)
@@ -115,6 +141,8 @@ def main():
     ap.add_argument("--cmake", default="cmake")
     ap.add_argument("--source", default=os.path.dirname(os.path.dirname(os.path.dirname(
         os.path.abspath(__file__)))))
+    ap.add_argument("--window-manager", action="store_true",
+                    help="run the program under a window manager started on the display")
     ap.add_argument("case")
     a = ap.parse_args()
     case = os.path.abspath(a.case)
@@ -124,7 +152,13 @@ def main():
     # Real paths: the programs name their folders as the system gives them back (getcwd).
     work = os.path.realpath(tempfile.mkdtemp(prefix="q3v-gui-"))
     out = os.path.realpath(tempfile.mkdtemp(prefix="q3v-gui-out-"))
+    wm = None
     try:
+        if a.window_manager:
+            wm = start_window_manager(out)
+            if wm is None:
+                print("the window manager (openbox) did not start")
+                return 1
         def subst(s):
             return (s.replace("@W@", work).replace("@SOURCE@", a.source)
                     .replace("@BIN@", a.bin).replace("@STAGE@", a.stage))
@@ -244,15 +278,32 @@ def main():
                 print(f"the program ({transcript}) ended with {rc}, expected {run_exit}; "
                       f"its output:\n{output}")
                 ok = False
-        if update:
+        if a.window_manager:
+            # The store holds the windows' places as the manager put them: the case's run
+            # without it checks the store; this run checks everything else.
+            def kept(name):
+                return not name.startswith("registry/")
+            if update:
+                print("goldens are rewritten by the run without the window manager")
+                return 0 if ok else 1
+            ok = compare_goldens(exp_dir, {k: v for k, v in written.items() if kept(k)},
+                                 only=kept) and ok
+        elif update:
             write_goldens(exp_dir, written)
             return 0 if ok else 1
-        ok = compare_goldens(exp_dir, written) and ok
+        else:
+            ok = compare_goldens(exp_dir, written) and ok
         print(f"shots: {os.path.join(a.shots, a.name)}/index.html")
         if not ok:
             print("(Q3V_UPDATE_GOLDEN=1 rewrites the golden files)")
         return 0 if ok else 1
     finally:
+        if wm is not None:
+            wm.terminate()
+            try:
+                wm.wait(timeout=10)
+            except subprocess.TimeoutExpired:
+                wm.kill()
         shutil.rmtree(work, ignore_errors=True)
         shutil.rmtree(out, ignore_errors=True)
 
