@@ -1,78 +1,14 @@
 #include "panel/art/art_draw.h"
 
-#include <QPainter>
-#include <QPolygon>
-
-#include <sstream>
-#include <vector>
+#include "ui/qt/shape_picture.h"
 
 namespace q3v::panel::art {
 
-namespace {
-
-QColor ColourOf(unsigned rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
-
-bool DrawShape(QPainter& p, const std::string& shape, QColor& colour) {
-    std::istringstream in(shape);
-    std::string op;
-    if (!(in >> op)) return true; // empty piece
-    if (op == "c") {
-        std::string hex;
-        if (!(in >> hex) || hex.size() != 6) return false;
-        colour = ColourOf(static_cast<unsigned>(std::stoul(hex, nullptr, 16)));
-        return true;
-    }
-    std::vector<int> v;
-    for (int n; in >> n;) v.push_back(n);
-    if (!in.eof()) return false;
-    p.setPen(QPen(colour, 1));
-    p.setBrush(Qt::NoBrush);
-    const bool filled = op == "R" || op == "E" || op == "P";
-    if (filled) {
-        p.setBrush(colour);
-        p.setPen(Qt::NoPen);
-    }
-    if (op == "l" && v.size() == 4) {
-        p.drawLine(v[0], v[1], v[2], v[3]);
-    } else if ((op == "r" || op == "e") && v.size() == 4) {
-        QRect r(v[0], v[1], v[2] - 1, v[3] - 1);
-        op == "r" ? p.drawRect(r) : p.drawEllipse(r);
-    } else if ((op == "R" || op == "E") && v.size() == 4) {
-        QRect r(v[0], v[1], v[2], v[3]);
-        op == "R" ? p.fillRect(r, colour) : p.drawEllipse(r);
-    } else if ((op == "p" || op == "P") && v.size() >= 6 && v.size() % 2 == 0) {
-        QPolygon poly;
-        for (size_t i = 0; i < v.size(); i += 2) poly << QPoint(v[i], v[i + 1]);
-        if (op == "P") p.setPen(QPen(colour, 1));
-        p.drawPolygon(poly);
-    } else if (op == "a" && v.size() == 6) {
-        p.drawArc(QRect(v[0], v[1], v[2] - 1, v[3] - 1), v[4] * 16, v[5] * 16);
-    } else {
-        return false;
-    }
-    return true;
-}
-
-} // namespace
-
 QImage DrawArt(const ArtEntry& entry, std::string& error) {
-    QImage image(entry.width, entry.height, QImage::Format_RGB32);
-    image.fill(ColourOf(entry.background));
-    QPainter p(&image);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    QColor colour(Qt::black);
-    std::string shapes(entry.shapes);
-    size_t start = 0;
-    while (start <= shapes.size()) {
-        size_t end = shapes.find(';', start);
-        if (end == std::string::npos) end = shapes.size();
-        std::string piece = shapes.substr(start, end - start);
-        if (!DrawShape(p, piece, colour)) {
-            error = std::to_string(entry.id) + ": cannot draw \"" + piece + "\"";
-            return {};
-        }
-        start = end + 1;
-    }
+    std::string bad;
+    QImage image =
+        ui::DrawShapePicture(entry.width, entry.height, entry.background, entry.shapes, &bad);
+    if (image.isNull()) error = std::to_string(entry.id) + ": cannot draw \"" + bad + "\"";
     return image;
 }
 

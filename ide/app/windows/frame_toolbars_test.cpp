@@ -6,6 +6,7 @@
 #include "ide/app/windows/frame_profile.h"
 #include "ide/app/windows/res/main_frame_res.h"
 #include "ide/util/windows/qlw_toolbar_combo.h"
+#include "ide/util/windows/toolbar_button_art.h"
 #include "ui/qt/command_actions.h"
 
 #include <QApplication>
@@ -46,6 +47,31 @@ TEST_F(FrameToolBars, DefaultsWithoutAStoreAndTheStoredListsWithIt) {
     CMainFrame frame(actions, profile);
     EXPECT_EQ(frame.Bar(0).ButtonCount(), 62);
     EXPECT_EQ(frame.Bar(1).CommandIds(), (std::vector<unsigned>{32967, 33012}));
+}
+
+// Every button of the two main bars shows a picture of its own: drawn (not the dot of a
+// command without one), with something opaque on the transparent grey, no two alike.
+TEST_F(FrameToolBars, EveryDefaultButtonHasItsOwnPicture) {
+    const QImage dot = util::ButtonArt(0).toImage();
+    std::vector<std::pair<unsigned, QImage>> seen;
+    std::vector<uint32_t> buttons(StandardDefaultButtons().begin(), StandardDefaultButtons().end());
+    buttons.insert(buttons.end(), BuildDefaultButtons().begin(), BuildDefaultButtons().end());
+    for (unsigned extra : {30500u, 30501u, 57650u, 57651u, 57652u, 57664u, 30108u})
+        buttons.push_back(extra);
+    for (uint32_t command : buttons) {
+        if (command == 0 || command == 33011 || command == 33091 || command == 33012) continue;
+        SCOPED_TRACE(command);
+        const QPixmap picture = util::ButtonArt(command);
+        ASSERT_EQ(picture.size(), QSize(16, 16));
+        const QImage image = picture.toImage();
+        EXPECT_NE(image, dot);
+        int opaque = 0;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) opaque += qAlpha(image.pixel(x, y)) != 0;
+        EXPECT_GT(opaque, 10);
+        for (const auto& [other, before] : seen) EXPECT_NE(image, before) << "same as " << other;
+        seen.emplace_back(command, image);
+    }
 }
 
 TEST_F(FrameToolBars, EditAndDebugEndTheBuildBarAndAreNeverStored) {

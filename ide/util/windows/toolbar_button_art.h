@@ -1,5 +1,5 @@
 // The bars' own pictures for commands without a bitmap of their own: a 16 x 16 cell on the
-// mask grey with a short sign in the command's colour.
+// mask grey, drawn from the command's shapes (a dot for a command without any).
 #pragma once
 
 #include <QPixmap>
