@@ -1,5 +1,6 @@
 #include "ide/app/windows/project_window_link.h"
 
+#include "ide/app/app_settings.h"
 #include "ide/app/quillo_app.h"
 #include "ide/app/windows/build_services.h"
 #include "ide/app/windows/editor_windows.h"
@@ -111,6 +112,14 @@ void COrvexProjectWindow::RemoveSourceFiles() {
 }
 
 bool COrvexProjectWindow::Building() { return build_.Engine().IsBuilding(); }
+
+bool COrvexProjectWindow::TreeColors(unsigned& background, unsigned& text) {
+    TextColours colours;
+    if (CRegistry* registry = editors_.App().Registry()) LoadTextColours(*registry, colours);
+    background = colours.BkColor;
+    text = colours.CharColor;
+    return true;
+}
 
 void COrvexProjectWindow::TrackPopup(const ui::Menu& menu, const QPoint& global) {
     ui::TrackPopupMenu(menu, global, actions_, &frame_);

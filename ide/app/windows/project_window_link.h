@@ -68,6 +68,8 @@ public:
     std::string ReadPrjPos() override;
     void WritePrjPos(const std::string& value) override;
     void ProjectWindowActivated(bool active) override;
+    // The editor's text and background colours (the colour settings) on the Files page.
+    bool TreeColors(unsigned& background, unsigned& text) override;
 
 private:
     CMainFrame& frame_;
