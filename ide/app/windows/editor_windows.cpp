@@ -245,6 +245,14 @@ void CEditorWindows::AddRecentName(int count, const std::string& path) {
     q3v::ide::app::AddRecentName(count, path, &app_.m_recentFiles);
 }
 
+void CEditorWindows::AddRecentName(const std::string& path) {
+    const int count = settings_.GetInt("Quillo_Env", "RecentFile", 0)
+                          ? settings_.GetInt("Quillo_Env", "RecentFileLine", 0) + 1
+                          : 0;
+    AddRecentName(count, path);
+    if (onRecentChanged) onRecentChanged();
+}
+
 void CEditorWindows::UpdateRecentFileTable() {
     app_.UpdateRecentFileTable(NewWindowState{});
     if (onRecentChanged) onRecentChanged();

@@ -124,6 +124,8 @@ public:
     void UpdateTitleText(CQuilloDoc& doc, const std::string& path) override;
     void LockDocFile(CQuilloDoc& doc) override;
     void AddRecentName(int count, const std::string& path) override;
+    // A document saved under a name (Save As) joins the recent files as an opened one does.
+    void AddRecentName(const std::string& path) override;
     void UpdateRecentFileTable() override;
     bool FindRecentRecord(const std::string& path, int& line, int& column) override;
     void CopyHistoryToDocument(CQuilloDoc&) override {}
