@@ -2,7 +2,9 @@
 
 #include "ide/editor/char_class.h"
 
+#include <algorithm>
 #include <cstring>
+#include <string>
 
 namespace q3v::ide {
 
@@ -171,6 +173,65 @@ private:
     int ch_ = 0;
 };
 
+// What every string of a sub-expression's language holds: `exact` when the language is one
+// string; its common first bytes, its common last bytes and a run of bytes inside each.
+struct RegexMachine::Literals {
+    bool isExact = false;
+    std::string exact, prefix, suffix, inner;
+};
+
+RegexMachine::Literals RegexMachine::LiteralsOf(const Node* node) {
+    Literals out;
+    auto longest = [](std::initializer_list<const std::string*> all) {
+        const std::string* best = *all.begin();
+        for (const std::string* s : all)
+            if (s->size() > best->size()) best = s;
+        return *best;
+    };
+    switch (node->op) {
+    case kOpChar:
+        out.isExact = true;
+        out.exact = out.prefix = out.suffix = out.inner = std::string(1, char(node->ch));
+        return out;
+    case kOpEmpty:
+        out.isExact = true;
+        return out;
+    case kOpClosure:
+        return out;  // zero repetitions hold nothing
+    case kOpConcat: {
+        const Literals l = LiteralsOf(node->left), r = LiteralsOf(node->right);
+        if (l.isExact && r.isExact) {
+            out.isExact = true;
+            out.exact = out.prefix = out.suffix = out.inner = l.exact + r.exact;
+            return out;
+        }
+        out.prefix = l.isExact ? l.exact + r.prefix : l.prefix;
+        out.suffix = r.isExact ? l.suffix + r.exact : r.suffix;
+        const std::string joint = l.suffix + r.prefix;
+        out.inner = longest({&l.inner, &r.inner, &joint, &out.prefix, &out.suffix});
+        return out;
+    }
+    case kOpAlt: {
+        const Literals l = LiteralsOf(node->left), r = LiteralsOf(node->right);
+        if (l.isExact && r.isExact && l.exact == r.exact) return l;
+        const std::string& lp = l.isExact ? l.exact : l.prefix;
+        const std::string& rp = r.isExact ? r.exact : r.prefix;
+        size_t n = 0;
+        while (n < lp.size() && n < rp.size() && lp[n] == rp[n]) ++n;
+        out.prefix = lp.substr(0, n);
+        const std::string& ls = l.isExact ? l.exact : l.suffix;
+        const std::string& rs = r.isExact ? r.exact : r.suffix;
+        size_t m = 0;
+        while (m < ls.size() && m < rs.size() && ls[ls.size() - 1 - m] == rs[rs.size() - 1 - m]) ++m;
+        out.suffix = ls.substr(ls.size() - m);
+        out.inner = l.inner == r.inner ? l.inner : longest({&out.prefix, &out.suffix});
+        return out;
+    }
+    default:
+        return out;
+    }
+}
+
 int RegexMachine::NewState() {
     if (stateCounter_ + 1 >= kMaxNfaStates) {
         error_ = 1;
@@ -287,10 +348,12 @@ bool RegexMachine::CompilePattern(std::string_view pattern) {
     dfaSets_.clear();
     dfaAccept_.clear();
     dfaNext_.clear();
+    required_.clear();
 
     Parser parser(*this, pattern);
     const Node* tree = parser.Parse();
     if (!tree) return false;
+    required_ = LiteralsOf(tree).inner;
     const int initial = NewState();
     const int accepting = NewState();
     if (initial != 1 || accepting != 2) return false;

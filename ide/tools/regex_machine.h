@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +54,10 @@ public:
     MatchSpan MatchPattern(std::string_view text, const MatchRequest& request) const;
     void FreePatternPool() { pool_.FreeAll(); }
 
+    // Bytes that every match of the compiled pattern holds in a row (empty when no run of
+    // bytes is certain), for skipping text that cannot match before the automaton runs.
+    const std::string& RequiredBytes() const { return required_; }
+
     int ErrorNumber() const { return error_; }
     bool IsCompiled() const { return compiled_; }
     int NfaStateCount() const { return stateCounter_; }
@@ -62,9 +67,11 @@ public:
 private:
     struct Node;
     struct Transition;
+    struct Literals;
     class Parser;
     using StateSet = std::array<uint8_t, 25>;
 
+    static Literals LiteralsOf(const Node* node);
     bool BuildNfa(const Node* node, int from, int to);
     int NewState();
     bool AddTransition(int from, int ch, int to);
@@ -77,6 +84,7 @@ private:
     bool compiled_ = false;
     int stateCounter_ = 0;
     Transition* heads_[kMaxNfaStates] = {};
+    std::string required_;
     int dfaCount_ = 0;
     std::vector<StateSet> dfaSets_;
     std::vector<uint8_t> dfaAccept_;

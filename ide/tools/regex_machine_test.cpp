@@ -237,6 +237,60 @@ TEST(RegexMachine, AgreesWithTheCLibraryOnGeneratedCases) {
     EXPECT_EQ(disagreements, 0);
 }
 
+// The bytes every match holds: a table of shapes, then random patterns whose every match
+// (from every start, either way) must hold them.
+TEST(RegexMachine, RequiredBytesAreInEveryMatch) {
+    struct Case {
+        std::string_view pattern, required;
+    };
+    const Case cases[] = {
+        {"abc", "abc"},
+        {"count(er|ing)_9+ = compute\\(x", " = compute(x"},
+        {"ab*c", "a"},
+        {"(ab)+", "ab"},
+        {"x(abc|abd)y", "xab"},
+        {"(cab|dab)z", "abz"},
+        {"(foo|foo)", "foo"},
+        {"a|b", ""},
+        {"(xy)*", ""},
+        {"a*", ""},
+        {"()", ""},
+        {"\x83\x5C+q", "\x83\x5C"},  // a trail byte that reads as a backslash stays a byte
+    };
+    RegexMachine m;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pattern));
+        ASSERT_TRUE(m.CompilePattern(c.pattern));
+        EXPECT_EQ(m.RequiredBytes(), c.required);
+    }
+
+    std::mt19937 rng(148);
+    const std::string_view atoms[] = {"a", "b", "ab", "(", ")", "|", "*", "+", "\\(", "\x82\xA0"};
+    int checked = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string pattern;
+        const int n = 1 + int(rng() % 9);
+        for (int i = 0; i < n; ++i) pattern += atoms[rng() % std::size(atoms)];
+        if (!m.CompilePattern(pattern)) continue;
+        const std::string required = m.RequiredBytes();
+        for (int k = 0; k < 6; ++k) {
+            std::string text;
+            const int len = int(rng() % 12);
+            for (int i = 0; i < len; ++i) text += "ab(\x82\xA0"[rng() % 5];
+            for (const bool down : {true, false}) {
+                const MatchSpan span = m.MatchPattern(text, {down, false, false, true});
+                if (!span.found) continue;
+                ++checked;
+                const std::string_view hit = std::string_view(text).substr(
+                    size_t(span.start), size_t(span.end - span.start));
+                EXPECT_NE(hit.find(required), std::string_view::npos)
+                    << "pattern " << pattern << " text " << text << " required " << required;
+            }
+        }
+    }
+    EXPECT_GT(checked, 1000);
+}
+
 // Syntax the two treat differently: the C library is more lenient.
 TEST(RegexMachine, SyntaxTheCLibraryTreatsDifferently) {
     struct Case {
