@@ -11,6 +11,7 @@
 #include "ide/editor/line_functions.h"
 #include "ide/editor/line_node.h"
 #include "ide/editor/quillo_buffer.h"
+#include "ide/tools/search_tables.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -680,6 +681,10 @@ bool GlobalSearchRun::MatchText(std::string_view text) {
         if (!memmem(m_upperLine.data(), m_upperLine.size(), m_upperPattern.data(), m_upperPattern.size()))
             return false;
     }
+    // A regular expression: one pass over the line for whether a match can start anywhere.
+    if (m_scanLines &&
+        !m_engine.Machine().MayMatch(text, m_engine.m_wMatchCase ? nullptr : CaseTable(true)))
+        return false;
     const int length = m_engine.LoadText(text, 0);
     int column = 0, regexLength = 0;
     return m_engine.MatchInLine(&column, &regexLength, length, 0) == kMatchFound;
@@ -1070,6 +1075,7 @@ bool GlobalSearchRun::Prepare() {
         if (m_engine.m_wDouble && !m_engine.Pattern().empty())
             m_needle = m_engine.m_wSpecial ? m_engine.Machine().RequiredBytes() : m_engine.Pattern();
         m_needleFolded = !m_engine.m_wMatchCase;
+        m_scanLines = m_engine.m_wSpecial && m_engine.m_wDouble && !m_engine.Pattern().empty();
         if (m_needleFolded) {
             std::string upper;
             UpperAsciiBytes(m_needle.data(), m_needle.size(), upper);

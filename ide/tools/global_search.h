@@ -246,6 +246,7 @@ private:
     // Bytes every hit holds (ASCII upper-cased when case is folded); empty for none.
     std::string m_needle;
     bool m_needleFolded = false;
+    bool m_scanLines = false;
     std::string m_foldedBytes;
     std::string m_pieceText;
     bool m_plainDocument = false;

@@ -3,6 +3,7 @@
 #include "ide/editor/char_class.h"
 
 #include <algorithm>
+#include <map>
 #include <cstring>
 #include <string>
 
@@ -349,6 +350,7 @@ bool RegexMachine::CompilePattern(std::string_view pattern) {
     dfaAccept_.clear();
     dfaNext_.clear();
     required_.clear();
+    scanBuilt_ = 0;
 
     Parser parser(*this, pattern);
     const Node* tree = parser.Parse();
@@ -361,6 +363,62 @@ bool RegexMachine::CompilePattern(std::string_view pattern) {
     if (!BuildDfa()) return false;
     compiled_ = true;
     return true;
+}
+
+bool RegexMachine::BuildScanner(const uint8_t* fold) const {
+    scanFold_ = fold;
+    scanNext_.clear();
+    scanAccept_.clear();
+    std::vector<StateSet> sets;
+    std::map<StateSet, int> numbers;
+    auto find = [&](const StateSet& set) -> int {
+        if (const auto it = numbers.find(set); it != numbers.end()) return it->second;
+        if (int(sets.size()) >= kMaxScanStates) return -1;
+        numbers.emplace(set, int(sets.size()));
+        sets.push_back(set);
+        scanAccept_.push_back(Has(set, 2) ? 1 : 0);
+        scanNext_.resize(scanNext_.size() + 256, 0);
+        return int(sets.size()) - 1;
+    };
+    StateSet start{};
+    Put(start, 1);
+    Close(start);
+    find(start);
+    scanStartAccepts_ = Has(start, 2);
+    for (size_t d = 0; d < sets.size(); ++d) {
+        std::array<StateSet, 256> moves{};
+        const StateSet cur = sets[d];
+        for (int n = 0; n <= stateCounter_; ++n) {
+            if (!Has(cur, n)) continue;
+            for (const Transition* t = heads_[n]; t; t = t->next)
+                if (t->ch != kEmptyMove) Put(moves[size_t(t->ch)], t->target);
+        }
+        for (int ch = 0; ch < 256; ++ch) {
+            StateSet next = moves[size_t(ch)];
+            if (fold && fold[ch] != ch)
+                for (size_t k = 0; k < next.size(); ++k) next[k] |= moves[fold[ch]][k];
+            Put(next, 1);
+            Close(next);
+            const int target = find(next);
+            if (target < 0) return false;
+            scanNext_[d * 256 + size_t(ch)] = uint16_t(target);
+        }
+    }
+    return true;
+}
+
+bool RegexMachine::MayMatch(std::string_view text, const uint8_t* fold) const {
+    if (!compiled_) return true;
+    if (scanBuilt_ == 0 || scanFold_ != fold) scanBuilt_ = BuildScanner(fold) ? 1 : -1;
+    if (scanBuilt_ < 0 || scanStartAccepts_) return true;
+    const uint16_t* next = scanNext_.data();
+    const uint8_t* accept = scanAccept_.data();
+    unsigned state = 0;
+    for (const char c : text) {
+        state = next[state * 256 + uint8_t(c)];
+        if (accept[state]) return true;
+    }
+    return false;
 }
 
 MatchSpan RegexMachine::MatchPattern(std::string_view text, const MatchRequest& rq) const {

@@ -58,6 +58,12 @@ public:
     // bytes is certain), for skipping text that cannot match before the automaton runs.
     const std::string& RequiredBytes() const { return required_; }
 
+    // One pass over a text for whether any piece of it could be a match, with every byte
+    // also standing for its image under `fold` (null: none). False only when no match can
+    // start anywhere in the text; the scanner is built on the first call after a compile
+    // and given up (every text may match) when it would need too many states.
+    bool MayMatch(std::string_view text, const uint8_t* fold) const;
+
     int ErrorNumber() const { return error_; }
     bool IsCompiled() const { return compiled_; }
     int NfaStateCount() const { return stateCounter_; }
@@ -90,6 +96,14 @@ private:
     std::vector<uint8_t> dfaAccept_;
     std::vector<int16_t> dfaNext_;  // dfaCount_ x 256, -1 = no transition
     mutable std::vector<uint8_t> boundary_;
+    // The scanner: every state holds the search's start, so it never dies.
+    static constexpr int kMaxScanStates = 512;
+    bool BuildScanner(const uint8_t* fold) const;
+    mutable int scanBuilt_ = 0;  // 0 not yet, 1 usable, -1 given up
+    mutable const uint8_t* scanFold_ = nullptr;
+    mutable bool scanStartAccepts_ = false;
+    mutable std::vector<uint16_t> scanNext_;  // states x 256
+    mutable std::vector<uint8_t> scanAccept_;
 };
 
 } // namespace q3v::ide
