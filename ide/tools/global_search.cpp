@@ -269,6 +269,7 @@ bool GlobalFolderWalk::Restart(std::string folder, bool subFolders, std::string_
     if (!folder.empty() && folder.back() != '/') folder += '/';
     m_subFolders = subFolders;
     m_folders.clear();
+    m_listedFiles.clear();
     m_files.clear();
     m_folderIndex = 0;
     m_fileIndex = 0;
@@ -278,6 +279,7 @@ bool GlobalFolderWalk::Restart(std::string folder, bool subFolders, std::string_
     if (!subFolders) return true;
     if (!CollectFolders(folder, 0)) {
         m_folders.clear();
+        m_listedFiles.clear();
         return false;
     }
     return true;
@@ -285,28 +287,41 @@ bool GlobalFolderWalk::Restart(std::string folder, bool subFolders, std::string_
 
 bool GlobalFolderWalk::CollectFolders(const std::string& folder, int depth) {
     if (depth > kGlobalFolderDepth) return false;
+    // The folder's files are kept from this listing for its turn in the walk.
+    const size_t index = m_folders.size() - 1;
+    if (m_listedFiles.size() < m_folders.size()) m_listedFiles.resize(m_folders.size());
+    std::vector<std::string> files;
     for (const DirEntry& e : ListFolder(folder)) {
         if (Stopped()) return false;
+        if (e.file) files.push_back(e.name);
         // Links to folders are not entered, so a link loop cannot hold the walk.
         if (!e.folder) continue;
         const std::string sub = folder + e.name + '/';
         m_folders.push_back(sub);
         if (!CollectFolders(sub, depth + 1)) return false;
     }
+    if (m_listedFiles.size() < m_folders.size()) m_listedFiles.resize(m_folders.size());
+    m_listedFiles[index] = std::move(files);
     return true;
 }
 
-void GlobalFolderWalk::CollectFolderFiles(const std::string& folder) {
+void GlobalFolderWalk::CollectFolderFiles(size_t index) {
     m_files.clear();
-    const std::vector<DirEntry> entries = ListFolder(folder);
+    const std::string& folder = m_folders[index];
+    std::vector<std::string> listed;
+    if (index < m_listedFiles.size()) {
+        listed = std::move(m_listedFiles[index]);
+    } else {
+        for (const DirEntry& e : ListFolder(folder))
+            if (e.file) listed.push_back(e.name);
+    }
     const size_t used = std::min(m_patterns.size(), kGlobalPatternsUsed);
     for (size_t p = 0; p < used && !Stopped(); ++p) {
         const std::string& pattern = m_patterns[p];
         if (folder.size() + pattern.size() > kGlobalPathBytes) continue;
         // A file that two patterns match is listed for each.
-        for (const DirEntry& e : entries)
-            if (e.file && MatchFilePattern(pattern, e.name))
-                m_files.push_back(e.name);
+        for (const std::string& name : listed)
+            if (MatchFilePattern(pattern, name)) m_files.push_back(name);
     }
 }
 
@@ -314,7 +329,7 @@ bool GlobalFolderWalk::Next(std::string* folder, std::string* path) {
     for (;;) {
         if (m_folderDue) {
             if (m_folderIndex >= m_folders.size()) return false;
-            CollectFolderFiles(m_folders[m_folderIndex]);
+            CollectFolderFiles(m_folderIndex);
             m_fileIndex = 0;
             m_folderDue = false;
         }

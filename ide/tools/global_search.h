@@ -61,11 +61,13 @@ public:
 
 private:
     bool CollectFolders(const std::string& folder, int depth);
-    void CollectFolderFiles(const std::string& folder);
+    void CollectFolderFiles(size_t index);
     bool Stopped() { return interrupted && interrupted(); }
 
     bool m_subFolders = false;
     std::vector<std::string> m_folders;
+    // The files of each folder from the listing that found its sub-folders.
+    std::vector<std::vector<std::string>> m_listedFiles;
     std::vector<std::string> m_patterns;
     std::vector<std::string> m_files;
     size_t m_folderIndex = 0;
