@@ -4,50 +4,51 @@
 
 #include <cstdint>
 #include <cstring>
+#include <cerrno>
 #include <elf.h>
+#include <fcntl.h>
+#include <string>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace q3v::platform {
 
 namespace {
 
-template <typename T> bool read_at(std::string_view image, uint64_t offset, T& out) {
-    if (offset > image.size() || image.size() - offset < sizeof(T)) return false;
-    std::memcpy(&out, image.data() + offset, sizeof(T));
-    return true;
-}
-
-std::optional<std::string_view> section_bytes(std::string_view image, const Elf64_Shdr& sh) {
-    if (sh.sh_type == SHT_NOBITS) return std::string_view();
-    if (sh.sh_offset > image.size() || image.size() - sh.sh_offset < sh.sh_size)
-        return std::nullopt;
-    return image.substr(sh.sh_offset, sh.sh_size);
-}
-
-} // namespace
-
-std::optional<VersionRecord> parse_version_record(std::string_view image) {
+// The record from an ELF image read through `read(offset, size, out)`, which fails for bytes
+// the image does not hold: only the headers, the section names and the version section are
+// read.
+template <typename Read>
+std::optional<VersionRecord> parse_with(Read&& read) {
     Elf64_Ehdr eh;
-    if (!read_at(image, 0, eh)) return std::nullopt;
+    if (!read(0, sizeof eh, &eh)) return std::nullopt;
     if (std::memcmp(eh.e_ident, ELFMAG, SELFMAG) != 0 || eh.e_ident[EI_CLASS] != ELFCLASS64 ||
         eh.e_ident[EI_DATA] != ELFDATA2LSB)
         return std::nullopt;
     if (eh.e_shentsize != sizeof(Elf64_Shdr) || eh.e_shnum == 0 || eh.e_shstrndx >= eh.e_shnum)
         return std::nullopt;
+    auto section = [&](const Elf64_Shdr& sh) -> std::optional<std::string> {
+        if (sh.sh_type == SHT_NOBITS) return std::string();
+        if (sh.sh_size > (uint64_t(1) << 30)) return std::nullopt;
+        std::string bytes(size_t(sh.sh_size), '\0');
+        if (!read(sh.sh_offset, bytes.size(), bytes.data())) return std::nullopt;
+        return bytes;
+    };
     Elf64_Shdr names_sh;
-    if (!read_at(image, eh.e_shoff + uint64_t(eh.e_shstrndx) * sizeof(Elf64_Shdr), names_sh))
+    if (!read(eh.e_shoff + uint64_t(eh.e_shstrndx) * sizeof(Elf64_Shdr), sizeof names_sh, &names_sh))
         return std::nullopt;
-    const auto names = section_bytes(image, names_sh);
+    const auto names = section(names_sh);
     if (!names) return std::nullopt;
     for (unsigned i = 0; i < eh.e_shnum; ++i) {
         Elf64_Shdr sh;
-        if (!read_at(image, eh.e_shoff + uint64_t(i) * sizeof(Elf64_Shdr), sh)) return std::nullopt;
+        if (!read(eh.e_shoff + uint64_t(i) * sizeof(Elf64_Shdr), sizeof sh, &sh)) return std::nullopt;
         if (sh.sh_name >= names->size()) continue;
-        const std::string_view rest = names->substr(sh.sh_name);
+        const std::string_view rest = std::string_view(*names).substr(sh.sh_name);
         if (rest.substr(0, rest.find('\0')) != kVersionSection) continue;
-        const auto bytes = section_bytes(image, sh);
+        const auto bytes = section(sh);
         if (!bytes) return std::nullopt;
         VersionRecord record;
-        std::string_view text = bytes->substr(0, bytes->find('\0'));
+        std::string_view text = std::string_view(*bytes).substr(0, bytes->find('\0'));
         while (!text.empty()) {
             const size_t eol = text.find('\n');
             const std::string_view line = text.substr(0, eol);
@@ -62,11 +63,44 @@ std::optional<VersionRecord> parse_version_record(std::string_view image) {
     return std::nullopt;
 }
 
+} // namespace
+
+std::optional<VersionRecord> parse_version_record(std::string_view image) {
+    return parse_with([&](uint64_t offset, size_t n, void* out) {
+        if (offset > image.size() || image.size() - offset < n) return false;
+        std::memcpy(out, image.data() + offset, n);
+        return true;
+    });
+}
+
 std::optional<VersionRecord> read_version_record(const std::string& path) {
-    auto data = read_file(path);
-    if (!data) return std::nullopt;
-    return parse_version_record(
-        std::string_view(reinterpret_cast<const char*>(data->data()), data->size()));
+    // A program with its debugging information runs to hundreds of megabytes: only the
+    // pieces the record needs are read.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return std::nullopt;
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        // Not a plain file: read through as before.
+        auto data = read_file(path);
+        if (!data) return std::nullopt;
+        return parse_version_record(
+            std::string_view(reinterpret_cast<const char*>(data->data()), data->size()));
+    }
+    const uint64_t size = uint64_t(st.st_size);
+    auto record = parse_with([&](uint64_t offset, size_t n, void* out) {
+        if (offset > size || size - offset < n) return false;
+        size_t got = 0;
+        while (got < n) {
+            const ssize_t r = ::pread(fd, static_cast<char*>(out) + got, n - got, off_t(offset + got));
+            if (r < 0 && errno == EINTR) continue;
+            if (r <= 0) return false;
+            got += size_t(r);
+        }
+        return true;
+    });
+    ::close(fd);
+    return record;
 }
 
 } // namespace q3v::platform

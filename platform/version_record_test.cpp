@@ -47,6 +47,12 @@ TEST(VersionRecord, EveryStagedProgramAndLibraryHasOne) {
             if (!e.is_regular_file() || !is_elf(e.path())) continue;
             const auto record = read_version_record(e.path().string());
             ASSERT_TRUE(record) << e.path();
+            // Read piece by piece, the record is the one of the whole image.
+            const auto whole = read_file(e.path().string());
+            ASSERT_TRUE(whole);
+            EXPECT_EQ(record, parse_version_record(std::string_view(
+                                  reinterpret_cast<const char*>(whole->data()), whole->size())))
+                << e.path();
             EXPECT_EQ(record->at("ProductName"), "Q3V0 tool chain") << e.path();
             EXPECT_FALSE(record->at("FileVersion").empty()) << e.path();
             EXPECT_TRUE(record->count("Comments")) << e.path();

@@ -1,17 +1,35 @@
 // Guessing a file's encoding from its first piece.
 #include "ide/document/encoding.h"
 
+#include <cstring>
+
 namespace q3v::ide {
 
 namespace {
 constexpr size_t kScanLimit = 10240;
+
+// The first byte at or after p (before stop) that is zero or has its top bit set: the
+// scans below act on no other byte, so runs of ASCII text are passed over eight at a time.
+const uint8_t* SkipAscii(const uint8_t* p, const uint8_t* stop) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull, kHigh = 0x8080808080808080ull;
+    while (stop - p >= 8) {
+        uint64_t v;
+        std::memcpy(&v, p, 8);
+        if (((v - kOnes) & ~v & kHigh) | (v & kHigh)) break;
+        p += 8;
+    }
+    while (p < stop && *p && *p < 0x80) ++p;
+    return p;
+}
 }
 
 int ScoreSjis(const uint8_t* data, const uint8_t* end, size_t length) {
     int score = 100;
     const uint8_t* stop = data + (length < kScanLimit - 1 ? length : kScanLimit - 1);
     if (end && end < stop) stop = end;
-    for (const uint8_t* p = data; p < stop && *p && score > 0; ++p) {
+    for (const uint8_t* p = data; p < stop && score > 0; ++p) {
+        p = SkipAscii(p, stop);
+        if (p >= stop || !*p) break;
         const uint8_t b = *p;
         if ((b >= 0x81 && b <= 0x9F) || b >= 0xE0) {
             if (b >= 0xEB) score -= 50;
@@ -26,7 +44,9 @@ int ScoreSjis(const uint8_t* data, const uint8_t* end, size_t length) {
 int ScoreEuc(const uint8_t* data, const uint8_t* end, size_t length) {
     const uint8_t* stop = data + (length < kScanLimit - 1 ? length : kScanLimit - 1);
     if (end && end < stop) stop = end;
-    for (const uint8_t* p = data; p < stop && *p; ++p) {
+    for (const uint8_t* p = data; p < stop; ++p) {
+        p = SkipAscii(p, stop);
+        if (p >= stop || !*p) break;
         const uint8_t b = *p;
         if (b == 0x8E) {
             if (p + 1 >= stop) break;
@@ -47,7 +67,10 @@ bool LooksLikeUtf8(const uint8_t* data, size_t length, bool pieceIsFull) {
     for (size_t i = 0; i < length;) {
         const uint8_t b = data[i];
         if (b < 0x80) {
-            ++i;
+            // Zero bytes are ASCII here too.
+            const uint8_t* p = SkipAscii(data + i, data + length);
+            while (p < data + length && *p == 0) p = SkipAscii(p + 1, data + length);
+            i = size_t(p - data);
             continue;
         }
         size_t n;
@@ -71,9 +94,13 @@ bool LooksLikeUtf8(const uint8_t* data, size_t length, bool pieceIsFull) {
 }
 
 int DetectEncoding(const uint8_t* data, size_t length, int lineEndHint, bool pieceIsFull) {
-    for (size_t i = 0; i < length && i < kScanLimit && data[i]; ++i) {
+    // Escapes before the first zero byte of the first 10,240.
+    size_t scan = length < kScanLimit ? length : kScanLimit;
+    if (const void* z = std::memchr(data, 0, scan)) scan = size_t(static_cast<const uint8_t*>(z) - data);
+    for (const uint8_t* p = data; (p = static_cast<const uint8_t*>(std::memchr(p, 0x1B, scan - size_t(p - data))));
+         ++p) {
         JisState s;
-        if (data[i] == 0x1B && JisEscapeAt(data + i, length - i, &s)) return kEncJis;
+        if (JisEscapeAt(p, length - size_t(p - data), &s)) return kEncJis;
     }
     if (length >= 2 && data[0] == 0xFF && data[1] == 0xFE) return kEncUnicode;
     if (LooksLikeUtf8(data, length, pieceIsFull)) return kEncUtf8;

@@ -204,7 +204,13 @@ int TextLineReader::ReadLine(char* buf, int* nulFound, int& encoding, int& lineE
     }
     if (cut && !findings_.firstSplitLine) findings_.firstSplitLine = lineNo_;
 
-    std::string out;
+    // Shift-JIS text is the line as read; the others are converted into a buffer kept from
+    // line to line.
+    std::string& out = encoding == kEncEuc || encoding == kEncJis || encoding == kEncUnicode ||
+                               encoding == kEncUtf8
+                           ? converted_
+                           : src_;
+    if (&out == &converted_) out.clear();
     switch (encoding) {
     case kEncEuc: EucToSjis(src_, out); break;
     case kEncJis: {
@@ -215,7 +221,7 @@ int TextLineReader::ReadLine(char* buf, int* nulFound, int& encoding, int& lineE
     }
     case kEncUnicode: Utf16ToSjis(src_, out, &unmapped); break;
     case kEncUtf8: Utf8ToSjis(src_, out, &unmapped); break;
-    default: out = src_; break;
+    default: break;
     }
     if (oddByte) out += '?';
     if (unmapped && !findings_.firstUnmappedLine) findings_.firstUnmappedLine = lineNo_;

@@ -67,6 +67,7 @@ class TextLineReader {
     int lineNo_ = 0;
     ReadFindings findings_;
     std::string src_;
+    std::string converted_;
 };
 
 // The same reader for callers that hold a file handle or stream of their own (search across

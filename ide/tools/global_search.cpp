@@ -11,6 +11,7 @@
 #include "ide/editor/line_functions.h"
 #include "ide/editor/line_node.h"
 #include "ide/editor/quillo_buffer.h"
+#include "ide/tools/search_tables.h"
 
 #include <dirent.h>
 #include <fcntl.h>
@@ -129,6 +130,32 @@ bool HasGeneratorMark(std::string_view line) {
     return UpperAscii(std::string(line.substr(tilde + 1))).find(".QLW") != std::string::npos;
 }
 
+// Single bytes the reader turns into spaces in Shift-JIS text (a trail byte keeps its value).
+inline bool IsBlankedSingle(uint8_t b) { return b == 0x7F || b == 0x80 || b == 0xA0 || b >= 0xFD; }
+
+bool HasBlankedByte(const uint8_t* p, size_t n) {
+    constexpr size_t kChunk = 4096;
+    for (size_t at = 0; at < n; at += kChunk) {
+        const size_t m = std::min(kChunk, n - at);
+        unsigned any = 0;
+        for (size_t i = 0; i < m; ++i) {
+            const uint8_t b = p[at + i];
+            any |= unsigned(b == 0x7F) | unsigned(b == 0x80) | unsigned(b == 0xA0) | unsigned(b >= 0xFD);
+        }
+        if (any) return true;
+    }
+    return false;
+}
+
+void UpperAsciiBytes(const char* in, size_t n, std::string& out) {
+    out.resize(n);
+    char* o = out.data();
+    for (size_t i = 0; i < n; ++i) {
+        const uint8_t c = uint8_t(in[i]);
+        o[i] = char(c - (unsigned(c - 'a') < 26u ? 32 : 0));
+    }
+}
+
 int ReaderEncoding(int choice) {
     switch (choice) {
     case 1: return kEncSjis;
@@ -213,6 +240,11 @@ std::vector<DirEntry> ListFolder(const std::string& folder) {
     while (dirent* e = readdir(d)) {
         const std::string name = e->d_name;
         if (name == "." || name == "..") continue;
+        // The entry's type as the folder gives it saves a look-up per name.
+        if (e->d_type == DT_DIR || e->d_type == DT_REG) {
+            out.push_back(DirEntry{name, e->d_type == DT_DIR, false, e->d_type == DT_REG});
+            continue;
+        }
         const std::string path = folder + name;
         struct stat ls{};
         if (lstat(path.c_str(), &ls) != 0) continue;
@@ -237,6 +269,7 @@ bool GlobalFolderWalk::Restart(std::string folder, bool subFolders, std::string_
     if (!folder.empty() && folder.back() != '/') folder += '/';
     m_subFolders = subFolders;
     m_folders.clear();
+    m_listedFiles.clear();
     m_files.clear();
     m_folderIndex = 0;
     m_fileIndex = 0;
@@ -246,6 +279,7 @@ bool GlobalFolderWalk::Restart(std::string folder, bool subFolders, std::string_
     if (!subFolders) return true;
     if (!CollectFolders(folder, 0)) {
         m_folders.clear();
+        m_listedFiles.clear();
         return false;
     }
     return true;
@@ -253,28 +287,41 @@ bool GlobalFolderWalk::Restart(std::string folder, bool subFolders, std::string_
 
 bool GlobalFolderWalk::CollectFolders(const std::string& folder, int depth) {
     if (depth > kGlobalFolderDepth) return false;
+    // The folder's files are kept from this listing for its turn in the walk.
+    const size_t index = m_folders.size() - 1;
+    if (m_listedFiles.size() < m_folders.size()) m_listedFiles.resize(m_folders.size());
+    std::vector<std::string> files;
     for (const DirEntry& e : ListFolder(folder)) {
         if (Stopped()) return false;
+        if (e.file) files.push_back(e.name);
         // Links to folders are not entered, so a link loop cannot hold the walk.
         if (!e.folder) continue;
         const std::string sub = folder + e.name + '/';
         m_folders.push_back(sub);
         if (!CollectFolders(sub, depth + 1)) return false;
     }
+    if (m_listedFiles.size() < m_folders.size()) m_listedFiles.resize(m_folders.size());
+    m_listedFiles[index] = std::move(files);
     return true;
 }
 
-void GlobalFolderWalk::CollectFolderFiles(const std::string& folder) {
+void GlobalFolderWalk::CollectFolderFiles(size_t index) {
     m_files.clear();
-    const std::vector<DirEntry> entries = ListFolder(folder);
+    const std::string& folder = m_folders[index];
+    std::vector<std::string> listed;
+    if (index < m_listedFiles.size()) {
+        listed = std::move(m_listedFiles[index]);
+    } else {
+        for (const DirEntry& e : ListFolder(folder))
+            if (e.file) listed.push_back(e.name);
+    }
     const size_t used = std::min(m_patterns.size(), kGlobalPatternsUsed);
     for (size_t p = 0; p < used && !Stopped(); ++p) {
         const std::string& pattern = m_patterns[p];
         if (folder.size() + pattern.size() > kGlobalPathBytes) continue;
         // A file that two patterns match is listed for each.
-        for (const DirEntry& e : entries)
-            if (e.file && MatchFilePattern(pattern, e.name))
-                m_files.push_back(e.name);
+        for (const std::string& name : listed)
+            if (MatchFilePattern(pattern, name)) m_files.push_back(name);
     }
 }
 
@@ -282,7 +329,7 @@ bool GlobalFolderWalk::Next(std::string* folder, std::string* path) {
     for (;;) {
         if (m_folderDue) {
             if (m_folderIndex >= m_folders.size()) return false;
-            CollectFolderFiles(m_folders[m_folderIndex]);
+            CollectFolderFiles(m_folderIndex);
             m_fileIndex = 0;
             m_folderDue = false;
         }
@@ -649,6 +696,10 @@ bool GlobalSearchRun::MatchText(std::string_view text) {
         if (!memmem(m_upperLine.data(), m_upperLine.size(), m_upperPattern.data(), m_upperPattern.size()))
             return false;
     }
+    // A regular expression: one pass over the line for whether a match can start anywhere.
+    if (m_scanLines &&
+        !m_engine.Machine().MayMatch(text, m_engine.m_wMatchCase ? nullptr : CaseTable(true)))
+        return false;
     const int length = m_engine.LoadText(text, 0);
     int column = 0, regexLength = 0;
     return m_engine.MatchInLine(&column, &regexLength, length, 0) == kMatchFound;
@@ -669,16 +720,141 @@ bool GlobalSearchRun::CannotHold(int fd) {
         got += size_t(n);
     }
     if (memchr(m_fileBytes.data(), 0, got)) return false;
+    // The reader drops end-of-file bytes and JIS shifts, turns some bytes into spaces and
+    // characters without a Shift-JIS form into '?': the file's bytes then do not tell.
+    if (memchr(m_fileBytes.data(), 0x1A, got) || memchr(m_fileBytes.data(), 0x1B, got)) return false;
     const std::string& needle = m_literal ? m_engine.Pattern() : m_upperPattern;
+    if (needle.find_first_of(" ?") != std::string::npos &&
+        std::any_of(m_fileBytes.begin(), m_fileBytes.end(), [](char c) { return uint8_t(c) >= 0x7F; }))
+        return false;
     if (m_upperLiteral)
         for (char& c : m_fileBytes)
             if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
     return !memmem(m_fileBytes.data(), got, needle.data(), needle.size());
 }
 
+bool GlobalSearchRun::SearchFileBlock(int fd, int kind) {
+    struct stat st{};
+    if (fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size > kBlockSearchBytes) return false;
+    const size_t n = size_t(st.st_size);
+    m_fileBytes.resize(n);
+    if (ReadAt(fd, 0, m_fileBytes.data(), n) != n) return false;
+    const auto* data = reinterpret_cast<const uint8_t*>(m_fileBytes.data());
+
+    // The reader's choice of encoding, made on its first piece.
+    int encoding = ReaderEncoding(m_options.encoding);
+    if (encoding == kEncDetect) {
+        if (n >= 2 && data[0] == 0xFF && data[1] == 0xFE) return false;
+        encoding = DetectEncoding(data, std::min(n, kReadPiece), kEolUnknown, n >= kReadPiece);
+    }
+    if (encoding != kEncSjis) return false;
+    // A zero byte becomes a space (and marks a binary file), an end-of-file byte is dropped:
+    // such files take the reader.
+    if (memchr(data, 0, n) || memchr(data, 0x1A, n)) return false;
+    const bool blanked = HasBlankedByte(data, n);
+    const bool hasCr = memchr(data, '\r', n) != nullptr;
+
+    // Without a needle, or when a blanked byte could make a space the needle holds, every
+    // line is matched.
+    const bool filter = !m_needle.empty() && !(blanked && m_needle.find(' ') != std::string::npos);
+    const char* hay = m_fileBytes.data();
+    if (filter && m_needleFolded) {
+        UpperAsciiBytes(m_fileBytes.data(), n, m_foldedBytes);
+        hay = m_foldedBytes.data();
+    }
+    auto find = [&](size_t from) -> size_t {
+        if (from >= n) return SIZE_MAX;
+        const void* hit = memmem(hay + from, n - from, m_needle.data(), m_needle.size());
+        return hit ? size_t(static_cast<const char*>(hit) - hay) : SIZE_MAX;
+    };
+    size_t candidate = filter ? find(0) : 0;
+    // A native document's member goes on counting in the next member: count to its end.
+    const bool countAll = kind == kSearchKindIniNative;
+
+    auto textOf = [&](size_t from, size_t to) -> std::string_view {
+        const char* p = m_fileBytes.data();
+        if (!blanked) return {p + from, to - from};
+        m_pieceText.assign(p + from, to - from);
+        for (size_t i = 0; i < m_pieceText.size(); ++i) {
+            const uint8_t b = uint8_t(m_pieceText[i]);
+            if (IsSjisLead(b) && i + 1 < m_pieceText.size()) ++i;
+            else if (IsBlankedSingle(b)) m_pieceText[i] = ' ';
+        }
+        return m_pieceText;
+    };
+
+    long visits = m_lineCounter;
+    size_t pos = 0;
+    for (int line = 0;; ++line) {
+        if (line % 5 == 0 && Stopped()) break;
+        if (filter && candidate == SIZE_MAX && !countAll) break;
+        // The line (or the piece of a long line) from pos: its end and where the next starts.
+        size_t eol;
+        if (!hasCr) {
+            const void* lf = memchr(data + pos, '\n', n - pos);
+            eol = lf ? size_t(static_cast<const uint8_t*>(lf) - data) : n;
+        } else {
+            const void* lf = memchr(data + pos, '\n', n - pos);
+            const size_t lfAt = lf ? size_t(static_cast<const uint8_t*>(lf) - data) : n;
+            const void* cr = memchr(data + pos, '\r', lfAt - pos);
+            eol = cr ? size_t(static_cast<const uint8_t*>(cr) - data) : lfAt;
+        }
+        size_t end = eol, next;
+        bool ended = false;
+        if (eol - pos > size_t(kLineTextBytes)) {
+            // Cut between characters at the longest piece a document line holds.
+            size_t width = 0;
+            end = pos;
+            for (;;) {
+                const uint8_t b = data[end];
+                const size_t w = IsSjisLead(b) && end + 1 < n && data[end + 1] != '\r' &&
+                                         data[end + 1] != '\n' ? 2 : 1;
+                if (width + w > size_t(kLineTextBytes)) break;
+                width += w;
+                end += w;
+            }
+            next = end;
+        } else if (eol < n) {
+            ended = true;
+            next = eol + (data[eol] == '\r' && eol + 1 < n && data[eol + 1] == '\n' ? 2 : 1);
+        } else {
+            next = n;
+        }
+        const bool last = next >= n;
+        if (++visits > kGlobalMaxLine) break;
+        if (kind == kSearchKindIniNative && end - pos >= 2 && data[pos] == ';' && data[pos + 1] == '~') {
+            if (last) break;
+            pos = next;
+            continue;
+        }
+        ++m_lineCounter;
+        if (!filter || candidate < end) {
+            const std::string_view text = textOf(pos, end);
+            if (MatchText(text)) WriteHitLine(text, m_currentPath);
+        }
+        if (filter && candidate != SIZE_MAX && candidate < next) candidate = find(next);
+        if (last) {
+            // A file that ends with a line break has an empty last line when its first line
+            // break is CR LF or CR.
+            if (ended) {
+                size_t first = 0;
+                while (data[first] != '\r' && data[first] != '\n') ++first;
+                if (data[first] == '\r' && ++visits <= kGlobalMaxLine) {
+                    ++m_lineCounter;
+                    if (MatchText({})) WriteHitLine({}, m_currentPath);
+                }
+            }
+            break;
+        }
+        pos = next;
+    }
+    return true;
+}
+
 void GlobalSearchRun::SearchFileLines(const std::string& path, int kind) {
     Fd fd(path);
     if (fd.get() < 0) return;
+    if (m_blockSearch && !m_replaceMode && SearchFileBlock(fd.get(), kind)) return;
     if (CannotHold(fd.get())) return;
     TextLineReader reader;
     if (!reader.Open(fd.get(), nullptr)) return;
@@ -909,6 +1085,17 @@ bool GlobalSearchRun::Prepare() {
         m_asciiLiteral = (m_literal || m_upperLiteral) &&
                          std::all_of(m_upperPattern.begin(), m_upperPattern.end(),
                                      [](char c) { return uint8_t(c) >= 0x20 && uint8_t(c) < 0x80; });
+        // Folding width changes a line's bytes beyond ASCII case: no needle then.
+        m_needle.clear();
+        if (m_engine.m_wDouble && !m_engine.Pattern().empty())
+            m_needle = m_engine.m_wSpecial ? m_engine.Machine().RequiredBytes() : m_engine.Pattern();
+        m_needleFolded = !m_engine.m_wMatchCase;
+        m_scanLines = m_engine.m_wSpecial && m_engine.m_wDouble && !m_engine.Pattern().empty();
+        if (m_needleFolded) {
+            std::string upper;
+            UpperAsciiBytes(m_needle.data(), m_needle.size(), upper);
+            m_needle = std::move(upper);
+        }
         return true;
     }
     m_engine.m_textFromFile = m_savedTextFromFile;

@@ -61,11 +61,13 @@ public:
 
 private:
     bool CollectFolders(const std::string& folder, int depth);
-    void CollectFolderFiles(const std::string& folder);
+    void CollectFolderFiles(size_t index);
     bool Stopped() { return interrupted && interrupted(); }
 
     bool m_subFolders = false;
     std::vector<std::string> m_folders;
+    // The files of each folder from the listing that found its sub-folders.
+    std::vector<std::vector<std::string>> m_listedFiles;
     std::vector<std::string> m_patterns;
     std::vector<std::string> m_files;
     size_t m_folderIndex = 0;
@@ -195,6 +197,10 @@ public:
     // Files passed over because their names have no Shift-JIS form.
     int UnnamedFiles() const { return m_unnamedFiles; }
     bool FoundAny() const { return m_foundAny; }
+    // Plain files whose text is the file's bytes (Shift-JIS without zero or end-of-file
+    // bytes) are searched over the whole file at once, skipping what cannot hold a match;
+    // off, every file goes through the line reader (a test's reference).
+    void SetBlockSearch(bool on) { m_blockSearch = on; }
 
 private:
     int Walk(const GlobalSearchOptions& options,
@@ -235,6 +241,16 @@ private:
     bool CannotHold(int fd);
     std::string m_fileBytes;
     static constexpr int64_t kWholeFileCheckBytes = 8 << 20;
+    // The whole-file search; false when the file must go through the line reader.
+    bool SearchFileBlock(int fd, int kind);
+    static constexpr int64_t kBlockSearchBytes = 64 << 20;
+    bool m_blockSearch = true;
+    // Bytes every hit holds (ASCII upper-cased when case is folded); empty for none.
+    std::string m_needle;
+    bool m_needleFolded = false;
+    bool m_scanLines = false;
+    std::string m_foldedBytes;
+    std::string m_pieceText;
     bool m_plainDocument = false;
     int m_kind = kSearchKindPlain;
     long m_lineCounter = 0;

@@ -2,7 +2,10 @@
 
 #include "ide/editor/char_class.h"
 
+#include <algorithm>
+#include <map>
 #include <cstring>
+#include <string>
 
 namespace q3v::ide {
 
@@ -171,6 +174,65 @@ private:
     int ch_ = 0;
 };
 
+// What every string of a sub-expression's language holds: `exact` when the language is one
+// string; its common first bytes, its common last bytes and a run of bytes inside each.
+struct RegexMachine::Literals {
+    bool isExact = false;
+    std::string exact, prefix, suffix, inner;
+};
+
+RegexMachine::Literals RegexMachine::LiteralsOf(const Node* node) {
+    Literals out;
+    auto longest = [](std::initializer_list<const std::string*> all) {
+        const std::string* best = *all.begin();
+        for (const std::string* s : all)
+            if (s->size() > best->size()) best = s;
+        return *best;
+    };
+    switch (node->op) {
+    case kOpChar:
+        out.isExact = true;
+        out.exact = out.prefix = out.suffix = out.inner = std::string(1, char(node->ch));
+        return out;
+    case kOpEmpty:
+        out.isExact = true;
+        return out;
+    case kOpClosure:
+        return out;  // zero repetitions hold nothing
+    case kOpConcat: {
+        const Literals l = LiteralsOf(node->left), r = LiteralsOf(node->right);
+        if (l.isExact && r.isExact) {
+            out.isExact = true;
+            out.exact = out.prefix = out.suffix = out.inner = l.exact + r.exact;
+            return out;
+        }
+        out.prefix = l.isExact ? l.exact + r.prefix : l.prefix;
+        out.suffix = r.isExact ? l.suffix + r.exact : r.suffix;
+        const std::string joint = l.suffix + r.prefix;
+        out.inner = longest({&l.inner, &r.inner, &joint, &out.prefix, &out.suffix});
+        return out;
+    }
+    case kOpAlt: {
+        const Literals l = LiteralsOf(node->left), r = LiteralsOf(node->right);
+        if (l.isExact && r.isExact && l.exact == r.exact) return l;
+        const std::string& lp = l.isExact ? l.exact : l.prefix;
+        const std::string& rp = r.isExact ? r.exact : r.prefix;
+        size_t n = 0;
+        while (n < lp.size() && n < rp.size() && lp[n] == rp[n]) ++n;
+        out.prefix = lp.substr(0, n);
+        const std::string& ls = l.isExact ? l.exact : l.suffix;
+        const std::string& rs = r.isExact ? r.exact : r.suffix;
+        size_t m = 0;
+        while (m < ls.size() && m < rs.size() && ls[ls.size() - 1 - m] == rs[rs.size() - 1 - m]) ++m;
+        out.suffix = ls.substr(ls.size() - m);
+        out.inner = l.inner == r.inner ? l.inner : longest({&out.prefix, &out.suffix});
+        return out;
+    }
+    default:
+        return out;
+    }
+}
+
 int RegexMachine::NewState() {
     if (stateCounter_ + 1 >= kMaxNfaStates) {
         error_ = 1;
@@ -287,10 +349,13 @@ bool RegexMachine::CompilePattern(std::string_view pattern) {
     dfaSets_.clear();
     dfaAccept_.clear();
     dfaNext_.clear();
+    required_.clear();
+    scanBuilt_ = 0;
 
     Parser parser(*this, pattern);
     const Node* tree = parser.Parse();
     if (!tree) return false;
+    required_ = LiteralsOf(tree).inner;
     const int initial = NewState();
     const int accepting = NewState();
     if (initial != 1 || accepting != 2) return false;
@@ -298,6 +363,62 @@ bool RegexMachine::CompilePattern(std::string_view pattern) {
     if (!BuildDfa()) return false;
     compiled_ = true;
     return true;
+}
+
+bool RegexMachine::BuildScanner(const uint8_t* fold) const {
+    scanFold_ = fold;
+    scanNext_.clear();
+    scanAccept_.clear();
+    std::vector<StateSet> sets;
+    std::map<StateSet, int> numbers;
+    auto find = [&](const StateSet& set) -> int {
+        if (const auto it = numbers.find(set); it != numbers.end()) return it->second;
+        if (int(sets.size()) >= kMaxScanStates) return -1;
+        numbers.emplace(set, int(sets.size()));
+        sets.push_back(set);
+        scanAccept_.push_back(Has(set, 2) ? 1 : 0);
+        scanNext_.resize(scanNext_.size() + 256, 0);
+        return int(sets.size()) - 1;
+    };
+    StateSet start{};
+    Put(start, 1);
+    Close(start);
+    find(start);
+    scanStartAccepts_ = Has(start, 2);
+    for (size_t d = 0; d < sets.size(); ++d) {
+        std::array<StateSet, 256> moves{};
+        const StateSet cur = sets[d];
+        for (int n = 0; n <= stateCounter_; ++n) {
+            if (!Has(cur, n)) continue;
+            for (const Transition* t = heads_[n]; t; t = t->next)
+                if (t->ch != kEmptyMove) Put(moves[size_t(t->ch)], t->target);
+        }
+        for (int ch = 0; ch < 256; ++ch) {
+            StateSet next = moves[size_t(ch)];
+            if (fold && fold[ch] != ch)
+                for (size_t k = 0; k < next.size(); ++k) next[k] |= moves[fold[ch]][k];
+            Put(next, 1);
+            Close(next);
+            const int target = find(next);
+            if (target < 0) return false;
+            scanNext_[d * 256 + size_t(ch)] = uint16_t(target);
+        }
+    }
+    return true;
+}
+
+bool RegexMachine::MayMatch(std::string_view text, const uint8_t* fold) const {
+    if (!compiled_) return true;
+    if (scanBuilt_ == 0 || scanFold_ != fold) scanBuilt_ = BuildScanner(fold) ? 1 : -1;
+    if (scanBuilt_ < 0 || scanStartAccepts_) return true;
+    const uint16_t* next = scanNext_.data();
+    const uint8_t* accept = scanAccept_.data();
+    unsigned state = 0;
+    for (const char c : text) {
+        state = next[state * 256 + uint8_t(c)];
+        if (accept[state]) return true;
+    }
+    return false;
 }
 
 MatchSpan RegexMachine::MatchPattern(std::string_view text, const MatchRequest& rq) const {

@@ -7,6 +7,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -53,6 +54,16 @@ public:
     MatchSpan MatchPattern(std::string_view text, const MatchRequest& request) const;
     void FreePatternPool() { pool_.FreeAll(); }
 
+    // Bytes that every match of the compiled pattern holds in a row (empty when no run of
+    // bytes is certain), for skipping text that cannot match before the automaton runs.
+    const std::string& RequiredBytes() const { return required_; }
+
+    // One pass over a text for whether any piece of it could be a match, with every byte
+    // also standing for its image under `fold` (null: none). False only when no match can
+    // start anywhere in the text; the scanner is built on the first call after a compile
+    // and given up (every text may match) when it would need too many states.
+    bool MayMatch(std::string_view text, const uint8_t* fold) const;
+
     int ErrorNumber() const { return error_; }
     bool IsCompiled() const { return compiled_; }
     int NfaStateCount() const { return stateCounter_; }
@@ -62,9 +73,11 @@ public:
 private:
     struct Node;
     struct Transition;
+    struct Literals;
     class Parser;
     using StateSet = std::array<uint8_t, 25>;
 
+    static Literals LiteralsOf(const Node* node);
     bool BuildNfa(const Node* node, int from, int to);
     int NewState();
     bool AddTransition(int from, int ch, int to);
@@ -77,11 +90,20 @@ private:
     bool compiled_ = false;
     int stateCounter_ = 0;
     Transition* heads_[kMaxNfaStates] = {};
+    std::string required_;
     int dfaCount_ = 0;
     std::vector<StateSet> dfaSets_;
     std::vector<uint8_t> dfaAccept_;
     std::vector<int16_t> dfaNext_;  // dfaCount_ x 256, -1 = no transition
     mutable std::vector<uint8_t> boundary_;
+    // The scanner: every state holds the search's start, so it never dies.
+    static constexpr int kMaxScanStates = 512;
+    bool BuildScanner(const uint8_t* fold) const;
+    mutable int scanBuilt_ = 0;  // 0 not yet, 1 usable, -1 given up
+    mutable const uint8_t* scanFold_ = nullptr;
+    mutable bool scanStartAccepts_ = false;
+    mutable std::vector<uint16_t> scanNext_;  // states x 256
+    mutable std::vector<uint8_t> scanAccept_;
 };
 
 } // namespace q3v::ide

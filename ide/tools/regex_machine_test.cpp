@@ -237,6 +237,100 @@ TEST(RegexMachine, AgreesWithTheCLibraryOnGeneratedCases) {
     EXPECT_EQ(disagreements, 0);
 }
 
+// The bytes every match holds: a table of shapes, then random patterns whose every match
+// (from every start, either way) must hold them.
+TEST(RegexMachine, RequiredBytesAreInEveryMatch) {
+    struct Case {
+        std::string_view pattern, required;
+    };
+    const Case cases[] = {
+        {"abc", "abc"},
+        {"count(er|ing)_9+ = compute\\(x", " = compute(x"},
+        {"ab*c", "a"},
+        {"(ab)+", "ab"},
+        {"x(abc|abd)y", "xab"},
+        {"(cab|dab)z", "abz"},
+        {"(foo|foo)", "foo"},
+        {"a|b", ""},
+        {"(xy)*", ""},
+        {"a*", ""},
+        {"()", ""},
+        {"\x83\x5C+q", "\x83\x5C"},  // a trail byte that reads as a backslash stays a byte
+    };
+    RegexMachine m;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.pattern));
+        ASSERT_TRUE(m.CompilePattern(c.pattern));
+        EXPECT_EQ(m.RequiredBytes(), c.required);
+    }
+
+    std::mt19937 rng(148);
+    const std::string_view atoms[] = {"a", "b", "ab", "(", ")", "|", "*", "+", "\\(", "\x82\xA0"};
+    int checked = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string pattern;
+        const int n = 1 + int(rng() % 9);
+        for (int i = 0; i < n; ++i) pattern += atoms[rng() % std::size(atoms)];
+        if (!m.CompilePattern(pattern)) continue;
+        const std::string required = m.RequiredBytes();
+        for (int k = 0; k < 6; ++k) {
+            std::string text;
+            const int len = int(rng() % 12);
+            for (int i = 0; i < len; ++i) text += "ab(\x82\xA0"[rng() % 5];
+            for (const bool down : {true, false}) {
+                const MatchSpan span = m.MatchPattern(text, {down, false, false, true});
+                if (!span.found) continue;
+                ++checked;
+                const std::string_view hit = std::string_view(text).substr(
+                    size_t(span.start), size_t(span.end - span.start));
+                EXPECT_NE(hit.find(required), std::string_view::npos)
+                    << "pattern " << pattern << " text " << text << " required " << required;
+            }
+        }
+    }
+    EXPECT_GT(checked, 1000);
+}
+
+// The one-pass scan never says no to a text that holds a match (with or without case
+// folding), and says no often enough to be worth its pass.
+TEST(RegexMachine, TheScanPassesEveryTextThatHoldsAMatch) {
+    static uint8_t fold[256];
+    for (int i = 0; i < 256; ++i) fold[i] = uint8_t(i >= 'a' && i <= 'z' ? i - 32 : i);
+    std::mt19937 rng(1481);
+    const std::string_view atoms[] = {"a", "B", "ab", "(", ")", "|", "*", "+", "\\(", "\x82\xA0", "c"};
+    RegexMachine m;
+    int matches = 0, refused = 0;
+    for (int round = 0; round < 3000; ++round) {
+        std::string pattern;
+        const int n = 1 + int(rng() % 8);
+        for (int i = 0; i < n; ++i) pattern += atoms[rng() % std::size(atoms)];
+        const bool folding = rng() % 2;
+        if (folding)
+            for (char& c : pattern) c = char(fold[uint8_t(c)]);
+        if (!m.CompilePattern(pattern)) continue;
+        for (int k = 0; k < 6; ++k) {
+            std::string text;
+            const int len = int(rng() % 14);
+            for (int i = 0; i < len; ++i) text += "aAbBc(\x82\xA0x"[rng() % 9];
+            std::string matched = text;
+            if (folding)
+                for (size_t i = 0; i < matched.size(); ++i) {
+                    if (uint8_t(matched[i]) == 0x82 && i + 1 < matched.size()) ++i;
+                    else matched[i] = char(fold[uint8_t(matched[i])]);
+                }
+            bool any = false;
+            for (const bool down : {true, false})
+                any |= m.MatchPattern(matched, {down, false, false, true}).found;
+            const bool may = m.MayMatch(text, folding ? fold : nullptr);
+            matches += any;
+            refused += !may;
+            EXPECT_TRUE(!any || may) << "pattern " << pattern << " text " << text;
+        }
+    }
+    EXPECT_GT(matches, 1000);
+    EXPECT_GT(refused, 1000);
+}
+
 // Syntax the two treat differently: the C library is more lenient.
 TEST(RegexMachine, SyntaxTheCLibraryTreatsDifferently) {
     struct Case {
