@@ -1,8 +1,12 @@
-// q3vmsghelp TITLE TABLE OUTPUT: writes the help page of a tool's messages, one entry per
-// message with the anchor the environment's message help opens ("message.html#0301").
-// TABLE is either the compiler's readable table (lines "number severity text", '#' starts a
-// comment) or the assembler's table (lines X(ID, "CODE", "TEXT"), '//' starts a comment).
-// The entries are listed by number; the page is UTF-8.
+// q3vmsghelp TITLE TABLE OUTPUT [NOTES]: writes the help page of a tool's messages, one
+// entry per message with the anchor the environment's message help opens
+// ("message.html#0301"). TABLE is either the compiler's readable table (lines "number
+// severity text", '#' starts a comment) or the assembler's table (lines X(ID, "CODE",
+// "TEXT"), '//' starts a comment). NOTES says for some messages what causes them and what
+// to do: a line holding the code alone ("W0401") starts an entry, indented lines
+// "cause: TEXT" and "do: TEXT" follow (further indented lines continue the text before
+// them), '#' starts a comment; a code the table lacks is refused, so a note cannot outlive
+// its message. The entries are listed by number; the page is UTF-8.
 #include <cctype>
 #include <cstdio>
 #include <cstring>
@@ -17,6 +21,8 @@ namespace {
 struct Message {
     std::string code; // "E0301"
     std::string text;
+    std::string cause, action; // from the notes
+    int note_line = 0;         // the line of the notes that names it
 };
 
 std::string escape(const std::string& s) {
@@ -69,11 +75,60 @@ bool valid_code(const std::string& code) {
     return true;
 }
 
+std::string trimmed(const std::string& s) {
+    const size_t b = s.find_first_not_of(" \t");
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(" \t") + 1 - b);
+}
+
+// Reads the notes into the messages; 0, or 1 after a message naming the line.
+int read_notes(const std::string& name, std::map<int, Message>& messages) {
+    std::ifstream in(name);
+    if (!in) {
+        std::fprintf(stderr, "q3vmsghelp: cannot open '%s'\n", name.c_str());
+        return 1;
+    }
+    Message* current = nullptr;
+    std::string* field = nullptr;
+    std::string line;
+    for (int no = 1; std::getline(in, line); ++no) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string t = trimmed(line);
+        if (t.empty() || t[0] == '#') continue;
+        if (line[0] != ' ' && line[0] != '\t') {
+            if (!valid_code(t)) return fail(name, no, "not a message code: " + t);
+            auto it = messages.find(std::stoi(t.substr(1)));
+            if (it == messages.end() || it->second.code != t)
+                return fail(name, no, "no message " + t + " in the table");
+            current = &it->second;
+            if (current->note_line) return fail(name, no, t + " has notes twice");
+            current->note_line = no;
+            field = nullptr;
+            continue;
+        }
+        if (!current) return fail(name, no, "a note before its message code");
+        if (t.compare(0, 6, "cause:") == 0 || t.compare(0, 3, "do:") == 0) {
+            const bool cause = t[0] == 'c';
+            field = cause ? &current->cause : &current->action;
+            if (!field->empty()) return fail(name, no, "a second '" + t.substr(0, t.find(':')) + "'");
+            *field = trimmed(t.substr(t.find(':') + 1));
+        } else if (field) {
+            *field += " " + t;
+        } else {
+            return fail(name, no, "expected 'cause:' or 'do:'");
+        }
+    }
+    for (const auto& [number, m] : messages)
+        if (m.note_line && (m.cause.empty() || m.action.empty()))
+            return fail(name, m.note_line, m.code + " needs both 'cause:' and 'do:'");
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: q3vmsghelp TITLE TABLE OUTPUT\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: q3vmsghelp TITLE TABLE OUTPUT [NOTES]\n");
         return 2;
     }
     const std::string title = argv[1], in_name = argv[2], out_name = argv[3];
@@ -109,12 +164,17 @@ int main(int argc, char** argv) {
         const int number = std::stoi(m.code.substr(1));
         if (!messages.emplace(number, m).second) return fail(in_name, no, "number listed twice");
     }
+    if (argc == 5 && read_notes(argv[4], messages) != 0) return 1;
     std::ostringstream page;
     page << "<html><head><meta charset=\"utf-8\"><title>" << escape(title)
          << "</title></head>\n<body>\n<h2>" << escape(title) << "</h2>\n";
-    for (const auto& [number, m] : messages)
+    for (const auto& [number, m] : messages) {
         page << "<h3><a name=\"" << m.code.substr(1) << "\"></a>" << m.code << "</h3>\n<p>"
              << escape(m.text) << "</p>\n";
+        if (!m.cause.empty())
+            page << "<p><b>Cause:</b> " << escape(m.cause) << "</p>\n<p><b>What to do:</b> "
+                 << escape(m.action) << "</p>\n";
+    }
     page << "</body></html>\n";
     // Written under a temporary name and renamed, so a failed run leaves no partial page.
     const std::string tmp = out_name + ".tmp";
