@@ -1,10 +1,11 @@
-# Entry points: `make run` builds and runs the tool chain on the bundled example,
-# `make test` builds and runs every test under CTest.
+# Entry points: `make run` builds what is installed, installs it and runs the tool chain on
+# the bundled examples; `make test` builds the rest (the test programs) and runs every test
+# under CTest.
 BUILD ?= build
 PREFIX ?= $(CURDIR)/out
 JOBS ?= $(shell nproc)
 
-.PHONY: all deps configure build install run test test-gui clean deps-fuzz test-asan test-tsan fuzz
+.PHONY: all deps configure build build-tests install run test test-gui clean deps-fuzz test-asan test-tsan fuzz
 
 all: build
 
@@ -17,18 +18,22 @@ configure: deps
 build: configure
 	@cmake --build $(BUILD) -j $(JOBS)
 
+# The test programs and their fakes are outside the default build (q3v_test_target).
+build-tests: build
+	@cmake --build $(BUILD) -j $(JOBS) --target test_programs
+
 install: build
 	@cmake --install $(BUILD) >/dev/null
 
 run: install
 	@sh scripts/run-example.sh $(PREFIX)
 
-test: build
+test: build-tests
 	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
 # The GUI scenarios (CTest label "gui") with real windows under Xvfb, 1280x1024, 24 bits,
 # 96 dpi; their screenshots land in $(BUILD)/gui-shots.
-test-gui: build
+test-gui: build-tests
 	@cd $(BUILD) && xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
 	  env QT_QPA_PLATFORM=xcb ctest --output-on-failure -L gui -j $(JOBS)
 
@@ -46,7 +51,7 @@ SAN_ENV = ASAN_OPTIONS=detect_odr_violation=1 UBSAN_OPTIONS=print_stacktrace=1:h
           LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp
 test-asan: deps
 	@cmake --preset asan >/dev/null
-	@$(SAN_ENV) cmake --build --preset asan -j $(JOBS)
+	@$(SAN_ENV) cmake --build --preset asan -j $(JOBS) --target all test_programs
 	@cd build-asan && $(SAN_ENV) ctest --output-on-failure -j $(JOBS)
 
 # The threaded parts (process runner and the services that wait on it) under ThreadSanitizer,

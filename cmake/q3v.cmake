@@ -127,6 +127,32 @@ endfunction()
 # folder, LANG=C.UTF-8); CTest starts a target's tests through its emulator.
 set(Q3V_TEST_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/test_launcher.sh)
 
+# q3v_test_target(targets...): targets only the tests use (test programs, their fakes and
+# fixtures, the developers' staged tools). They stay out of the default build, which makes
+# what `make install` installs; the target test_programs (top-level CMakeLists.txt) builds
+# them for `make test`.
+function(q3v_test_target)
+  foreach(t ${ARGN})
+    get_target_property(type ${t} TYPE)
+    if(NOT type STREQUAL "INTERFACE_LIBRARY")
+      set_target_properties(${t} PROPERTIES EXCLUDE_FROM_ALL ON)
+      set_property(GLOBAL APPEND PROPERTY Q3V_TEST_TARGETS ${t})
+    endif()
+  endforeach()
+endfunction()
+
+# q3v_test_folder(dir): every target defined in dir and below it is a test target.
+function(q3v_test_folder dir)
+  get_property(targets DIRECTORY ${dir} PROPERTY BUILDSYSTEM_TARGETS)
+  if(targets)
+    q3v_test_target(${targets})
+  endif()
+  get_property(subdirs DIRECTORY ${dir} PROPERTY SUBDIRECTORIES)
+  foreach(d ${subdirs})
+    q3v_test_folder(${d})
+  endforeach()
+endfunction()
+
 # q3v_gtest(name sources... [MAIN target] [LABELS labels...] [ENV vars...] LIBS libs...):
 # a GoogleTest unit test under CTest. MAIN names the library holding main() (default
 # GoogleTest's own).
@@ -136,6 +162,7 @@ function(q3v_gtest name)
     set(P_MAIN GTest::gtest_main)
   endif()
   add_executable(${name} ${P_UNPARSED_ARGUMENTS})
+  q3v_test_target(${name})
   target_link_libraries(${name} PRIVATE ${P_LIBS} ${P_MAIN} GTest::gtest GTest::gmock)
   # Further variables go to the launcher as --env=NAME=VALUE: a list-valued ENVIRONMENT
   # property does not survive the test discovery.

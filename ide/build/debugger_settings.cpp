@@ -1,7 +1,7 @@
 #include "ide/build/debugger_settings.h"
 
 #include "ide/util/file_util.h"
-#include "ide/util/ini_text.h"
+#include "ui/core/ini_text.h"
 
 #include <algorithm>
 #include <cctype>

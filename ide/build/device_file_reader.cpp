@@ -1,6 +1,6 @@
 #include "ide/build/device_file_reader.h"
 
-#include "ide/util/ini_text.h"
+#include "ui/core/ini_text.h"
 #include "platform/paths.h"
 
 #include <cctype>

@@ -12,7 +12,7 @@
 #include "ide/project/testing/recording_host.h"
 #include "ide/project/testing/related_files.h"
 #include "ide/project/workspace.h"
-#include "ide/util/ini_text.h"
+#include "ui/core/ini_text.h"
 #include "ide/util/messages.h"
 #include "platform/scratch_dir_for_tests.h"
 #include "ui/core/prompt.h"

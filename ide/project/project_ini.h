@@ -3,7 +3,7 @@
 // are exact; other lines stay as they are, but every line is written ending in CR LF.
 #pragma once
 
-#include "ide/util/ini_text.h"
+#include "ui/core/ini_text.h"
 
 #include <optional>
 #include <string>

@@ -1,20 +1,17 @@
 #include "ide/util/file_util.h"
 
 #include "platform/atoms.h"
+#include "platform/current_folder.h"
 #include "platform/file_lock.h"
 #include "ui/core/folder_chooser.h"
 #include "ui/core/trace.h"
 
 #include <cerrno>
 #include <cstdio>
-#include <mutex>
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
-
-std::mutex g_current_lock;
-std::string g_current; // set by SetCurrentFolder; empty: the process's own
 
 // '\' from files made on Windows reads as '/'.
 std::string posix(std::string_view path) {
@@ -304,25 +301,18 @@ std::string CFileUtil::GetPathFromAtoms(unsigned folder_atom, unsigned name_atom
 }
 
 std::string CFileUtil::GetCurrentFolder() {
-    {
-        std::lock_guard guard(g_current_lock);
-        if (!g_current.empty()) return g_current;
-    }
-    char buf[PATH_MAX];
-    return ::getcwd(buf, sizeof buf) ? std::string(buf) : std::string("/");
+    return q3v::platform::current_folder();
 }
 
 bool CFileUtil::SetCurrentFolder(std::string_view folder) {
     const std::string full = NormalizePath(ResolvePath(folder));
     if (!IsFolder(full)) return false;
-    std::lock_guard guard(g_current_lock);
-    g_current = full;
+    q3v::platform::set_current_folder(full);
     return true;
 }
 
 std::string CFileUtil::ResolvePath(std::string_view path) {
-    if (path.empty() || IsFullPath(path)) return posix(path);
-    return AppendPath(GetCurrentFolder(), posix(path));
+    return q3v::platform::resolve_path(path);
 }
 
 bool CFileUtil::IsFileExist(std::string_view path) {

@@ -1,6 +1,6 @@
 #include "plugins/framework/project_text.h"
 
-#include "ide/util/ini_text.h"
+#include "ui/core/ini_text.h"
 #include "platform/profile.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 // ProjectText keeps CIniText's rules: the same look-ups and the same section rewrites.
 #include "plugins/framework/project_text.h"
 
-#include "ide/util/ini_text.h"
+#include "ui/core/ini_text.h"
 #include "platform/scratch_dir_for_tests.h"
 
 #include <gtest/gtest.h>

@@ -10,13 +10,21 @@ A document marks what is run with an HTML comment on the line before a fenced bl
                           non-empty line of the block must appear in what the command before
                           it printed (standard output and error together), blanks trimmed;
                           "..." lines stand for output left out;
-  <!-- run: exit=N -->    the same, but the block's last command must end with exit code N.
+  <!-- run: exit=N -->    the same, but the block's last command must end with exit code N;
+  <!-- run: table -->     the table that follows: in each row, the first code span of the
+                          last column is a command, run as a "$ " line is (a cell that holds
+                          "<!-- not run" is skipped: a window program, shown by tests/gui);
+  <!-- not run: WHY -->   the block is shown, not run (it says why).
+
+A fenced block with a "$ " line and no mark fails the test, so no command goes untested.
 
 The blocks of one document run in their order in one fresh folder, so a later block uses
-the files an earlier one wrote. Commands see the installed tree as $Q3V (the staged tree
-of the build, which has the installed layout) with $Q3V/bin first on PATH.
+the files an earlier one wrote. Commands see the installed tree as $Q3V with $Q3V/bin first
+on PATH, and the source tree as $SRC. With --install CMAKE BUILD_DIR the build is first
+installed into a fresh prefix (what `make install` does), which is then $Q3V; else the
+first argument is the tree.
 
-    check_doc_commands.py STAGE DOCUMENT...
+    check_doc_commands.py [--install CMAKE BUILD_DIR | TREE] [--src SRC] DOCUMENT...
 """
 import os
 import re
@@ -24,20 +32,61 @@ import subprocess
 import sys
 import tempfile
 
-MARK = re.compile(r"^<!--\s*(file|run)(?::\s*(.*?))?\s*-->\s*$")
+MARK = re.compile(r"^<!--\s*(file|run|not run)(?::\s*(.*?))?\s*-->\s*$")
+CODE = re.compile(r"`([^`]+)`")
 FENCE = re.compile(r"^(\s*)(```+|~~~+)")
 
 
-def blocks(path):
-    """(kind, argument, lines, line number) for every marked fenced block."""
+def table_rows(lines, start, path):
+    """The commands of a marked table: the first code span of each row's last cell."""
+    rows = []
+    j = start
+    while j < len(lines) and lines[j].strip().startswith("|"):
+        row = lines[j].strip().strip("|")
+        cells = [c.strip().replace("\\|", "|") for c in re.split(r"(?<!\\)\|", row)]
+        j += 1
+        if j <= start + 2 or not cells:
+            continue  # the header and its rule
+        last = cells[-1]
+        if "<!-- not run" in last:
+            continue
+        m = CODE.search(last)
+        if not m:
+            raise SystemExit(f"{path}:{j}: a table row without a command")
+        rows.append("$ " + m.group(1))
+    if j == start:
+        raise SystemExit(f"{path}:{start}: a table must follow its mark at once")
+    return rows, j
+
+
+def blocks(path, unmarked):
+    """(kind, argument, lines, line number) for every marked fenced block; fenced blocks
+    with a "$ " line but no mark are added to `unmarked`."""
     lines = open(path, encoding="utf-8").read().split("\n")
     i = 0
     while i < len(lines):
         m = MARK.match(lines[i].strip())
+        f = FENCE.match(lines[i])
+        if f and not m:
+            fence = f.group(2)
+            j = i + 1
+            while j < len(lines) and not lines[j].strip().startswith(fence):
+                if lines[j].lstrip().startswith("$ "):
+                    unmarked.append(f"{path}:{j + 1}: a command in a block without a run mark")
+                    break
+                j += 1
+            while j < len(lines) and not lines[j].strip().startswith(fence):
+                j += 1
+            i = j + 1
+            continue
         if not m:
             i += 1
             continue
         start = i + 1
+        if m.group(1) == "run" and (m.group(2) or "") == "table":
+            rows, i = table_rows(lines, start, path)
+            yield "run", "", rows, start + 1
+            continue
         f = FENCE.match(lines[start]) if start < len(lines) else None
         if not f:
             raise SystemExit(f"{path}:{i + 1}: a marked block must follow its mark at once")
@@ -49,7 +98,8 @@ def blocks(path):
             j += 1
         if j == len(lines):
             raise SystemExit(f"{path}:{start + 1}: the block is not closed")
-        yield m.group(1), (m.group(2) or ""), body, start + 1
+        if m.group(1) != "not run":
+            yield m.group(1), (m.group(2) or ""), body, start + 1
         i = j + 1
 
 
@@ -75,17 +125,27 @@ def commands(body):
     return out
 
 
-def run_document(stage, path, failures):
+def run_document(stage, src, path, failures):
     env = dict(os.environ)
     for name in list(env):
         if name.endswith("Q3V0") or name in ("LANGQ3V", "TMP") or name.startswith("CCQ3V"):
             del env[name]
     env["Q3V"] = stage
+    env["SRC"] = src
     env["PATH"] = os.path.join(stage, "bin") + os.pathsep + env.get("PATH", "")
     env.setdefault("SOURCE_DATE_EPOCH", "1767225600")
     ran = 0
-    with tempfile.TemporaryDirectory(prefix="q3vdoc.") as work:
-        for kind, arg, body, line in blocks(path):
+    with tempfile.TemporaryDirectory(prefix="q3vdoc.") as work, \
+            tempfile.TemporaryDirectory(prefix="q3vhome.") as home:
+        # A fresh user: nothing in the user's store, no running programs' runtime files.
+        for name in ("Q3V_REGISTRY", "XDG_CONFIG_HOME", "XDG_STATE_HOME", "XDG_DATA_HOME",
+                     "XDG_CACHE_HOME"):
+            env.pop(name, None)
+        env["HOME"] = home
+        runtime = os.path.join(home, "run")
+        os.mkdir(runtime, 0o700)
+        env["XDG_RUNTIME_DIR"] = runtime
+        for kind, arg, body, line in blocks(path, failures):
             where = f"{os.path.basename(path)}:{line}"
             if kind == "file":
                 with open(os.path.join(work, arg), "w", encoding="utf-8") as f:
@@ -119,16 +179,32 @@ def run_document(stage, path, failures):
 
 
 def main():
-    if len(sys.argv) < 3:
+    args = sys.argv[1:]
+    install = None
+    tree = None
+    src = os.path.abspath(os.path.join(os.path.dirname(__file__), "..", ".."))
+    while args and args[0].startswith("--"):
+        if args[0] == "--install" and len(args) > 2:
+            install, args = args[1:3], args[3:]
+        elif args[0] == "--src" and len(args) > 1:
+            src, args = os.path.abspath(args[1]), args[2:]
+        else:
+            break
+    if install is None and args:
+        tree, args = os.path.abspath(args[0]), args[1:]
+    if not args:
         print(__doc__, file=sys.stderr)
         return 2
-    stage = os.path.abspath(sys.argv[1])
     failures = []
-    for doc in sys.argv[2:]:
-        ran = run_document(stage, doc, failures)
-        if ran == 0:
-            failures.append(f"{doc}: no command examples marked to run")
-        print(f"{os.path.basename(doc)}: {ran} commands")
+    with tempfile.TemporaryDirectory(prefix="q3vprefix.") as prefix:
+        if install is not None:
+            cmake, build = install
+            subprocess.run([cmake, "--install", build, "--prefix", prefix], check=True,
+                           stdout=subprocess.DEVNULL)
+            tree = prefix
+        for doc in args:
+            ran = run_document(tree, src, doc, failures)
+            print(f"{os.path.basename(doc)}: {ran} commands")
     for f in failures:
         print(f, file=sys.stderr)
     return 1 if failures else 0

@@ -1,15 +1,25 @@
-// q3vmsghelp TITLE TABLE OUTPUT: writes the help page of a tool's messages, one entry per
-// message with the anchor the environment's message help opens ("message.html#0301").
-// TABLE is either the compiler's readable table (lines "number severity text", '#' starts a
-// comment) or the assembler's table (lines X(ID, "CODE", "TEXT"), '//' starts a comment).
-// The entries are listed by number; the page is UTF-8.
+// q3vmsghelp [--also TABLE]... TITLE TABLE OUTPUT [NOTES]: writes the help page of a tool's messages, one
+// entry per message with the anchor the environment's message help opens
+// ("message.html#0301"). TABLE is the compiler's readable table (lines "number severity
+// text", '#' starts a comment), the assembler's table (lines X(ID, "CODE", "TEXT"), '//'
+// starts a comment) or, for a name ending in .cpp, a C++ source whose strings "X9999: TEXT"
+// are the messages (the linker's records). --also adds the messages of further tables to
+// the page: the tools of one package share one page. NOTES says for some messages what causes them and what
+// to do: a line holding the code alone ("W0401") starts an entry, indented lines
+// "cause: TEXT" and "do: TEXT" follow (further indented lines continue the text before
+// them), '#' starts a comment; a code the table lacks is refused, so a note cannot outlive
+// its message. The entries are listed by number; the page is UTF-8.
+#include <algorithm>
 #include <cctype>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <map>
+#include <set>
 #include <sstream>
 #include <string>
+#include <vector>
+
 #include <unistd.h>
 
 namespace {
@@ -17,6 +27,8 @@ namespace {
 struct Message {
     std::string code; // "E0301"
     std::string text;
+    std::string cause, action; // from the notes
+    int note_line = 0;         // the line of the notes that names it
 };
 
 std::string escape(const std::string& s) {
@@ -69,20 +81,108 @@ bool valid_code(const std::string& code) {
     return true;
 }
 
-} // namespace
+std::string trimmed(const std::string& s) {
+    const size_t b = s.find_first_not_of(" \t");
+    if (b == std::string::npos) return {};
+    return s.substr(b, s.find_last_not_of(" \t") + 1 - b);
+}
 
-int main(int argc, char** argv) {
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: q3vmsghelp TITLE TABLE OUTPUT\n");
-        return 2;
+// Reads the notes into the messages; 0, or 1 after a message naming the line.
+int read_notes(const std::string& name, std::map<int, Message>& messages) {
+    std::ifstream in(name);
+    if (!in) {
+        std::fprintf(stderr, "q3vmsghelp: cannot open '%s'\n", name.c_str());
+        return 1;
     }
-    const std::string title = argv[1], in_name = argv[2], out_name = argv[3];
+    Message* current = nullptr;
+    std::string* field = nullptr;
+    std::string line;
+    for (int no = 1; std::getline(in, line); ++no) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        const std::string t = trimmed(line);
+        if (t.empty() || t[0] == '#') continue;
+        if (line[0] != ' ' && line[0] != '\t') {
+            if (!valid_code(t)) return fail(name, no, "not a message code: " + t);
+            auto it = messages.find(std::stoi(t.substr(1)));
+            if (it == messages.end() || it->second.code != t)
+                return fail(name, no, "no message " + t + " in the table");
+            current = &it->second;
+            if (current->note_line) return fail(name, no, t + " has notes twice");
+            current->note_line = no;
+            field = nullptr;
+            continue;
+        }
+        if (!current) return fail(name, no, "a note before its message code");
+        if (t.compare(0, 6, "cause:") == 0 || t.compare(0, 3, "do:") == 0) {
+            const bool cause = t[0] == 'c';
+            field = cause ? &current->cause : &current->action;
+            if (!field->empty()) return fail(name, no, "a second '" + t.substr(0, t.find(':')) + "'");
+            *field = trimmed(t.substr(t.find(':') + 1));
+        } else if (field) {
+            *field += " " + t;
+        } else {
+            return fail(name, no, "expected 'cause:' or 'do:'");
+        }
+    }
+    for (const auto& [number, m] : messages)
+        if (m.note_line && (m.cause.empty() || m.action.empty()))
+            return fail(name, m.note_line, m.code + " needs both 'cause:' and 'do:'");
+    return 0;
+}
+
+// Reads one table into the messages; 0, or 1 after a message naming the line.
+int read_table(const std::string& in_name, std::map<int, Message>& messages) {
     std::ifstream in(in_name);
     if (!in) {
         std::fprintf(stderr, "q3vmsghelp: cannot open '%s'\n", in_name.c_str());
         return 1;
     }
-    std::map<int, Message> messages;
+    auto add = [&](const Message& m, int no) {
+        if (!valid_code(m.code)) return fail(in_name, no, "not a message code: " + m.code);
+        const int number = std::stoi(m.code.substr(1));
+        if (!messages.emplace(number, m).second) return fail(in_name, no, "number listed twice");
+        return 0;
+    };
+    if (in_name.size() > 4 && in_name.compare(in_name.size() - 4, 4, ".cpp") == 0) {
+        // A message table in C++ source: every string "X9999: TEXT", with the literals
+        // that follow it joined (the linker's records).
+        std::stringstream all;
+        all << in.rdbuf();
+        const std::string src = all.str();
+        std::set<std::string> seen; // codes of this table
+        size_t at = 0;
+        while ((at = src.find('"', at)) != std::string::npos) {
+            const int no = 1 + int(std::count(src.begin(), src.begin() + long(at), '\n'));
+            std::string text;
+            if (!quoted(src, at, text)) return fail(in_name, no, "a string without its end");
+            if (text.size() < 7 || !valid_code(text.substr(0, 5)) || text.compare(5, 2, ": ") != 0)
+                continue;
+            for (;;) {
+                const size_t next = src.find_first_not_of(" \t\r\n", at);
+                if (next == std::string::npos || src[next] != '"') break;
+                std::string more;
+                at = next;
+                if (!quoted(src, at, more)) return fail(in_name, no, "a string without its end");
+                text += more;
+            }
+            // A line break the tool prints with its indent reads as one blank here.
+            for (size_t nl; (nl = text.find("\\n")) != std::string::npos;)
+                text.replace(nl, text.find_first_not_of(' ', nl + 2) - nl, " ");
+            Message m;
+            m.code = text.substr(0, 5);
+            m.text = text.substr(7);
+            // One code with a text per case (E3115 names the limit of either address
+            // space): both texts under the one entry.
+            if (auto it = messages.find(std::stoi(m.code.substr(1)));
+                it != messages.end() && it->second.code == m.code && seen.count(m.code)) {
+                it->second.text += " / " + m.text;
+                continue;
+            }
+            if (add(m, no)) return 1;
+            seen.insert(m.code);
+        }
+        return 0;
+    }
     std::string line;
     for (int no = 1; std::getline(in, line); ++no) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -105,16 +205,41 @@ int main(int argc, char** argv) {
             std::snprintf(code, sizeof code, "%c%04d", sev[0], number);
             m.code = code;
         }
-        if (!valid_code(m.code)) return fail(in_name, no, "not a message code: " + m.code);
-        const int number = std::stoi(m.code.substr(1));
-        if (!messages.emplace(number, m).second) return fail(in_name, no, "number listed twice");
+        if (add(m, no)) return 1;
     }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> also;
+    int first = 1;
+    while (first + 1 < argc && std::strcmp(argv[first], "--also") == 0) {
+        also.push_back(argv[first + 1]);
+        first += 2;
+    }
+    const int rest = argc - first;
+    if (rest != 3 && rest != 4) {
+        std::fprintf(stderr, "usage: q3vmsghelp [--also TABLE]... TITLE TABLE OUTPUT [NOTES]\n");
+        return 2;
+    }
+    const std::string title = argv[first], out_name = argv[first + 2];
+    std::map<int, Message> messages;
+    if (read_table(argv[first + 1], messages) != 0) return 1;
+    for (const std::string& t : also)
+        if (read_table(t, messages) != 0) return 1;
+    if (rest == 4 && read_notes(argv[first + 3], messages) != 0) return 1;
     std::ostringstream page;
     page << "<html><head><meta charset=\"utf-8\"><title>" << escape(title)
          << "</title></head>\n<body>\n<h2>" << escape(title) << "</h2>\n";
-    for (const auto& [number, m] : messages)
+    for (const auto& [number, m] : messages) {
         page << "<h3><a name=\"" << m.code.substr(1) << "\"></a>" << m.code << "</h3>\n<p>"
              << escape(m.text) << "</p>\n";
+        if (!m.cause.empty())
+            page << "<p><b>Cause:</b> " << escape(m.cause) << "</p>\n<p><b>What to do:</b> "
+                 << escape(m.action) << "</p>\n";
+    }
     page << "</body></html>\n";
     // Written under a temporary name and renamed, so a failed run leaves no partial page.
     const std::string tmp = out_name + ".tmp";

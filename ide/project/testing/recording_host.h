@@ -4,7 +4,7 @@
 #pragma once
 
 #include "ide/project/workspace_host.h"
-#include "ide/util/ini_text.h"
+#include "ui/core/ini_text.h"
 
 #include <deque>
 #include <map>

@@ -9,7 +9,7 @@
 #include "ide/project/windows/new_wspace_sheet.h"
 #include "ide/project/windows/new_wspace_steps.h"
 #include "ide/project/windows/testing_dialog_fixture.h"
-#include "ide/util/ini_text.h"
+#include "ui/core/ini_text.h"
 #include "platform/bus.h"
 #include "platform/runtime_dir.h"
 

@@ -13,7 +13,7 @@
 #include "ide/project/windows/new_wspace_steps.h"
 #include "ide/project/windows/testing_dialog_fixture.h"
 #include "ide/project/windows/testing_other_family_fixture.h"
-#include "ide/util/ini_text.h"
+#include "ui/core/ini_text.h"
 #include "ide/util/messages.h"
 #include "platform/version_record.h"
 #include "ui/core/string_table.h"

@@ -4,7 +4,7 @@
 #include "ide/project/project_ini.h"
 #include "ide/project/workspace.h"
 #include "ide/util/file_util.h"
-#include "ide/util/ini_text.h"
+#include "ui/core/ini_text.h"
 #include "ide/util/list_file_reader.h"
 #include "platform/runtime_dir.h"
 #include "platform/shared_record.h"

@@ -5,7 +5,7 @@
 #include "ide/project/windows/res/project_dialogs_res.h"
 #include "ide/project/workspace.h"
 #include "ide/util/file_util.h"
-#include "ide/util/ini_text.h"
+#include "ui/core/ini_text.h"
 
 #include <QComboBox>
 #include <QEvent>

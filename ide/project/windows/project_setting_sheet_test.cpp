@@ -8,7 +8,7 @@
 #include "ide/project/windows/testing_dialog_fixture.h"
 #include "ide/project/messages.h"
 #include "ide/project/project_ini.h"
-#include "ide/util/ini_text.h"
+#include "ui/core/ini_text.h"
 #include "platform/runtime_dir.h"
 
 #include <QComboBox>

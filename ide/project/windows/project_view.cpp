@@ -4,7 +4,7 @@
 #include "ide/project/windows/res/project_window_res.h"
 #include "ide/project/workspace.h"
 #include "ide/util/file_util.h"
-#include "ide/util/ini_text.h"
+#include "ui/core/ini_text.h"
 #include "ui/core/prompt.h"
 #include "ui/qt/drop_target.h"
 #include "ui/qt/mdi_frame.h"

@@ -8,7 +8,7 @@
 #include "ide/project/windows/project_window_host.h"
 #include "ide/project/windows/res/project_window_res.h"
 #include "ide/project/workspace.h"
-#include "ide/util/ini_text.h"
+#include "ui/core/ini_text.h"
 #include "platform/scratch_dir_for_tests.h"
 #include "ui/core/command.h"
 #include "ui/core/dispatcher.h"

@@ -14,7 +14,7 @@
 #include "ide/project/testing/recording_host.h"
 #include "ide/project/windows/new_wspace_sheet.h"
 #include "ide/project/workspace.h"
-#include "ide/util/ini_text.h"
+#include "ui/core/ini_text.h"
 #include "platform/scratch_dir_for_tests.h"
 #include "ui/core/prompt.h"
 #include "ui/testing/dialog_script.h"

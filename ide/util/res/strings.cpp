@@ -1,5 +1,6 @@
 // The texts of ide/util: Japanese at the id, English at id + 10000.
 #include "ide/util/messages.h"
+#include "ui/core/ini_text.h"
 #include "ui/core/string_table.h"
 
 namespace {

@@ -1,13 +1,17 @@
-#include "ide/util/ini_text.h"
+#include "ui/core/ini_text.h"
 
-#include "ide/util/file_util.h"
-#include "ide/util/messages.h"
+#include "platform/current_folder.h"
 #include "platform/locked_rewrite.h"
 #include "platform/open_file.h"
 #include "platform/profile.h"
 #include "ui/core/prompt.h"
 
+#include <climits>
 #include <cstring>
+#include <string_view>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -38,6 +42,13 @@ bool ends_in_break(const std::string& t) {
     return !t.empty() && is_break(t.back());
 }
 
+// `name` as given, `full` resolved against the current folder.
+bool is_file(std::string_view name, const std::string& full) {
+    struct stat st;
+    return name.size() < PATH_MAX && !full.empty() && ::stat(full.c_str(), &st) == 0 &&
+           !S_ISDIR(st.st_mode);
+}
+
 } // namespace
 
 CIniText::CIniText() {
@@ -53,9 +64,10 @@ void CIniText::Init() {
 int CIniText::Load(const char* path) {
     if (!path) return 0;
     text_.clear();
-    if (!CFileUtil::IsFileExist(path)) return 1;
+    const std::string full = q3v::platform::resolve_path(path);
+    if (!is_file(path, full)) return 1;
     std::string data;
-    if (!q3v::platform::read_file_into(CFileUtil::ResolvePath(path), data)) return 0;
+    if (!q3v::platform::read_file_into(full, data)) return 0;
     const size_t nul = data.find('\0'); // a zero byte ends the text
     if (nul != std::string::npos) data.resize(nul);
     text_ = std::move(data);
@@ -64,12 +76,13 @@ int CIniText::Load(const char* path) {
 
 int CIniText::Save(const char* path) {
     if (!path) return 0;
-    if (CFileUtil::IsReadOnly(path)) {
+    const std::string full = q3v::platform::resolve_path(path);
+    if (is_file(path, full) && ::access(full.c_str(), W_OK) != 0) {
         if (!report_read_only_) return 0;
         q3v::ui::Prompt(kMsgReadOnlySettings, {path}, q3v::ui::kMbOk | q3v::ui::kMbIconExclamation);
         return 0;
     }
-    return q3v::platform::replace_file_locked(CFileUtil::ResolvePath(path), text_) ? 1 : 0;
+    return q3v::platform::replace_file_locked(full, text_) ? 1 : 0;
 }
 
 int CIniText::FindSection(const char* name, size_t* position) const {

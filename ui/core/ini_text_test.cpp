@@ -1,10 +1,10 @@
-#include "ide/util/ini_text.h"
+#include "ui/core/ini_text.h"
 
-#include "ide/util/messages.h"
 #include "platform/open_file.h"
 #include "platform/scratch_dir_for_tests.h"
 #include "tests/ini_fixtures/ini_cases.h"
 #include "ui/core/prompt.h"
+#include "ui/core/string_table.h"
 
 #include <gtest/gtest.h>
 
@@ -167,7 +167,8 @@ TEST(IniText, SaveReplacesAtomicallyKeepsTheModeAndReportsReadOnly) {
     }
     const bool child = geteuid() == 0;
     if (child && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(3);
-    q3v::ide::util::RegisterStrings();
+    static const q3v::ui::StringEntry kReadOnlyText[] = {{kMsgReadOnlySettings, "E1022: %s"}};
+    q3v::ui::RegisterStrings(kReadOnlyText);
     int failures = 0;
     {
         q3v::ui::ScriptedPrompts prompts([&](const std::string& m) {

@@ -7,11 +7,16 @@
 // key win. The bytes are not converted (CP932 or UTF-8 as the file holds them).
 #pragma once
 
+#include "ui/core/export.h"
+
 #include <cstddef>
 #include <string>
 #include <utility>
 
-class CIniText {
+// E1022: the settings file is read-only (the text is the environment's).
+inline constexpr int kMsgReadOnlySettings = 2178;
+
+class Q3V_UICORE_API CIniText {
 public:
     CIniText();
     virtual ~CIniText();

@@ -1,0 +1,69 @@
+#!/usr/bin/env python3
+"""The documentation test's own cases: check_doc_commands.py run on small pages, each with
+the verdict it must reach and a text its report must hold."""
+import os
+import subprocess
+import sys
+import tempfile
+
+CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check_doc_commands.py")
+F = "```"
+
+CASES = [
+    # (name, page, exit code, text the output must hold)
+    ("a marked block runs and its output is found",
+     f"<!-- run -->\n{F}sh\n$ echo hello\nhello\n{F}\n", 0, "1 commands"),
+    ("a missing output line fails",
+     f"<!-- run -->\n{F}sh\n$ echo hello\ngoodbye\n{F}\n", 1, "did not print 'goodbye'"),
+    ("a command with another exit code fails",
+     f"<!-- run -->\n{F}sh\n$ false\n{F}\n", 1, "ended with 1, not 0"),
+    ("exit=N expects that code of the last command",
+     f"<!-- run: exit=3 -->\n{F}sh\n$ true\n$ sh -c 'exit 3'\n{F}\n", 0, "2 commands"),
+    ("a command in a block without a mark fails",
+     f"Try this:\n\n{F}sh\n$ echo unmarked\n{F}\n", 1, "without a run mark"),
+    ("a block marked not run is not run",
+     f"<!-- not run: needs hardware -->\n{F}sh\n$ false\n{F}\n", 0, "0 commands"),
+    ("a file block is written for the commands after it",
+     f"<!-- file: a.txt -->\n{F}\nfrom the page\n{F}\n\n<!-- run -->\n{F}sh\n$ cat a.txt\n"
+     f"from the page\n{F}\n", 0, "1 commands"),
+    ("each table row's first code span is run, an escaped bar is a pipe",
+     "<!-- run: table -->\n| program | call |\n|---|---|\n| `echo` | `echo x \\| grep x` |\n"
+     "| `true` | `true` (does nothing) |\n", 0, "2 commands"),
+    ("a failing table row fails",
+     "<!-- run: table -->\n| program | call |\n|---|---|\n| `false` | `false` |\n", 1,
+     "ended with 1"),
+    ("a table cell marked not run is skipped",
+     "<!-- run: table -->\n| program | call |\n|---|---|\n"
+     "| `win` | `false` <!-- not run: a window program --> |\n| `true` | `true` |\n", 0,
+     "1 commands"),
+    ("the tree and the source folder are given to the commands",
+     f"<!-- run -->\n{F}sh\n$ test -d \"$Q3V\" && test -n \"$SRC\" && echo both\nboth\n{F}\n",
+     0, "1 commands"),
+    ("commands run with a fresh home",
+     f"<!-- run -->\n{F}sh\n$ case $HOME in */q3vhome.*) echo fresh;; esac\nfresh\n{F}\n",
+     0, "1 commands"),
+]
+
+
+def main():
+    failures = 0
+    with tempfile.TemporaryDirectory(prefix="q3vdoccheck.") as tmp:
+        tree = os.path.join(tmp, "tree")
+        os.makedirs(os.path.join(tree, "bin"))
+        for n, (name, page, want, text) in enumerate(CASES):
+            path = os.path.join(tmp, f"page{n}.md")
+            with open(path, "w", encoding="utf-8") as f:
+                f.write(page)
+            p = subprocess.run([sys.executable, CHECKER, tree, path], stdout=subprocess.PIPE,
+                               stderr=subprocess.STDOUT, text=True)
+            if p.returncode != want or text not in p.stdout:
+                failures += 1
+                print(f"FAIL {name}: exit {p.returncode} (want {want}), want '{text}' in:\n"
+                      f"{p.stdout}")
+            else:
+                print(f"ok   {name}")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
