@@ -125,11 +125,14 @@ TEST(ObjectList, NamesAreWholeLinesOnce) {
     EXPECT_EQ(list.GetItem(2), "sub\\x.obj"); // the leading backslash dropped
     EXPECT_EQ(list.GetItem(3), "");
     EXPECT_EQ(list.JoinedWithBlanks(), "main.obj main.o \\sub\\x.obj");
+    // A name with a blank stays one word for the goal plug-ins.
+    EXPECT_TRUE(list.Add("obj/sum one.rel"));
+    EXPECT_EQ(list.JoinedWithBlanks(), "main.obj main.o \\sub\\x.obj \"obj/sum one.rel\"");
     // Growing past its first block keeps every name.
     for (int i = 0; i < 2000; ++i)
         list.Add("object" + std::to_string(i) + ".obj");
-    EXPECT_EQ(list.GetCount(), 2003);
-    EXPECT_EQ(list.GetItem(2002), "object1999.obj");
+    EXPECT_EQ(list.GetCount(), 2004);
+    EXPECT_EQ(list.GetItem(2003), "object1999.obj");
 }
 
 } // namespace

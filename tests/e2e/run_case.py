@@ -55,6 +55,17 @@ def mask_paths(data, paths):
     return data
 
 
+def work_parent():
+    """The folder the work folder is made in. Listings and maps fold their command lines at
+    fixed columns, and the work folder's path is in them: the goldens hold the folds of a
+    work folder "/tmp/q3v-e2e-XXXXXXXX". So it is made in /tmp wherever TMPDIR points (a
+    folder inside the clone, a path with a blank), the programs' own temporary folder staying
+    below TMPDIR; without a usable /tmp, in TMPDIR."""
+    if os.path.realpath("/tmp") == "/tmp" and os.access("/tmp", os.W_OK | os.X_OK):
+        return "/tmp"
+    return None
+
+
 def snapshot(root):
     out = {}
     for d, _, names in os.walk(root):
@@ -115,7 +126,7 @@ def main():
 
     # Real paths: the programs name their folders as the system gives them back (getcwd), so
     # a temporary folder reached through a link must be matched by its real name.
-    work = os.path.realpath(tempfile.mkdtemp(prefix="q3v-e2e-"))
+    work = os.path.realpath(tempfile.mkdtemp(prefix="q3v-e2e-", dir=work_parent()))
     try:
         if os.path.isdir(os.path.join(case, "files")):
             shutil.copytree(os.path.join(case, "files"), work, dirs_exist_ok=True)

@@ -27,6 +27,10 @@ A case is a folder below tests/gui with
              registry store and runtime folder: its own "scenario", "args" and "exit"
              (optional; "exit" defaults to the first run's);
              its transcript is "restart-transcript.txt", its shots <name>-restart
+  after.py   a script run with the work folder as its argument after the runs, before the
+             comparison: it turns a file whose bytes depend on the length of the work
+             folder's path (an offset that moves with a path in the file) into a text dump
+             of its fields (optional)
   store      the user's registry store after the runs is "store.txt"; each line of this
              file is a regular expression of value names whose values are masked (layout
              blobs that depend on the toolkit)
@@ -199,6 +203,12 @@ def main():
             results.append((transcript,) + run_once(folder, name, os.path.join(out, transcript))
                            + (read_exit(folder, want_exit),))
 
+        if os.path.exists(os.path.join(case, "after.py")):
+            r = subprocess.run([sys.executable, os.path.join(case, "after.py"), work],
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+            if r.returncode != 0:
+                print("after.py failed:\n" + r.stdout.decode("utf-8", "backslashreplace"))
+                return 1
         written = {k: v for k, v in snapshot(work).items() if before.get(k) != v}
         if os.path.exists(os.path.join(case, "ignore")):
             with open(os.path.join(case, "ignore"), encoding="utf-8") as f:
