@@ -20,6 +20,7 @@ from the run; review the difference before committing it.
 import argparse
 import difflib
 import os
+import re
 import shlex
 import shutil
 import subprocess
@@ -46,13 +47,34 @@ def read_steps(case):
 
 
 def mask_paths(data, paths):
-    """`data` (bytes) with each of `paths` (folder, placeholder) replaced by its placeholder.
-    The longer folders go first, so a folder inside another (the work folder below a
-    temporary folder inside the clone) is not half replaced by its parent's placeholder."""
+    """`data` (bytes or text) with each of `paths` (folder, placeholder) replaced by its
+    placeholder. The longer folders go first, so a folder inside another (the work folder
+    below a temporary folder inside the clone) is not half replaced by its parent's
+    placeholder. A tool's path that holds a blank stands in double quotes in makefile macros
+    and command lines: when a folder holding a blank was replaced, a quoted tool path in it
+    ("@BIN@/name", "@STAGE@/bin/name", "$(TOOLDIR)/name") is written without its quotes, as a
+    folder without a blank gives it, so the goldens hold wherever the clone lies."""
+    blanks = False
     for folder, placeholder in sorted(paths, key=lambda p: len(p[0]), reverse=True):
         if folder:
             data = data.replace(folder, placeholder)
+            if (b" " if isinstance(folder, bytes) else " ") in folder:
+                data = unquote_tools(data, placeholder)
+                blanks = True
+    if blanks:
+        data = unquote_tools(data, b"$(TOOLDIR)" if isinstance(data, bytes) else "$(TOOLDIR)")
     return data
+
+
+def unquote_tools(data, placeholder):
+    """`data` with the quotes around each tool path below `placeholder` (a program in the bin
+    folder @BIN@ or $(TOOLDIR), else in the placeholder's bin folder) taken away."""
+    as_bytes = isinstance(data, bytes)
+    text = data.decode("utf-8", "surrogateescape") if as_bytes else data
+    mark = placeholder.decode("utf-8") if isinstance(placeholder, bytes) else placeholder
+    folder = "/" if mark in ("@BIN@", "$(TOOLDIR)") else "/bin/"
+    text = re.sub('"(' + re.escape(mark + folder) + '[^"/\\s]+)"', r"\1", text)
+    return text.encode("utf-8", "surrogateescape") if as_bytes else text
 
 
 def work_parent():
