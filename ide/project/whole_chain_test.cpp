@@ -18,6 +18,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
 #include <sstream>
 
 namespace q3v::ide {
@@ -170,7 +171,7 @@ class WholeChain : public ::testing::Test {
         std::vector<std::string> out;
         std::istringstream in(Log());
         for (std::string line; std::getline(in, line);) {
-            if (line.rfind(stage, 0) != 0) continue;
+            if (line.rfind(stage, 0) != 0 && line.rfind("\"" + stage, 0) != 0) continue;
             if (!line.empty() && line.back() == '\r') line.pop_back();
             out.push_back(Neutral(line));
         }
@@ -181,6 +182,11 @@ class WholeChain : public ::testing::Test {
         ReplaceAll(text, fs::path(stage).lexically_relative(dir / "demo").string(), "@STAGE@");
         ReplaceAll(text, stage, "@STAGE@");
         ReplaceAll(text, dir.path(), "@W@");
+        // A staged tree with a blank in its path (a clone in such a folder) puts the tools'
+        // and its files' paths in double quotes: the words as a tree without one gives them.
+        if (stage.find(' ') != std::string::npos)
+            text = std::regex_replace(text, std::regex(R"re("((@STAGE@|\$\(TOOLDIR\))/[^"\s]*)")re"),
+                                      "$1");
         return text;
     }
     // A written file against its reviewed copy in testdata/whole_chain.
@@ -233,7 +239,8 @@ class WholeChain : public ::testing::Test {
     bool Has(const std::string& file) { return fs::exists(dir / ("demo/" + file)); }
     // GNU make on the written makefile in a copy of the project without any output: every
     // goal is made (the lists named here), the hex file byte for byte the environment's and
-    // right on the simulator, and a second run finds everything up to date. The make run.
+    // right on the simulator, and a second run finds everything up to date. The make run,
+    // its output neutral.
     platform::RunResult MakeCleanCopy(const std::vector<std::string>& lists);
 
     // The assembler and the structured-assembler source of the project.
@@ -295,7 +302,7 @@ TEST_F(WholeChain, SourcesToHexListsAndLibraryThenUpToDateThenOneSourceNewer) {
             << list << ": " << text.substr(line, label - line + 12);
     }
     // The library's list ("-public") names the publics of the three modules.
-    const std::string log = Log();
+    const std::string log = Neutral(Log());
     const size_t listed = log.find("lbq3v0e main.sub");
     ASSERT_NE(listed, std::string::npos);
     for (const char* name : {"_main", "_results", "_table", "_add_biased", "_count_big"})
@@ -347,6 +354,7 @@ platform::RunResult WholeChain::MakeCleanCopy(const std::vector<std::string>& li
     };
     platform::RunResult r = make({});
     EXPECT_EQ(r.exit_code, 0) << r.output << Slurp(copy / "demo.mak");
+    r.output = Neutral(r.output);
     for (const std::string& f : lists)
         EXPECT_TRUE(fs::exists(copy / f)) << f << "\n" << r.output;
     for (const char* f : {"out/demo.lmf", "lib/demo.lib"})

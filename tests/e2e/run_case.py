@@ -53,8 +53,12 @@ def mask_paths(data, paths):
     placeholder. A tool's path that holds a blank stands in double quotes in makefile macros
     and command lines: when a folder holding a blank was replaced, a quoted tool path in it
     ("@BIN@/name", "@STAGE@/bin/name", "$(TOOLDIR)/name") is written without its quotes, as a
-    folder without a blank gives it, so the goldens hold wherever the clone lies."""
+    folder without a blank gives it, so the goldens hold wherever the clone lies. A folder
+    with a blank is also found in its makefile form ("a\\ b")."""
     blanks = False
+    # A makefile names a folder with a blank in rules and macros as make reads it ("a\ b").
+    escaped = [(make_escaped(f), p) for f, p in paths if f and make_escaped(f) != f]
+    paths = list(paths) + escaped
     for folder, placeholder in sorted(paths, key=lambda p: len(p[0]), reverse=True):
         if folder:
             data = data.replace(folder, placeholder)
@@ -64,6 +68,14 @@ def mask_paths(data, paths):
     if blanks:
         data = unquote_tools(data, b"$(TOOLDIR)" if isinstance(data, bytes) else "$(TOOLDIR)")
     return data
+
+
+def make_escaped(folder):
+    """The folder (bytes or text) as a makefile's rules name it: a blank or tab after a
+    backslash."""
+    if isinstance(folder, bytes):
+        return folder.replace(b" ", b"\\ ").replace(b"\t", b"\\\t")
+    return folder.replace(" ", "\\ ").replace("\t", "\\\t")
 
 
 def unquote_tools(data, placeholder):
