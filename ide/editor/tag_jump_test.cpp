@@ -162,11 +162,13 @@ TEST(TagJumpLines, Table) {
     t.Write("My Files/a.c", Lines(20));
     t.Write("src/a.c", Lines(5));
     t.Write("tool.EXE", "");
+    t.Write("ソース 一/main.c", Lines(10));
     struct Case {
         const char* name;
         std::string line;
         bool output;
         std::string target, caret, status;
+        std::string doc = {}; // the message document, default build/out.txt
     } cases[] = {
         {"compiler message", t / "src/main.c(12): error E0123: 'x'", true, t / "src/main.c",
          "12:9 |int y = 'x' + x; sel 9-10", "): error E0123: 'x'"},
@@ -178,11 +180,13 @@ TEST(TagJumpLines, Table) {
         {"a name with a blank", t / "My Files/a.c 10", false, t / "My Files/a.c", "10:0 |line 10", ""},
         {"ten digits", t / "src/a.c(1234567890)", false, t / "src/a.c", "5:0 |line 5", ")"},
         {"Windows separators", "..\\src\\a.c(3)", false, t / "src/a.c", "3:0 |line 3", ")"},
-        {"./ prefix", "./main.c(2)", false, t / "proj/main.c", "2:0 |line 2", ")"},
+        {"./ prefix", "./main.c(2)", false, t / "proj/main.c", "2:0 |line 2", ")", t / "proj/x.txt"},
+        // The message file's folder has a Japanese name and a blank.
+        {"folder of the document", "main.c(4) : error", false, t / "ソース 一/main.c", "4:0 |line 4",
+         ") : error", t / "ソース 一/msgs.txt"},
     };
     for (const Case& c : cases) {
-        Jump j(c.line, std::string(c.name) == "./ prefix" ? t / "proj/x.txt" : t / "build/out.txt",
-               c.output);
+        Jump j(c.line, c.doc.empty() ? t / "build/out.txt" : c.doc, c.output);
         j.app.project = t / "proj";
         CQuilloDocCore& u = j.app.Add("", "|u1\n|u2\n|u3\n|u4\n|u5\n|u6\n|u7\n");
         u.GetBuffer()->untitledNumber = 2;

@@ -26,6 +26,7 @@ import shutil
 import subprocess
 import sys
 import tempfile
+import urllib.parse
 
 EPOCH = "1767225600"  # 2026-01-01 00:00:00 UTC
 
@@ -50,24 +51,21 @@ def mask_paths(data, paths):
     """`data` (bytes or text) with each of `paths` (folder, placeholder) replaced by its
     placeholder. The longer folders go first, so a folder inside another (the work folder
     below a temporary folder inside the clone) is not half replaced by its parent's
-    placeholder. A tool's path that holds a blank stands in double quotes in makefile macros
-    and command lines: when a folder holding a blank was replaced, a quoted tool path in it
-    ("@BIN@/name", "@STAGE@/bin/name", "$(TOOLDIR)/name") is written without its quotes, as a
-    folder without a blank gives it, so the goldens hold wherever the clone lies. A folder
-    with a blank is also found in its makefile form ("a\\ b")."""
-    blanks = False
-    # A makefile names a folder with a blank in rules and macros as make reads it ("a\ b").
-    escaped = [(make_escaped(f), p) for f, p in paths if f and make_escaped(f) != f]
-    paths = list(paths) + escaped
-    for folder, placeholder in sorted(paths, key=lambda p: len(p[0]), reverse=True):
+    placeholder. A folder with a blank is also found in the form a makefile's rules name it
+    ("a\\ b"), and one with a blank or a non-ASCII name in the form of a file URL ("a%20b")."""
+    escaped = [(form(f), p) for f, p in paths for form in (make_escaped, url_path)
+               if f and form(f) != f]
+    for folder, placeholder in sorted(list(paths) + escaped, key=lambda p: len(p[0]),
+                                      reverse=True):
         if folder:
             data = data.replace(folder, placeholder)
-            if (b" " if isinstance(folder, bytes) else " ") in folder:
-                data = unquote_tools(data, placeholder)
-                blanks = True
-    if blanks:
-        data = unquote_tools(data, b"$(TOOLDIR)" if isinstance(data, bytes) else "$(TOOLDIR)")
     return data
+
+
+def url_path(folder):
+    """The folder (bytes or text) as the path of a file URL names it."""
+    quoted = urllib.parse.quote(folder, safe="/")
+    return quoted.encode("ascii") if isinstance(folder, bytes) else quoted
 
 
 def make_escaped(folder):
@@ -78,15 +76,23 @@ def make_escaped(folder):
     return folder.replace(" ", "\\ ").replace("\t", "\\\t")
 
 
-def unquote_tools(data, placeholder):
-    """`data` with the quotes around each tool path below `placeholder` (a program in the bin
-    folder @BIN@ or $(TOOLDIR), else in the placeholder's bin folder) taken away."""
-    as_bytes = isinstance(data, bytes)
-    text = data.decode("utf-8", "surrogateescape") if as_bytes else data
-    mark = placeholder.decode("utf-8") if isinstance(placeholder, bytes) else placeholder
-    folder = "/" if mark in ("@BIN@", "$(TOOLDIR)") else "/bin/"
-    text = re.sub('"(' + re.escape(mark + folder) + '[^"/\\s]+)"', r"\1", text)
-    return text.encode("utf-8", "surrogateescape") if as_bytes else text
+def quote_blind(paths):
+    """A function that takes the double quotes away from every word that starts with the
+    placeholder of a folder holding a blank (and from "$(TOOLDIR)/..." then). The programs
+    quote such words because of the blank, and some quote them always: a golden and a run's
+    file are compared through it, so the goldens hold wherever the clone and the temporary
+    folder lie. Without such a folder, None."""
+    marks = [p for f, p in paths
+             if f and ((b" " in f or b"\t" in f) if isinstance(f, bytes) else (" " in f or "\t" in f))]
+    if not marks:
+        return None
+    marks = [m.decode("utf-8") if isinstance(m, bytes) else m for m in marks] + ["$(TOOLDIR)"]
+    pattern = re.compile('"((?:' + "|".join(re.escape(m) for m in marks) + ')[^"\\s]*)"')
+
+    def blind(data):
+        text = data.decode("utf-8", "surrogateescape")
+        return pattern.sub(r"\1", text).encode("utf-8", "surrogateescape")
+    return blind
 
 
 def work_parent():
@@ -130,9 +136,13 @@ def write_goldens(exp_dir, written):
     print(f"updated {exp_dir}")
 
 
-def compare_goldens(exp_dir, written):
-    """True when `written` holds exactly the files of exp_dir; prints each difference."""
+def compare_goldens(exp_dir, written, blind=None):
+    """True when `written` holds exactly the files of exp_dir; prints each difference. With
+    `blind` (quote_blind), both sides are compared through it."""
     expected = snapshot(exp_dir) if os.path.isdir(exp_dir) else {}
+    if blind:
+        expected = {k: blind(v) for k, v in expected.items()}
+        written = {k: blind(v) for k, v in written.items()}
     ok = True
     for name in sorted(set(expected) | set(written)):
         if name not in written:
@@ -227,7 +237,9 @@ def main():
             write_goldens(exp_dir, written)
             return 0
 
-        ok = compare_goldens(exp_dir, written)
+        ok = compare_goldens(exp_dir, written, quote_blind(
+            [(work, "@W@"), (a.bin, "@BIN@"), (a.stage, "@STAGE@"), (a.source, "@SOURCE@"),
+             (tmp, "@TMP@")]))
         if left_in_tmp:
             print("temporary files left behind: " + " ".join(left_in_tmp))
             ok = False

@@ -63,7 +63,8 @@ import sys
 import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "e2e"))
-from run_case import EPOCH, compare_goldens, mask_paths, snapshot, write_goldens  # noqa: E402
+from run_case import (EPOCH, compare_goldens, mask_paths, quote_blind, snapshot,  # noqa: E402
+                      write_goldens)
 
 
 def read_env(path, subst):
@@ -257,7 +258,7 @@ def main():
         if update:
             write_goldens(exp_dir, written)
             return 0 if ok else 1
-        ok = compare_goldens(exp_dir, written) and ok
+        ok = compare_goldens(exp_dir, written, quote_blind(paths)) and ok
         print(f"shots: {os.path.join(a.shots, a.name)}/index.html")
         if not ok:
             print("(Q3V_UPDATE_GOLDEN=1 rewrites the golden files)")
