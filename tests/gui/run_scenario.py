@@ -64,7 +64,7 @@ import tempfile
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "e2e"))
 from run_case import (EPOCH, compare_goldens, mask_paths, quote_blind, snapshot,  # noqa: E402
-                      write_goldens)
+                      work_parent, write_goldens)
 
 
 def read_env(path, subst):
@@ -127,8 +127,11 @@ def main():
     exp_dir = os.path.join(case, "expected")
 
     # Real paths: the programs name their folders as the system gives them back (getcwd).
+    # The work folder lies in TMPDIR (a blank or a Japanese name there reaches the
+    # programs); the folder of the installation and the settings in /tmp like the e2e work
+    # folder, since a map folds the installation's path at a fixed column.
     work = os.path.realpath(tempfile.mkdtemp(prefix="q3v-gui-"))
-    out = os.path.realpath(tempfile.mkdtemp(prefix="q3v-gui-out-"))
+    out = os.path.realpath(tempfile.mkdtemp(prefix="q3v-gui-out-", dir=work_parent()))
     try:
         def subst(s):
             return (s.replace("@W@", work).replace("@SOURCE@", a.source)
