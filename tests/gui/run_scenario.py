@@ -127,10 +127,9 @@ def main():
     exp_dir = os.path.join(case, "expected")
 
     # Real paths: the programs name their folders as the system gives them back (getcwd).
-    # The work folder lies in TMPDIR (a blank or a Japanese name there reaches the
-    # programs); the folder of the installation and the settings in /tmp like the e2e work
-    # folder, since a map folds the installation's path at a fixed column.
-    work = os.path.realpath(tempfile.mkdtemp(prefix="q3v-gui-"))
+    # Both folders lie in /tmp like the e2e work folder, wherever TMPDIR points: listings
+    # and maps fold the paths of the work folder and of the installation at fixed columns.
+    work = os.path.realpath(tempfile.mkdtemp(prefix="q3v-gui-", dir=work_parent()))
     out = os.path.realpath(tempfile.mkdtemp(prefix="q3v-gui-out-", dir=work_parent()))
     try:
         def subst(s):
