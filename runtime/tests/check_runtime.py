@@ -316,7 +316,7 @@ def cmd_library(tools, obj_dir, epoch, files=NORMAL_FILES, table=None):
         publics = ""
         for lib in libs:
             _, out = tools.run(["lbq3v0"], work.dir,
-                               stdin=f"LIST -PUBLICS {os.path.join(tools.lib, lib + '.lib')}\nEXIT\n")
+                               stdin=f"LIST -PUBLICS \"{os.path.join(tools.lib, lib + '.lib')}\"\nEXIT\n")
             publics += out
         names = set(re.findall(r"[@_?A-Za-z0-9]+", publics))
         if readme_table(marker) != contract_table(table):
