@@ -5,6 +5,7 @@
 #include "ide/editor/atom_table.h"
 #include "ide/editor/testing/fake_host.h"
 #include "ide/editor/testing/tree_fixture.h"
+#include "platform/codepage.h"
 
 #include <deque>
 #include <filesystem>
@@ -142,6 +143,9 @@ struct FakeApp : TagJumpHost {
     }
 };
 
+// A text as a document holds it, in CP932 (the scratch folder may have a Japanese name).
+std::string Cp932(const std::string& utf8) { return platform::utf8_to_cp932(utf8).value_or(utf8); }
+
 // A document holding one message line, as the output window or an ordinary document.
 struct Jump {
     FakeApp app;
@@ -149,7 +153,7 @@ struct Jump {
     CQuilloDocCore* msgs = nullptr;
     Jump(const std::string& line, const std::string& docPath = "", bool output = false) {
         std::string esc;
-        for (char c : line) esc += c == '\\' ? std::string("\\\\") : std::string(1, c);
+        for (char c : Cp932(line)) esc += c == '\\' ? std::string("\\\\") : std::string(1, c);
         msgs = &app.Add(docPath, "|" + esc + "\n|second message line\n");
         if (output) app.output = msgs;
     }
@@ -324,8 +328,8 @@ TEST(TagJumpNext, WalksMessageLinesAndWrapsOnTheRepeatKey) {
     const std::string a = t / "a.c";
     FakeApp app;
     TagJump tj(app);
-    CQuilloDocCore& out = app.Add(t / "out.txt", "|" + a + "(3) first\n|compiling\n|" + a +
-                                                     "(7) second\n|done\n");
+    CQuilloDocCore& out = app.Add(t / "out.txt", "|" + Cp932(a) + "(3) first\n|compiling\n|" +
+                                                     Cp932(a) + "(7) second\n|done\n");
     app.output = &out;
     ASSERT_TRUE(tj.OnTagJump(out));
     EXPECT_EQ(app.Caret(a), "3:0 |line 3");
@@ -356,7 +360,7 @@ TEST(TagJumpBack, ReturnsToTheTagLineOrTheFirstLine) {
     t.Write("a.c", Lines(9));
     FakeApp app;
     TagJump tj(app);
-    CQuilloDocCore& out = app.Add(t / "out.txt", "|header\n|" + (t / "a.c") + "(4)\n");
+    CQuilloDocCore& out = app.Add(t / "out.txt", "|header\n|" + Cp932(t / "a.c") + "(4)\n");
     out.GetBuffer()->SetCaretLine(out.GetBuffer()->firstLine->next, false);
     out.GetBuffer()->caretLineNumber = 2;
     ASSERT_TRUE(tj.OnTagJump(out));
@@ -364,7 +368,7 @@ TEST(TagJumpBack, ReturnsToTheTagLineOrTheFirstLine) {
     out.GetBuffer()->SetCaretLine(out.GetBuffer()->firstLine, false);
     EXPECT_TRUE(tj.CanBackTagJump(&out));
     EXPECT_TRUE(tj.OnBackTagJump());
-    EXPECT_EQ(app.Caret(t / "out.txt"), "2:0 |" + (t / "a.c") + "(4)");
+    EXPECT_EQ(app.Caret(t / "out.txt"), "2:0 |" + Cp932(t / "a.c") + "(4)");
     // The tag line deleted: the first line.
     LINENODE* tag = out.GetBuffer()->firstLine->next;
     out.GetBuffer()->firstLine->next = nullptr;

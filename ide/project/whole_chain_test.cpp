@@ -10,6 +10,7 @@
 #include "ide/project/testing/recording_host.h"
 #include "ide/project/testing/staged_chain.h"
 #include "ide/project/workspace.h"
+#include "platform/make_text.h"
 #include "platform/process.h"
 #include "platform/scratch_dir_for_tests.h"
 
@@ -181,6 +182,9 @@ class WholeChain : public ::testing::Test {
         // The linker names the start-up object relative to the project folder.
         ReplaceAll(text, fs::path(stage).lexically_relative(dir / "demo").string(), "@STAGE@");
         ReplaceAll(text, stage, "@STAGE@");
+        // The folders also as a makefile's rules name them (blanks escaped).
+        ReplaceAll(text, platform::make_escape(dir.path()).value_or(dir.path()), "@W@");
+        ReplaceAll(text, platform::make_escape(stage).value_or(stage), "@STAGE@");
         ReplaceAll(text, dir.path(), "@W@");
         // A staged tree with a blank in its path (a clone in such a folder) puts the tools'
         // and its files' paths in double quotes: the words as a tree without one gives them.

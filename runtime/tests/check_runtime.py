@@ -344,7 +344,8 @@ def cmd_library(tools, obj_dir, epoch, files=NORMAL_FILES, table=None):
             for line in lines:
                 words = line.split()
                 if words and words[0] in ("CREATE", "ADD"):
-                    words[1] = target
+                    # A work folder with a blank (TMPDIR): the name in double quotes.
+                    words[1] = f'"{target}"' if " " in target else target
                 cmds.append(" ".join(words))
             with open(work.path(lib + ".lbc"), "w") as f:
                 f.write("\n".join(cmds) + "\n")
