@@ -66,6 +66,12 @@ class WholeChain : public ::testing::Test {
         ASSERT_FALSE(stage.empty());
         bin = stage + "/bin";
         host.programDir = bin;
+        if (!toolFolder.empty()) {
+            // The environment's installation: the staged tree reached through this name (the
+            // plug-ins lie beside the tool folder).
+            fs::create_directory_symlink(stage, dir / toolFolder);
+            host.programDir = dir / toolFolder + "/bin";
+        }
         tools = testing::RegisterShippedSeries(
             host.registry, std::string(Q3V_SOURCE_DIR) + "/data/registry/q3v0.reg", stage);
         ASSERT_EQ(tools.size(), 7u);
@@ -172,7 +178,9 @@ class WholeChain : public ::testing::Test {
         std::vector<std::string> out;
         std::istringstream in(Log());
         for (std::string line; std::getline(in, line);) {
-            if (line.rfind(stage, 0) != 0 && line.rfind("\"" + stage, 0) != 0) continue;
+            if (line.rfind(stage, 0) != 0 && line.rfind("\"" + stage, 0) != 0 &&
+                line.rfind("\"" + host.programDir, 0) != 0)
+                continue;
             if (!line.empty() && line.back() == '\r') line.pop_back();
             out.push_back(Neutral(line));
         }
@@ -247,9 +255,12 @@ class WholeChain : public ::testing::Test {
     // its output neutral.
     platform::RunResult MakeCleanCopy(const std::vector<std::string>& lists);
 
-    // The assembler and the structured-assembler source of the project.
+    // The assembler and the structured-assembler source of the project; the environment's
+    // installation below the scratch folder when set (else the staged tree), its bin folder
+    // the tool folder.
     std::string utilSource = "util.asm";
     std::string calcSource = "calc.s";
+    std::string toolFolder;
     platform::testing::ScratchDir dir;
     std::string stage, bin;
     std::vector<std::string> tools;
@@ -396,13 +407,15 @@ TEST_F(WholeChain, TheWrittenMakefileBuildsACleanCopyWithGnuMake) {
     }
 }
 
-// Sources whose names hold a blank and Japanese: the environment builds them (and finds them
-// up to date after), and GNU make reads the names of the makefile it wrote as the same files.
+// Sources whose names hold a blank and Japanese, and a tool folder with a blank: the
+// environment builds them (and finds them up to date after), and GNU make reads the names of
+// the makefile it wrote as the same files and starts the tools it names.
 class WholeChainNames : public WholeChain {
   protected:
     WholeChainNames() {
         utilSource = "sum util.asm";
         calcSource = "表 計算.s";
+        toolFolder = "my tools";
     }
 };
 
@@ -417,6 +430,11 @@ TEST_F(WholeChainNames, TheEnvironmentAndGnuMakeBuildTheSameHex) {
               std::string::npos)
         << makefile;
     EXPECT_NE(makefile.find(" lst/表\\ 計算.p "), std::string::npos) << makefile;
+    EXPECT_NE(makefile.find("TOOLDIR = " + dir / "my tools/bin\r\n"), std::string::npos) << makefile;
+    EXPECT_NE(makefile.find("RA = \"$(TOOLDIR)/raq3v0\"\r\n"), std::string::npos) << makefile;
+    EXPECT_NE(Log().find("\"" + dir / "my tools/bin/raq3v0\" -f\"sum util.pra\""),
+              std::string::npos)
+        << Log();
     Build();
     EXPECT_TRUE(Commands().empty()) << Log();
     if (!fs::exists("/usr/bin/make"))
