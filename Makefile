@@ -13,32 +13,32 @@ deps:
 	@sh scripts/install-deps.sh
 
 configure: deps
-	@cmake -S . -B $(BUILD) -G Ninja -DCMAKE_INSTALL_PREFIX=$(PREFIX) >/dev/null
+	@cmake -S . -B "$(BUILD)" -G Ninja -DCMAKE_INSTALL_PREFIX="$(PREFIX)" >/dev/null
 
 build: configure
-	@cmake --build $(BUILD) -j $(JOBS)
+	@cmake --build "$(BUILD)" -j $(JOBS)
 
 # The test programs and their fakes are outside the default build (q3v_test_target).
 build-tests: build
-	@cmake --build $(BUILD) -j $(JOBS) --target test_programs
+	@cmake --build "$(BUILD)" -j $(JOBS) --target test_programs
 
 install: build
-	@cmake --install $(BUILD) >/dev/null
+	@cmake --install "$(BUILD)" >/dev/null
 
 run: install
-	@sh scripts/run-example.sh $(PREFIX)
+	@sh scripts/run-example.sh "$(PREFIX)"
 
 test: build-tests
-	@cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
+	@cd "$(BUILD)" && ctest --output-on-failure -j $(JOBS)
 
 # The GUI scenarios (CTest label "gui") with real windows under Xvfb, 1280x1024, 24 bits,
 # 96 dpi; their screenshots land in $(BUILD)/gui-shots.
 test-gui: build-tests
-	@cd $(BUILD) && xvfb-run -a -s "-screen 0 1280x1024x24 -dpi 96" \
+	@cd "$(BUILD)" && "$(CURDIR)/cmake/xvfb_launch.sh" -a -s "-screen 0 1280x1024x24 -dpi 96" \
 	  env QT_QPA_PLATFORM=xcb ctest --output-on-failure -L gui -j $(JOBS)
 
 clean:
-	rm -rf $(BUILD) $(PREFIX)
+	rm -rf "$(BUILD)" "$(PREFIX)"
 
 # The whole suite under the address and undefined-behaviour sanitizers, in build-asan
 # (preset "asan"); any finding fails its test. detect_odr_violation=1 reports a global
@@ -48,7 +48,7 @@ clean:
 # Qt and fontconfig keep caches for the process's life; their leaks are suppressed
 # (scripts/lsan.supp), everything else is reported.
 SAN_ENV = ASAN_OPTIONS=detect_odr_violation=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-          LSAN_OPTIONS=suppressions=$(CURDIR)/scripts/lsan.supp
+          LSAN_OPTIONS="suppressions=$(CURDIR)/scripts/lsan.supp"
 test-asan: deps
 	@cmake --preset asan >/dev/null
 	@$(SAN_ENV) cmake --build --preset asan -j $(JOBS) --target all test_programs

@@ -126,6 +126,8 @@ endfunction()
 # Every test program runs through the launcher (a fresh runtime, registry and system
 # folder, LANG=C.UTF-8); CTest starts a target's tests through its emulator.
 set(Q3V_TEST_LAUNCHER ${CMAKE_SOURCE_DIR}/cmake/test_launcher.sh)
+# Tests on an X server start xvfb-run through this (it copes with a TMPDIR holding a blank).
+set(Q3V_XVFB_RUN ${CMAKE_SOURCE_DIR}/cmake/xvfb_launch.sh)
 
 # q3v_test_target(targets...): targets only the tests use (test programs, their fakes and
 # fixtures, the developers' staged tools). They stay out of the default build, which makes

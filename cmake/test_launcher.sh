@@ -3,6 +3,12 @@
 # Runs one test program in an environment of its own: a fresh runtime folder (mode 0700),
 # state folder, registry store folder and system folder, and the UTF-8 C locale, so that no test sees
 # the user's settings or another test's sockets and locks. Everything is removed afterwards.
+# Under xvfb_launch.sh the caller's TMPDIR comes back here.
+if [ -n "${Q3V_CALLER_TMPDIR+set}" ]; then
+  TMPDIR=$Q3V_CALLER_TMPDIR
+  export TMPDIR
+  unset Q3V_CALLER_TMPDIR
+fi
 base=$(mktemp -d "${TMPDIR:-/tmp}/q3v-test-XXXXXX") || exit 1
 mkdir -m 0700 "$base/run" && mkdir "$base/windir" || exit 1
 XDG_RUNTIME_DIR=$base/run

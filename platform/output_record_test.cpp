@@ -60,17 +60,27 @@ TEST(MakeText, DollarsDoubledAndWhatNoEscapeCarriesRefused) {
         std::optional<std::string> want;
     } cases[] = {
         {"x$(CC).c", MakeText::name, "x$$(CC).c"},
-        {"a$(touch X).c", MakeText::name, "a$$(touch X).c"},
+        {"a$(touch X).c", MakeText::name, "a$$(touch\\ X).c"},
         {"a#b.c", MakeText::name, std::nullopt},
         {"a;b.c", MakeText::name, std::nullopt},
         {"a\nb.c", MakeText::name, std::nullopt},
+        // Blanks in a name are escaped for make; in a value or a command they stay.
+        {"src/sum one.c", MakeText::name, "src/sum\\ one.c"},
+        {"a\tb $x.c", MakeText::name, "a\\\tb\\ $$x.c"},
+        {"ソース 一.c", MakeText::name, "ソース\\ 一.c"},
+        {"/opt/my tools", MakeText::value, "/opt/my tools"},
         {"Demo #1", MakeText::value, std::nullopt},
         {"a;b", MakeText::value, "a;b"},
         {"echo a # b; $HOME", MakeText::command, "echo a # b; $$HOME"},
         {"echo\r", MakeText::command, std::nullopt},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(make_escape(c.text, c.kind), c.want) << c.text;
+        // A name read back is the name written.
+        if (c.want && c.kind == MakeText::name) {
+            EXPECT_EQ(make_unescape(*c.want), c.text);
+        }
+    }
 }
 
 // Only the program's own pattern, and only files old enough that no run is still at them.

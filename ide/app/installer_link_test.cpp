@@ -53,8 +53,10 @@ TEST_F(InstallerLink, TheRaiseRequestGoesToTheInstallersEndpointWhileItsLockIsHe
     auto lock = platform::NamedMutex::try_acquire(run.path, kInstallerLock);
     ASSERT_TRUE(lock);
     const std::string log = dir / "bus.log";
-    const std::string command = std::string(Q3VBUS_PATH) + " listen --name '" + kInstallerLock +
-                                "' --answer 0x4CC=1 --count 1 --for 20 --background --log " + log;
+    const std::string command = "'" + std::string(Q3VBUS_PATH) + "' listen --name '" +
+                                kInstallerLock +
+                                "' --answer 0x4CC=1 --count 1 --for 20 --background --log '" +
+                                log + "'";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
     EXPECT_TRUE(InstallerRunning());
     EXPECT_TRUE(RaiseInstaller());

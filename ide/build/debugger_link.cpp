@@ -185,9 +185,18 @@ int CDebuggerLink::StartDebugger(int request) {
     } else {
         host_.GetCurPrjDebugger(name, options);
         // Name, one blank, options: one command line, split into words by the command-line
-        // rule (a quoted name may hold blanks). No shell sees it.
+        // rule (a quoted name may hold blanks). No shell sees it. A name that is an existing
+        // file as it stands (the settings accept only such a name) is the program whole,
+        // blanks and all.
         const std::string line = name + " " + options;
-        const std::vector<std::string> argv = platform::split_command_words(line);
+        std::vector<std::string> argv;
+        if (name.find_first_of(" \t") != std::string::npos && name.front() != '"' &&
+            platform_.FileExists(name)) {
+            argv = platform::split_command_words(options);
+            argv.insert(argv.begin(), name);
+        } else {
+            argv = platform::split_command_words(line);
+        }
         if (argv.empty() || !platform_.StartProgram(argv)) {
             host_.ShowMessage(kMsgDebuggerStartFailedE1504, {line});
             return 0;

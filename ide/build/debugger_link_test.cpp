@@ -357,6 +357,20 @@ TEST_F(LinkTest, StartFailureShowsE1504WithTheCommandLine) {
     EXPECT_EQ(link.StartDebugger(1), 1);
     EXPECT_EQ(platform.started,
               (std::vector<std::vector<std::string>>{{"/opt/my dbg/quib", "-v"}}));
+    // Unquoted, a name with a blank is the program when it names an existing file (as the
+    // settings dialog saves it); one that does not is split as before and fails.
+    host.debugger = "/opt/my dbg/quib";
+    host.options = "-v \"a b\"";
+    platform.files.insert("/opt/my dbg/quib");
+    platform.started.clear();
+    EXPECT_EQ(link.StartDebugger(1), 1);
+    EXPECT_EQ(platform.started,
+              (std::vector<std::vector<std::string>>{{"/opt/my dbg/quib", "-v", "a b"}}));
+    host.debugger = "/opt/no such/quib";
+    platform.started.clear();
+    EXPECT_EQ(link.StartDebugger(1), 1);
+    EXPECT_EQ(platform.started,
+              (std::vector<std::vector<std::string>>{{"/opt/no", "such/quib", "-v", "a b"}}));
 }
 
 TEST_F(LinkTest, NoDebuggerChosenAsksQ2703AndOpensTheSettings) {

@@ -1,5 +1,6 @@
 #include "ide/build/device_file_reader.h"
 
+#include "platform/codepage.h"
 #include "ui/core/ini_text.h"
 #include "platform/paths.h"
 
@@ -215,11 +216,23 @@ bool IsDebuggerValueName(const std::string& name) {
     return true;
 }
 
+namespace {
+
+// The bytes a text takes in the registry's code page (CP932), where the buffers are counted;
+// a text without a CP932 form counts as it stands.
+size_t RegistryBytes(const std::string& text) {
+    const auto cp932 = platform::utf8_to_cp932(text);
+    return cp932 ? cp932->size() : text.size();
+}
+
+} // namespace
+
 void EnumDeviceRegistryValues(DeviceRegistry& registry, std::vector<DebuggerRecord>& records,
                               const std::string& series) {
     for (const DeviceRegistry::Value& v : registry.GetValues(series)) {
         // The reader's buffers hold 99 bytes and the terminator; a longer value ends the list.
-        if (v.name.size() >= kRegistryBuffer || v.text.size() >= kRegistryBuffer) break;
+        if (RegistryBytes(v.name) >= kRegistryBuffer || RegistryBytes(v.text) >= kRegistryBuffer)
+            break;
         if (!IsDebuggerValueName(v.name)) continue;
         const size_t bar = v.text.find('|');
         DebuggerRecord r;

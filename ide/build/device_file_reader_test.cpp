@@ -289,13 +289,17 @@ TEST(DebuggerRecords, ValueNamesAndTheirData) {
                         {"Debugger12", "/opt/q3v/quib | 実機ﾃﾞﾊﾞｯｶﾞ "},
                         {"Debugger1a", "/opt/no2"},
                         {"Debugger2", "  /opt/q3v/dorn  "},
+                        // 104 bytes in UTF-8, 80 in the registry's CP932: it fits.
+                        {"Debugger5", "/opt/" + std::string(60, 'a') + " | ﾃﾞﾊﾞｯｶﾞ･ｽﾀﾝﾄﾞｲﾝ"},
                         {"Debugger3", std::string(100, 'x')},
                         {"Debugger4", "/opt/after/the/long/one"}};
     std::vector<DebuggerRecord> records{{"/kept", "kept", ""}};
     EnumDeviceRegistryValues(reg, records, "Q3V0");
     EXPECT_EQ(records, (std::vector<DebuggerRecord>{{"/kept", "kept", ""},
                                                     {"/opt/q3v/quib", "実機ﾃﾞﾊﾞｯｶﾞ", ""},
-                                                    {"/opt/q3v/dorn", "/opt/q3v/dorn", ""}}));
+                                                    {"/opt/q3v/dorn", "/opt/q3v/dorn", ""},
+                                                    {"/opt/" + std::string(60, 'a'),
+                                                     "ﾃﾞﾊﾞｯｶﾞ･ｽﾀﾝﾄﾞｲﾝ", ""}}));
     records.clear();
     EnumDeviceRegistryValues(reg, records, "MISSING");
     EXPECT_TRUE(records.empty());

@@ -52,7 +52,7 @@ std::string Tool() { return FAKETOOL_PATH; }
 
 ChildCommand Command(const std::string& args) {
     ChildCommand c;
-    c.commandLine = Tool() + " " + args;
+    c.commandLine = "\"" + Tool() + "\" " + args; // the build folder may hold a blank
     c.poll = std::chrono::milliseconds(100);
     return c;
 }

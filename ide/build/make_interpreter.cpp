@@ -452,8 +452,10 @@ bool CMakeEngine::CheckTargetLine(std::string_view line) {
 namespace {
 
 // The next word of a dependency line: blanks, tabs and colons before it are skipped; a word
-// in double quotes runs to the next quote; a colon ending a word is not part of it.
-std::string_view NextWord(std::string_view line, size_t& pos) {
+// in double quotes runs to the next quote; a blank or tab after a backslash belongs to the
+// word (the backslash dropped, as make reads "sum\ one.c"); a colon ending a word is not
+// part of it.
+std::string NextWord(std::string_view line, size_t& pos) {
     while (pos < line.size() && (IsBlank(line[pos]) || line[pos] == ':'))
         ++pos;
     if (pos >= line.size())
@@ -461,17 +463,20 @@ std::string_view NextWord(std::string_view line, size_t& pos) {
     if (line[pos] == '"') {
         size_t close = line.find('"', pos + 1);
         size_t end = close == std::string_view::npos ? line.size() : close;
-        std::string_view w = line.substr(pos + 1, end - pos - 1);
+        std::string w(line.substr(pos + 1, end - pos - 1));
         pos = close == std::string_view::npos ? line.size() : close + 1;
         return w;
     }
+    std::string w;
     size_t end = pos;
-    while (end < line.size() && !IsBlank(line[end]))
-        ++end;
-    std::string_view w = line.substr(pos, end - pos);
+    for (; end < line.size() && !IsBlank(line[end]); ++end) {
+        if (line[end] == '\\' && end + 1 < line.size() && IsBlank(line[end + 1]))
+            ++end;
+        w += line[end];
+    }
     pos = end;
     if (!w.empty() && w.back() == ':')
-        w.remove_suffix(1);
+        w.pop_back();
     return w;
 }
 
@@ -486,14 +491,14 @@ bool CMakeEngine::IsTargetOutOfDate(std::string_view line) const {
         return ::stat(path.c_str(), st) == 0;
     };
     size_t pos = 0;
-    std::string_view target = NextWord(line, pos);
+    std::string target = NextWord(line, pos);
     if (target.empty() || !HasExtension(target))
         return true;
     struct stat ts;
     if (!statOf(target, &ts))
         return true;
     for (;;) {
-        std::string_view dep = NextWord(line, pos);
+        std::string dep = NextWord(line, pos);
         if (dep.empty())
             return false;
         if (!HasExtension(dep))

@@ -1,5 +1,6 @@
 #include "ide/build/make_engine.h"
 #include "ide/build/testing/engine_fakes.h"
+#include "platform/make_text.h"
 #include "platform/scratch_dir_for_tests.h"
 
 #include <fcntl.h>
@@ -229,7 +230,10 @@ TEST_F(OutOfDate, Table) {
     Touch("equal.c", 1000, 500);
     Touch("newer.c", 1000, 501); // the same second, later within it
     Touch("a b.h", 2000, 0);
-    const std::string d = scratch.path() + "/";
+    Touch("ソース 一.rel", 3000, 0);
+    // The folder as a makefile names it (it may hold a blank itself).
+    const std::string d = *platform::make_escape(scratch.path() + "/");
+    const std::string q = scratch.path() + "/";
     struct {
         std::string line;
         bool out;
@@ -241,7 +245,12 @@ TEST_F(OutOfDate, Table) {
         {d + "obj.rel : " + d + "missing.c", false},
         {d + "obj.rel : " + d + "older.c Makefile", true},
         {d + "missing.rel : " + d + "older.c", true},
-        {d + "obj.rel : \"" + d + "a b.h\"", true},
+        {d + "obj.rel : \"" + q + "a b.h\"", true},
+        // Names with blanks escaped as make writes them, the target's too.
+        {d + "obj.rel : " + d + "a\\ b.h", true},
+        {d + "ソース\\ 一.rel : " + d + "a\\ b.h " + d + "older.c", false},
+        {d + "ソース\\ 一.rel : " + d + "newer.c " + d + "a\\ b.h", false},
+        {d + "ソース\\ 一.rel: " + d + "ソース\\ 一.rel", false},
         {d + "obj.rel: " + d + "older.c", false},
         {d + "obj.rel :", false},
     };

@@ -41,10 +41,16 @@ std::string ObjectList::GetItem(int i) const {
 }
 
 std::string ObjectList::JoinedWithBlanks() const {
-    std::string s = text_;
-    for (char& c : s)
-        if (c == '\n')
-            c = ' ';
+    std::string s;
+    s.reserve(text_.size() + 16);
+    for (const std::string& name : names_) {
+        if (!s.empty())
+            s += ' ';
+        if (name.find_first_of(" \t") == std::string::npos)
+            s += name;
+        else
+            s += '"' + name + '"';
+    }
     return s;
 }
 

@@ -17,7 +17,8 @@ class ObjectList {
     // Line i, without a leading backslash; empty past the end.
     std::string GetItem(int i) const;
     bool IsEmpty() const { return text_.empty(); }
-    // The names joined with a blank: the input of the goal rules.
+    // The names joined with a blank, a name holding a blank in double quotes: the input of
+    // the goal rules.
     std::string JoinedWithBlanks() const;
     const std::string& Text() const { return text_; }
 

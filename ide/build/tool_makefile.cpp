@@ -118,8 +118,8 @@ void CToolDLL::WriteDepMacro(QvToolContext* context, std::string& macros,
         if (!first)
             macros += kJoin;
         first = false;
-        std::string safe = platform::make_dollars(file);
-        macros += safe.find(' ') == std::string::npos ? safe : "\"" + safe + "\"";
+        auto name = platform::make_escape(file, platform::MakeText::name);
+        macros += name ? *name : platform::make_dollars(file);
     }
     macros += "\r\n\r\n";
 }
@@ -148,10 +148,20 @@ static void SourceRules(const CToolDLL& tools, int group, QvToolContext* context
         if (tools.GatewayCallAt(i, QV_MAKE_BUILD_RULE, context, input.c_str(), buffer.Clear()))
             continue;
         std::string rule = WriteRuleAnswer(buffer.Text(), macros, rules);
-        // The list holds the names themselves: the goal plug-ins write them into their
-        // parameter files and escape them in their rules; OBJS escapes them again.
-        if (objects)
-            objects->Add(platform::make_unescape(RuleTarget(rule)));
+        // The list holds the names themselves (a target's make escapes undone): the goal
+        // plug-ins get them quoted for their parameter files, OBJS escapes them again.
+        if (objects) {
+            // The blanks before the colon are not the name's (an escaped one is); a target
+            // in double quotes (as older plug-ins write one) is the name inside.
+            std::string target = RuleTarget(rule);
+            while (!target.empty() && (target.back() == ' ' || target.back() == '\t') &&
+                   !(target.size() >= 2 && target[target.size() - 2] == '\\'))
+                target.pop_back();
+            std::string name = platform::make_unescape(target);
+            if (name.size() >= 2 && name.front() == '"' && name.back() == '"')
+                name = name.substr(1, name.size() - 2);
+            objects->Add(name);
+        }
     }
     std::memcpy(context->currentSource, saved, sizeof saved);
     context->scope = savedScope;
@@ -209,7 +219,9 @@ void CToolDLL::WriteObjsMacro(std::string& macros, const ObjectList& objects) {
     for (int i = 0; i < objects.GetCount(); ++i) {
         if (i)
             macros += kJoin;
-        macros += platform::make_dollars(objects.GetItem(i));
+        const std::string item = objects.GetItem(i);
+        auto name = platform::make_escape(item, platform::MakeText::name);
+        macros += name ? *name : platform::make_dollars(item);
     }
     macros += "\r\n\r\n";
 }

@@ -2,6 +2,7 @@
 // macros, the source and goal rules of the three groups with their ESC-split answers, and
 // the object list macro.
 #include "ide/build/testing/tool_fixture.h"
+#include "platform/make_text.h"
 
 #include <gtest/gtest.h>
 
@@ -20,10 +21,12 @@ void ExpectGolden(const std::string& text, const std::string& name) {
     EXPECT_EQ(text, want.str()) << "Q3V_UPDATE_GOLDEN=1 rewrites " << path;
 }
 
-// The scratch folder's path replaced by a fixed word, CR and ESC made visible.
+// The scratch folder's path (also as a makefile names it, blanks escaped) replaced by a
+// fixed word, CR and ESC made visible.
 std::string Shown(std::string text, const std::string& dir) {
-    for (size_t at; (at = text.find(dir)) != std::string::npos;)
-        text.replace(at, dir.size(), "<DIR>");
+    for (const std::string& d : {platform::make_escape(dir).value_or(dir), dir})
+        for (size_t at; (at = text.find(d)) != std::string::npos;)
+            text.replace(at, d.size(), "<DIR>");
     std::string out;
     for (char c : text)
         out += c == '\r' ? std::string("<CR>") : c == '\x1b' ? std::string("<ESC>") : std::string(1, c);
@@ -125,11 +128,14 @@ TEST(ObjectList, NamesAreWholeLinesOnce) {
     EXPECT_EQ(list.GetItem(2), "sub\\x.obj"); // the leading backslash dropped
     EXPECT_EQ(list.GetItem(3), "");
     EXPECT_EQ(list.JoinedWithBlanks(), "main.obj main.o \\sub\\x.obj");
+    // A name with a blank stays one word for the goal plug-ins.
+    EXPECT_TRUE(list.Add("obj/sum one.rel"));
+    EXPECT_EQ(list.JoinedWithBlanks(), "main.obj main.o \\sub\\x.obj \"obj/sum one.rel\"");
     // Growing past its first block keeps every name.
     for (int i = 0; i < 2000; ++i)
         list.Add("object" + std::to_string(i) + ".obj");
-    EXPECT_EQ(list.GetCount(), 2003);
-    EXPECT_EQ(list.GetItem(2002), "object1999.obj");
+    EXPECT_EQ(list.GetCount(), 2004);
+    EXPECT_EQ(list.GetItem(2003), "object1999.obj");
 }
 
 } // namespace

@@ -210,8 +210,10 @@ TagLine TagJump::ParseTagLine(CQuilloDocCore& doc, LINENODE* line) {
     std::string file;
     for (size_t k = 1; k <= limit && base.size() + k < PATH_MAX; ++k) {
         if (leadAt[k - 1]) continue;
-        const std::string candidate = AsPath(base + text.substr(0, k));
-        if (candidate.empty()) continue;
+        // The folder is the file system's (UTF-8), the name the document's text (CP932).
+        const std::string name = AsPath(text.substr(0, k));
+        if (name.empty()) continue;
+        const std::string candidate = base + name;
         if (Exists(candidate) || isOpen(candidate)) {
             file = candidate;
             own = k;

@@ -5,6 +5,7 @@
 #include "ide/editor/atom_table.h"
 #include "ide/editor/testing/fake_host.h"
 #include "ide/editor/testing/tree_fixture.h"
+#include "platform/codepage.h"
 
 #include <deque>
 #include <filesystem>
@@ -142,6 +143,9 @@ struct FakeApp : TagJumpHost {
     }
 };
 
+// A text as a document holds it, in CP932 (the scratch folder may have a Japanese name).
+std::string Cp932(const std::string& utf8) { return platform::utf8_to_cp932(utf8).value_or(utf8); }
+
 // A document holding one message line, as the output window or an ordinary document.
 struct Jump {
     FakeApp app;
@@ -149,7 +153,7 @@ struct Jump {
     CQuilloDocCore* msgs = nullptr;
     Jump(const std::string& line, const std::string& docPath = "", bool output = false) {
         std::string esc;
-        for (char c : line) esc += c == '\\' ? std::string("\\\\") : std::string(1, c);
+        for (char c : Cp932(line)) esc += c == '\\' ? std::string("\\\\") : std::string(1, c);
         msgs = &app.Add(docPath, "|" + esc + "\n|second message line\n");
         if (output) app.output = msgs;
     }
@@ -162,11 +166,13 @@ TEST(TagJumpLines, Table) {
     t.Write("My Files/a.c", Lines(20));
     t.Write("src/a.c", Lines(5));
     t.Write("tool.EXE", "");
+    t.Write("ソース 一/main.c", Lines(10));
     struct Case {
         const char* name;
         std::string line;
         bool output;
         std::string target, caret, status;
+        std::string doc = {}; // the message document, default build/out.txt
     } cases[] = {
         {"compiler message", t / "src/main.c(12): error E0123: 'x'", true, t / "src/main.c",
          "12:9 |int y = 'x' + x; sel 9-10", "): error E0123: 'x'"},
@@ -178,11 +184,13 @@ TEST(TagJumpLines, Table) {
         {"a name with a blank", t / "My Files/a.c 10", false, t / "My Files/a.c", "10:0 |line 10", ""},
         {"ten digits", t / "src/a.c(1234567890)", false, t / "src/a.c", "5:0 |line 5", ")"},
         {"Windows separators", "..\\src\\a.c(3)", false, t / "src/a.c", "3:0 |line 3", ")"},
-        {"./ prefix", "./main.c(2)", false, t / "proj/main.c", "2:0 |line 2", ")"},
+        {"./ prefix", "./main.c(2)", false, t / "proj/main.c", "2:0 |line 2", ")", t / "proj/x.txt"},
+        // The message file's folder has a Japanese name and a blank.
+        {"folder of the document", "main.c(4) : error", false, t / "ソース 一/main.c", "4:0 |line 4",
+         ") : error", t / "ソース 一/msgs.txt"},
     };
     for (const Case& c : cases) {
-        Jump j(c.line, std::string(c.name) == "./ prefix" ? t / "proj/x.txt" : t / "build/out.txt",
-               c.output);
+        Jump j(c.line, c.doc.empty() ? t / "build/out.txt" : c.doc, c.output);
         j.app.project = t / "proj";
         CQuilloDocCore& u = j.app.Add("", "|u1\n|u2\n|u3\n|u4\n|u5\n|u6\n|u7\n");
         u.GetBuffer()->untitledNumber = 2;
@@ -320,8 +328,8 @@ TEST(TagJumpNext, WalksMessageLinesAndWrapsOnTheRepeatKey) {
     const std::string a = t / "a.c";
     FakeApp app;
     TagJump tj(app);
-    CQuilloDocCore& out = app.Add(t / "out.txt", "|" + a + "(3) first\n|compiling\n|" + a +
-                                                     "(7) second\n|done\n");
+    CQuilloDocCore& out = app.Add(t / "out.txt", "|" + Cp932(a) + "(3) first\n|compiling\n|" +
+                                                     Cp932(a) + "(7) second\n|done\n");
     app.output = &out;
     ASSERT_TRUE(tj.OnTagJump(out));
     EXPECT_EQ(app.Caret(a), "3:0 |line 3");
@@ -352,7 +360,7 @@ TEST(TagJumpBack, ReturnsToTheTagLineOrTheFirstLine) {
     t.Write("a.c", Lines(9));
     FakeApp app;
     TagJump tj(app);
-    CQuilloDocCore& out = app.Add(t / "out.txt", "|header\n|" + (t / "a.c") + "(4)\n");
+    CQuilloDocCore& out = app.Add(t / "out.txt", "|header\n|" + Cp932(t / "a.c") + "(4)\n");
     out.GetBuffer()->SetCaretLine(out.GetBuffer()->firstLine->next, false);
     out.GetBuffer()->caretLineNumber = 2;
     ASSERT_TRUE(tj.OnTagJump(out));
@@ -360,7 +368,7 @@ TEST(TagJumpBack, ReturnsToTheTagLineOrTheFirstLine) {
     out.GetBuffer()->SetCaretLine(out.GetBuffer()->firstLine, false);
     EXPECT_TRUE(tj.CanBackTagJump(&out));
     EXPECT_TRUE(tj.OnBackTagJump());
-    EXPECT_EQ(app.Caret(t / "out.txt"), "2:0 |" + (t / "a.c") + "(4)");
+    EXPECT_EQ(app.Caret(t / "out.txt"), "2:0 |" + Cp932(t / "a.c") + "(4)");
     // The tag line deleted: the first line.
     LINENODE* tag = out.GetBuffer()->firstLine->next;
     out.GetBuffer()->firstLine->next = nullptr;

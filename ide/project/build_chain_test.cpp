@@ -38,15 +38,20 @@ class BuildChain : public ::testing::Test {
                 dir / ("lib/" + std::string(kTools[i]) + ".so");
         host.registry["DevS\\Dir"] = stage + "/dev";
         host.registry["DevS\\Q3V0A12"] = "dq3v0a12.q3v";
+        // The commands name the staged files, in double quotes when their path has a blank.
+        auto q = [](const std::string& path) {
+            return path.find(' ') == std::string::npos ? path : "\"" + path + "\"";
+        };
         Plugin("cc", "desc 1 0 1 0 520 c\nexe " + bin + "/ccq3v0\ntext 9 %B.rel\n"
-                     "text 6 %B.rel : %B.c %I%n%t" + bin + "/ccq3v0 -cq3v0a12 %B.c\n");
+                     "text 6 %B.rel : %B.c %I%n%t" + q(bin + "/ccq3v0") + " -cq3v0a12 %B.c\n");
         Plugin("ra", "desc 1 0 1 0 520 asm\nexe " + bin + "/raq3v0\ntext 9 %B.rel\n"
-                     "text 6 %B.rel : %B.asm %I%n%t" + bin + "/raq3v0 -c____a %B.asm\n");
+                     "text 6 %B.rel : %B.asm %I%n%t" + q(bin + "/raq3v0") + " -c____a %B.asm\n");
         Plugin("lk", "desc 1 1 1 1 520 rel\nexe " + bin + "/lkq3v0\ntext 9 demo.lmf\n"
-                     "text 6 demo.lmf : $(OBJS)%n%t" + bin + "/lkq3v0 " + stage +
-                         "/lib/s0l.rel %I -bcl0.lib -s -odemo.lmf -pdemo.map -kp\n");
+                     "text 6 demo.lmf : $(OBJS)%n%t" + q(bin + "/lkq3v0") + " " +
+                         q(stage + "/lib/s0l.rel") +
+                         " %I -bcl0.lib -s -odemo.lmf -pdemo.map -kp\n");
         Plugin("oc", "desc 1 2 1 0 520 lmf\nexe " + bin + "/ocq3v0\n"
-                     "text 6 demo.hex : demo.lmf%n%t" + bin + "/ocq3v0 demo.lmf -nu\n");
+                     "text 6 demo.hex : demo.lmf%n%t" + q(bin + "/ocq3v0") + " demo.lmf -nu\n");
         dir.write("lib/cc.inc", "main.c: cfg.h\n");
 
         std::filesystem::create_directories(dir / "demo");
@@ -91,10 +96,15 @@ class BuildChain : public ::testing::Test {
         std::vector<std::string> out;
         std::istringstream in(Slurp(dir / "demo/demo.plg"));
         for (std::string line; std::getline(in, line);) {
-            if (line.rfind(stage, 0) != 0)
+            if (line.rfind(stage, 0) != 0 && line.rfind("\"" + stage, 0) != 0)
                 continue;
             if (!line.empty() && line.back() == '\r')
                 line.pop_back();
+            for (const std::string& s : {"\"" + stage + "/bin/ccq3v0\"", "\"" + stage + "/bin/raq3v0\"",
+                                         "\"" + stage + "/bin/lkq3v0\"", "\"" + stage + "/bin/ocq3v0\"",
+                                         "\"" + stage + "/lib/s0l.rel\""})
+                if (size_t at = line.find(s); at != std::string::npos)
+                    line.replace(at, s.size(), s.substr(1, s.size() - 2));
             for (size_t at; (at = line.find(stage)) != std::string::npos;)
                 line.replace(at, stage.size(), "@STAGE@");
             out.push_back(line);
@@ -133,8 +143,8 @@ TEST_F(BuildChain, ProjectToHexThenUpToDateThenOneHeaderNewer) {
                               "@STAGE@/bin/ccq3v0 -cq3v0a12 main.c",
                               "@STAGE@/bin/ccq3v0 -cq3v0a12 util.c",
                               "@STAGE@/bin/raq3v0 -c____a table.asm",
-                              "@STAGE@/bin/lkq3v0 @STAGE@/lib/s0l.rel main.rel  util.rel  "
-                              "table.rel  -bcl0.lib -s -odemo.lmf -pdemo.map -kp",
+                              "@STAGE@/bin/lkq3v0 @STAGE@/lib/s0l.rel main.rel util.rel "
+                              "table.rel -bcl0.lib -s -odemo.lmf -pdemo.map -kp",
                               "@STAGE@/bin/ocq3v0 demo.lmf -nu"}));
     std::string log = Slurp(dir / "demo/demo.plg");
     EXPECT_NE(log.find("\nBuild Total error(s) : 0  Total warning(s) : 0 \n"), std::string::npos)
@@ -152,8 +162,8 @@ TEST_F(BuildChain, ProjectToHexThenUpToDateThenOneHeaderNewer) {
     Build();
     EXPECT_EQ(Commands(), (std::vector<std::string>{
                               "@STAGE@/bin/ccq3v0 -cq3v0a12 main.c",
-                              "@STAGE@/bin/lkq3v0 @STAGE@/lib/s0l.rel main.rel  util.rel  "
-                              "table.rel  -bcl0.lib -s -odemo.lmf -pdemo.map -kp",
+                              "@STAGE@/bin/lkq3v0 @STAGE@/lib/s0l.rel main.rel util.rel "
+                              "table.rel -bcl0.lib -s -odemo.lmf -pdemo.map -kp",
                               "@STAGE@/bin/ocq3v0 demo.lmf -nu"}));
     ExpectResults("24", "4D");
 }

@@ -10,6 +10,7 @@
 #include "ide/project/testing/recording_host.h"
 #include "ide/project/testing/staged_chain.h"
 #include "ide/project/workspace.h"
+#include "platform/make_text.h"
 #include "platform/process.h"
 #include "platform/scratch_dir_for_tests.h"
 
@@ -18,6 +19,7 @@
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
+#include <regex>
 #include <sstream>
 
 namespace q3v::ide {
@@ -64,6 +66,12 @@ class WholeChain : public ::testing::Test {
         ASSERT_FALSE(stage.empty());
         bin = stage + "/bin";
         host.programDir = bin;
+        if (!toolFolder.empty()) {
+            // The environment's installation: the staged tree reached through this name (the
+            // plug-ins lie beside the tool folder).
+            fs::create_directory_symlink(stage, dir / toolFolder);
+            host.programDir = dir / toolFolder + "/bin";
+        }
         tools = testing::RegisterShippedSeries(
             host.registry, std::string(Q3V_SOURCE_DIR) + "/data/registry/q3v0.reg", stage);
         ASSERT_EQ(tools.size(), 7u);
@@ -94,7 +102,7 @@ class WholeChain : public ::testing::Test {
                   "    results[2] = results[0] * SCALE;\n"
                   "}\n");
         dir.write("demo/ports.inc", "; The value added to every sum.\nBIAS\tEQU\t5\n");
-        dir.write("demo/util.asm",
+        dir.write("demo/" + utilSource,
                   "; unsigned char add_biased(const unsigned char *p, unsigned char n): the sum\n"
                   "; of n bytes plus BIAS. p comes in AX, n on the stack; the result goes in C.\n"
                   "$INCLUDE(ports.inc)\n"
@@ -121,7 +129,8 @@ class WholeChain : public ::testing::Test {
 
         std::string prj = "[VorazorOvazeri]\r\nVersion=5.00\r\nPath=" + dir / "demo/" +
                           "\r\nTitle=demo\r\nSeries=Q3V0.OX\r\nDevice=Q3V0Z12\r\n"
-                          "[SrcFile]\r\nSource1=main.c\r\nSource2=util.asm\r\nSource3=calc.s\r\n" +
+                          "[SrcFile]\r\nSource1=main.c\r\nSource2=" + utilSource +
+                          "\r\nSource3=" + calcSource + "\r\n" +
                           OptionSets(0, stage) + OptionSets(1, stage);
         dir.write("demo/demo.prj", prj);
         dir.write("w.prw", "[System]\r\nSystem1=G1\r\n[G1]\r\nProject1=demo/demo.prj\r\n");
@@ -134,7 +143,7 @@ class WholeChain : public ::testing::Test {
     }
     // calc.s: count_big, the structured loop over its table; `first` is the table's first byte.
     void writeCalc(const std::string& first) {
-        dir.write("demo/calc.s",
+        dir.write("demo/" + calcSource,
                   "; unsigned char count_big(void): how many bytes of the table are 80H or above,\n"
                   "; returned in C.\n"
                   "\tNAME\tCALC\n"
@@ -169,7 +178,9 @@ class WholeChain : public ::testing::Test {
         std::vector<std::string> out;
         std::istringstream in(Log());
         for (std::string line; std::getline(in, line);) {
-            if (line.rfind(stage, 0) != 0) continue;
+            if (line.rfind(stage, 0) != 0 && line.rfind("\"" + stage, 0) != 0 &&
+                line.rfind("\"" + host.programDir, 0) != 0)
+                continue;
             if (!line.empty() && line.back() == '\r') line.pop_back();
             out.push_back(Neutral(line));
         }
@@ -179,7 +190,15 @@ class WholeChain : public ::testing::Test {
         // The linker names the start-up object relative to the project folder.
         ReplaceAll(text, fs::path(stage).lexically_relative(dir / "demo").string(), "@STAGE@");
         ReplaceAll(text, stage, "@STAGE@");
+        // The folders also as a makefile's rules name them (blanks escaped).
+        ReplaceAll(text, platform::make_escape(dir.path()).value_or(dir.path()), "@W@");
+        ReplaceAll(text, platform::make_escape(stage).value_or(stage), "@STAGE@");
         ReplaceAll(text, dir.path(), "@W@");
+        // A staged tree with a blank in its path (a clone in such a folder) puts the tools'
+        // and its files' paths in double quotes: the words as a tree without one gives them.
+        if (stage.find(' ') != std::string::npos)
+            text = std::regex_replace(text, std::regex(R"re("((@STAGE@|\$\(TOOLDIR\))/[^"\s]*)")re"),
+                                      "$1");
         return text;
     }
     // A written file against its reviewed copy in testdata/whole_chain.
@@ -230,7 +249,18 @@ class WholeChain : public ::testing::Test {
         return out;
     }
     bool Has(const std::string& file) { return fs::exists(dir / ("demo/" + file)); }
+    // GNU make on the written makefile in a copy of the project without any output: every
+    // goal is made (the lists named here), the hex file byte for byte the environment's and
+    // right on the simulator, and a second run finds everything up to date. The make run,
+    // its output neutral.
+    platform::RunResult MakeCleanCopy(const std::vector<std::string>& lists);
 
+    // The assembler and the structured-assembler source of the project; the environment's
+    // installation below the scratch folder when set (else the staged tree), its bin folder
+    // the tool folder.
+    std::string utilSource = "util.asm";
+    std::string calcSource = "calc.s";
+    std::string toolFolder;
     platform::testing::ScratchDir dir;
     std::string stage, bin;
     std::vector<std::string> tools;
@@ -287,7 +317,7 @@ TEST_F(WholeChain, SourcesToHexListsAndLibraryThenUpToDateThenOneSourceNewer) {
             << list << ": " << text.substr(line, label - line + 12);
     }
     // The library's list ("-public") names the publics of the three modules.
-    const std::string log = Log();
+    const std::string log = Neutral(Log());
     const size_t listed = log.find("lbq3v0e main.sub");
     ASSERT_NE(listed, std::string::npos);
     for (const char* name : {"_main", "_results", "_table", "_add_biased", "_count_big"})
@@ -315,14 +345,7 @@ TEST_F(WholeChain, SourcesToHexListsAndLibraryThenUpToDateThenOneSourceNewer) {
     ExpectResults("29027B");
 }
 
-// The makefile the environment wrote, run by GNU make on a copy of the project without any
-// output: every goal is made, the hex file byte for byte the environment's, and a second run
-// finds everything up to date.
-TEST_F(WholeChain, TheWrittenMakefileBuildsACleanCopyWithGnuMake) {
-    if (!fs::exists("/usr/bin/make"))
-        GTEST_SKIP() << "no GNU make";
-    Build();
-    ASSERT_EQ(engine.GetErrorFlag(), 0) << Log();
+platform::RunResult WholeChain::MakeCleanCopy(const std::vector<std::string>& lists) {
     const fs::path copy = dir / "copy";
     fs::create_directories(copy);
     for (const auto& e : fs::recursive_directory_iterator(dir / "demo")) {
@@ -345,22 +368,19 @@ TEST_F(WholeChain, TheWrittenMakefileBuildsACleanCopyWithGnuMake) {
         return platform::run_process(o);
     };
     platform::RunResult r = make({});
-    ASSERT_EQ(r.exit_code, 0) << r.output << Slurp(copy / "demo.mak");
-    for (const char* f : {"out/demo.lmf", "lib/demo.lib", "lst/main.p", "lst/util.p", "lst/calc.p"})
+    EXPECT_EQ(r.exit_code, 0) << r.output << Slurp(copy / "demo.mak");
+    r.output = Neutral(r.output);
+    for (const std::string& f : lists)
+        EXPECT_TRUE(fs::exists(copy / f)) << f << "\n" << r.output;
+    for (const char* f : {"out/demo.lmf", "lib/demo.lib"})
         EXPECT_TRUE(fs::exists(copy / f)) << f << "\n" << r.output;
     const std::string hex = Slurp(copy / "out/demo.hex");
-    ASSERT_FALSE(hex.empty()) << r.output;
+    EXPECT_FALSE(hex.empty()) << r.output;
     EXPECT_EQ(hex, Slurp(dir / "demo/out/demo.hex"));
-    // Each command once: the compiler and the assembler run once for main.c.
-    for (const char* once : {"ccq3v0 -fmain.pcc", "raq3v0 -fmain.pra"}) {
-        size_t first = r.output.find(once);
-        ASSERT_NE(first, std::string::npos) << once << "\n" << r.output;
-        EXPECT_EQ(r.output.find(once, first + 1), std::string::npos) << once << "\n" << r.output;
-    }
     EXPECT_EQ(make({"-q"}).exit_code, 0) << "not up to date after the build";
 
     const std::string at = MapAddress(Slurp(copy / "out/demo.map"), "_results");
-    ASSERT_FALSE(at.empty());
+    EXPECT_FALSE(at.empty());
     platform::ProcessOptions o;
     o.argv = {bin + "/q3vsim", "-d",       copy / "my dev/dq3v0z12.q3v",
               "out/demo.hex",  "--expect", at + "=29037B"};
@@ -368,6 +388,59 @@ TEST_F(WholeChain, TheWrittenMakefileBuildsACleanCopyWithGnuMake) {
     o.capture_output = true;
     platform::RunResult sim = platform::run_process(o);
     EXPECT_EQ(sim.exit_code, 0) << sim.output;
+    return r;
+}
+
+// The makefile the environment wrote, run by GNU make on a copy of the project without any
+// output.
+TEST_F(WholeChain, TheWrittenMakefileBuildsACleanCopyWithGnuMake) {
+    if (!fs::exists("/usr/bin/make"))
+        GTEST_SKIP() << "no GNU make";
+    Build();
+    ASSERT_EQ(engine.GetErrorFlag(), 0) << Log();
+    platform::RunResult r = MakeCleanCopy({"lst/main.p", "lst/util.p", "lst/calc.p"});
+    // Each command once: the compiler and the assembler run once for main.c.
+    for (const char* once : {"ccq3v0 -fmain.pcc", "raq3v0 -fmain.pra"}) {
+        size_t first = r.output.find(once);
+        ASSERT_NE(first, std::string::npos) << once << "\n" << r.output;
+        EXPECT_EQ(r.output.find(once, first + 1), std::string::npos) << once << "\n" << r.output;
+    }
+}
+
+// Sources whose names hold a blank and Japanese, and a tool folder with a blank: the
+// environment builds them (and finds them up to date after), and GNU make reads the names of
+// the makefile it wrote as the same files and starts the tools it names.
+class WholeChainNames : public WholeChain {
+  protected:
+    WholeChainNames() {
+        utilSource = "sum util.asm";
+        calcSource = "表 計算.s";
+        toolFolder = "my tools";
+    }
+};
+
+TEST_F(WholeChainNames, TheEnvironmentAndGnuMakeBuildTheSameHex) {
+    Build();
+    ASSERT_EQ(engine.GetErrorFlag(), 0) << Log();
+    ExpectResults("29037B");
+    for (const char* f : {"obj/sum util.rel", "obj/表 計算.rel", "lst/sum util.p", "lst/表 計算.p"})
+        EXPECT_TRUE(Has(f)) << f << "\n" << Log();
+    const std::string makefile = Slurp(dir / "demo/demo.mak");
+    EXPECT_NE(makefile.find("obj/sum\\ util.rel : sum\\ util.asm $(DEP_sum_util_asm)"),
+              std::string::npos)
+        << makefile;
+    EXPECT_NE(makefile.find(" lst/表\\ 計算.p "), std::string::npos) << makefile;
+    EXPECT_NE(makefile.find("TOOLDIR = " + dir / "my tools/bin\r\n"), std::string::npos) << makefile;
+    EXPECT_NE(makefile.find("RA = \"$(TOOLDIR)/raq3v0\"\r\n"), std::string::npos) << makefile;
+    EXPECT_NE(Log().find("\"" + dir / "my tools/bin/raq3v0\" -f\"sum util.pra\""),
+              std::string::npos)
+        << Log();
+    Build();
+    EXPECT_TRUE(Commands().empty()) << Log();
+    if (!fs::exists("/usr/bin/make"))
+        GTEST_SKIP() << "no GNU make";
+    platform::RunResult r = MakeCleanCopy({"lst/main.p", "lst/sum util.p", "lst/表 計算.p"});
+    EXPECT_NE(r.output.find("-f\"sum util.pra\""), std::string::npos) << r.output;
 }
 
 TEST_F(WholeChain, ReleaseModeOfEveryPluginThenASaveKeepsEveryRule) {

@@ -2,7 +2,8 @@
 // one-source makefile of the compile command, and the clean command.
 //
 // Values the workspace puts into a makefile are made safe: a '$' is written "$$" (the engine
-// reads it back as one '$'), and a title or path holding CR, LF or '#' (which would end the
+// reads it back as one '$'), a blank in a file name of a rule or GOAL "\ " as GNU make reads
+// it, and a title or path holding CR, LF or '#' (which would end the
 // line or start a comment), or a source or include name holding ';' as well (the tools'
 // parameter files end a line there), stops the writing with E1711 naming it before any file
 // is written. So does an output that is one of the build's inputs, with F0132. Both makefiles are
@@ -35,6 +36,12 @@ constexpr const char* kShell = "/bin/sh";
 constexpr const char* kWorkFileName = "_MK_WORK.WRK";
 
 std::string Dollars(std::string_view s) { return platform::make_dollars(s); }
+
+// A file name as a rule names it (blanks escaped for make); the text was checked before.
+std::string MakeName(std::string_view s) {
+    auto name = platform::make_escape(s, platform::MakeText::name);
+    return name ? *name : Dollars(s);
+}
 
 // True when the text cannot stand in the makefile as it is (make_text.h).
 bool Unsafe(std::string_view s, platform::MakeText kind) {
@@ -309,7 +316,7 @@ bool CWorkSpace::GenerateMakeFile(bool force) {
     // GOAL needs every file the build ends with, named as the rules name them.
     if (!goal.empty()) {
         if (goalTargets.empty())
-            goalTargets.push_back(Dollars(NamedPart(goal, prjDir)));
+            goalTargets.push_back(MakeName(NamedPart(goal, prjDir)));
         p.macros += "GOAL :";
         for (const std::string& t : goalTargets)
             p.macros += " " + t;
@@ -412,7 +419,7 @@ bool CWorkSpace::GenerateFileMakeFile(std::string_view source) {
     CToolDLL::WriteObjsMacro(p.macros, objects);
     tools.WriteDepMacro(ctx, p.macros, src, &includes, depName);
     if (!goal.empty() && !Unsafe(goal, platform::MakeText::name))
-        p.macros += "GOAL : " + Dollars(goal) + "\r\n\r\n";
+        p.macros += "GOAL : " + MakeName(goal) + "\r\n\r\n";
     std::string rules;
     if (!work.ReadAll(rules) || !WriteReplacing(*makefile, p.macros + rules)) {
         host_.ShowMessageBox(msg::kF0101, 0, {*makefile}, kMbIconError);

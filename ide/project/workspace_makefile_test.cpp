@@ -5,6 +5,7 @@
 #include "ide/project/workspace.h"
 #include "ide/project/testing/files.h"
 #include "ide/project/testing/recording_host.h"
+#include "platform/make_text.h"
 #include "platform/scratch_dir_for_tests.h"
 
 #include <cstdlib>
@@ -64,11 +65,12 @@ struct MakefileGen : ::testing::Test {
         entry->data.AddFile(p, kKindSource);
     }
     void Includes(const std::string& text) { dir.write("lib/cc.inc", text); }
-    // The file with the scratch folder written as @DIR@.
+    // The file with the scratch folder written as @DIR@ (also as a makefile's rules name it).
     std::string Read(const std::string& path) {
         std::string s = Slurp(path);
-        for (size_t at; (at = s.find(dir.path())) != std::string::npos;)
-            s.replace(at, dir.path().size(), "@DIR@");
+        for (const std::string& d : {platform::make_escape(dir.path()).value_or(dir.path()), dir.path()})
+            for (size_t at; (at = s.find(d)) != std::string::npos;)
+                s.replace(at, d.size(), "@DIR@");
         return s;
     }
     void ExpectGolden(const std::string& file, const std::string& golden) {

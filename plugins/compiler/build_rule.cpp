@@ -192,7 +192,7 @@ bool ComposeRule(const RuleInput& in, const RuleParts& parts, std::string_view d
     // Names as the tools read them (parameter files) and as the makefile carries them.
     const std::string source =
         plugin::RuleNameOrPath(plugin::MakeAbsolutePath(dir, in.source), dir);
-    const std::string object = plugin::DoubleDollars(plugin::RuleNameOrPath(parts.object, dir));
+    const std::string object = plugin::MakeRuleName(plugin::RuleNameOrPath(parts.object, dir));
     std::string asm_source;
     if (parts.assembler) {
         std::string a = parts.asm_source;
@@ -200,13 +200,13 @@ bool ComposeRule(const RuleInput& in, const RuleParts& parts, std::string_view d
             a += '.';
         asm_source = plugin::RuleNameOrPath(a, dir);
     }
-    const std::string rule_source = plugin::DoubleDollars(source);
-    const std::string rule_asm_source = plugin::DoubleDollars(asm_source);
+    const std::string rule_source = plugin::MakeRuleName(source);
+    const std::string rule_asm_source = plugin::MakeRuleName(asm_source);
     const std::string pcc = in.pcc.substr(in.pcc.find_last_of('/') + 1);
     const std::string pra = in.pra.substr(in.pra.find_last_of('/') + 1);
     std::string cc = "$(CC) " + plugin::DoubleDollars(parts.compiler);
     std::string ra = "$(RA) " + plugin::DoubleDollars(parts.assembler_operands) + " " +
-                     rule_asm_source;
+                     plugin::DoubleDollars(asm_source);
     if (in.parameter_files) {
         if (!plugin::WriteWholeFile(in.pcc, ParameterFileText(parts.compiler))) {
             failed = in.pcc;

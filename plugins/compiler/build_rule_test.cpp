@@ -95,7 +95,7 @@ TEST_F(Rule, ObjectNamesFromTheOutputEntry) {
         {"out/name..", true, "@W@/out/name.", "out/name."},
         {"out/name", true, "@W@/out/name.rel", "out/name.rel"},
         {"out/", true, "@W@/out/main.rel", "out/main.rel"},
-        {"my objs/m.o", true, "@W@/my objs/m.o", "\"my objs/m.o\""},
+        {"my objs/m.o", true, "@W@/my objs/m.o", "my\\ objs/m.o"}, // escaped for make
     };
     for (const auto& c : cases) {
         const COptionSet set = Set([&](COptionSet& s) { s.SetItem(kOutobjectcmb, 0, c.entry); });
@@ -233,7 +233,8 @@ TEST_F(Rule, SourcesOutsideTheProjectAndWithBlanks) {
     in.pcc = dir / "m a.pcc";
     const COptionSet set = Set();
     const std::string up = "\"../other dir/m a.c\"";
-    EXPECT_EQ(Make(set), "\"m a.rel\" : " + up + " $(DEP_main)|\t$(CC) -f\"m a.pcc\"");
+    // The rule names the files as make reads them, the parameter file as the tools do.
+    EXPECT_EQ(Make(set), "m\\ a.rel : ../other\\ dir/m\\ a.c $(DEP_main)|\t$(CC) -f\"m a.pcc\"");
     EXPECT_EQ(Slurp(in.pcc), "-cq3v0a12\r\n-y\"" + dir.path() + "/dev dir/\"\r\n-d\"X=a b\"\r\n" +
                                  up + "\r\n");
 }

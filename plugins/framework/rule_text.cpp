@@ -24,10 +24,17 @@ std::string ToolMacroLine(std::string_view macro, std::string_view tool_folder,
     const std::string tools = WithoutSeparator(std::string(tool_folder));
     const std::string found = WithoutSeparator(std::string(found_folder));
     const std::string head = std::string(macro) + " = ";
+    const std::string path = platform::join_path(found, tool_name);
+    // The macro starts every command of the tool: a path with a blank is one word only in
+    // double quotes (for the shell of make and for the environment's own reader alike).
+    const auto quoted = [&](std::string text) {
+        return path.find_first_of(" \t") == std::string::npos ? text : "\"" + text + "\"";
+    };
     if (!tools.empty() && found.compare(0, tools.size(), tools) == 0 &&
         (found.size() == tools.size() || found[tools.size()] == '/'))
-        return head + "$(TOOLDIR)" + found.substr(tools.size()) + "/" + std::string(tool_name);
-    return head + platform::join_path(found, tool_name);
+        return head + quoted("$(TOOLDIR)" + found.substr(tools.size()) + "/" +
+                             std::string(tool_name));
+    return head + quoted(path);
 }
 
 std::string OutputPath(std::string_view spec, std::string_view project_dir,
@@ -204,6 +211,15 @@ StringList SplitWords(std::string_view text) {
 
 std::string DoubleDollars(std::string_view text) {
     return platform::make_dollars(text);
+}
+
+std::string MakeRuleName(std::string_view name) {
+    while (!name.empty() && name.front() == '"')
+        name.remove_prefix(1);
+    while (!name.empty() && name.back() == '"')
+        name.remove_suffix(1);
+    const auto escaped = platform::make_escape(name, platform::MakeText::name);
+    return escaped ? *escaped : platform::make_dollars(name);
 }
 
 } // namespace q3v::plugin

@@ -11,7 +11,8 @@
 namespace q3v::plugin {
 
 // "MACRO = $(TOOLDIR)/sub/name" when the tool was found in the tool folder or below it,
-// else "MACRO = folder/name". An empty tool folder matches nothing.
+// else "MACRO = folder/name"; the value in double quotes when the tool's path holds a blank.
+// An empty tool folder matches nothing.
 std::string ToolMacroLine(std::string_view macro, std::string_view tool_folder,
                           std::string_view found_folder, std::string_view tool_name);
 
@@ -69,6 +70,10 @@ StringList SplitWords(std::string_view text);
 size_t QuotedWordEnd(std::string_view text, size_t pos);
 // Every '$' doubled, so make takes the text as it stands.
 std::string DoubleDollars(std::string_view text);
+// A name (as RuleName gives it, quotes and all) as a rule's target or prerequisite and the
+// macros of such names carry it: '$' doubled and blanks escaped with a backslash, the form
+// make reads as one word (commands keep the quoted form, for the shell).
+std::string MakeRuleName(std::string_view name);
 
 // "target : source deps\r\n\tcommand": the rule's two lines.
 std::string RuleText(std::string_view target, std::string_view source, std::string_view deps,

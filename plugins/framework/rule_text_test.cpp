@@ -21,6 +21,10 @@ TEST(RuleText, ToolMacroLine) {
         {"/opt/q3v0/bin", "/opt/q3v0/bin2", "RA = /opt/q3v0/bin2/raq3v0"},
         {"", "/usr/bin", "RA = /usr/bin/raq3v0"},
         {"/OPT/q3v0/bin", "/opt/q3v0/bin", "RA = /opt/q3v0/bin/raq3v0"},
+        // A blank in the tool's path: the command's first word stays whole.
+        {"/opt/my tools/bin", "/opt/my tools/bin", "RA = \"$(TOOLDIR)/raq3v0\""},
+        {"/opt/my tools/bin", "/opt/my tools/bin/ツール", "RA = \"$(TOOLDIR)/ツール/raq3v0\""},
+        {"/opt/q3v0/bin", "/home/a b/bin", "RA = \"/home/a b/bin/raq3v0\""},
     };
     for (const auto& c : cases)
         EXPECT_EQ(ToolMacroLine("RA", c.tools, c.found, "raq3v0"), c.line) << c.found;
@@ -94,6 +98,11 @@ TEST(RuleText, NamesInTheRule) {
     EXPECT_EQ(DeviceFolder("/my dev/dq3v0a12.q3v"), "\"/my dev/\"");
     EXPECT_EQ(RuleText("main.rel", "main.asm", "$(DEP_main)", "$(RA) -fmain.pra"),
               "main.rel : main.asm $(DEP_main)\r\n\t$(RA) -fmain.pra");
+    // In a rule's target and prerequisites: the name make reads as one word.
+    EXPECT_EQ(MakeRuleName(RuleName("/p/my obj/main.rel", "/p")), "my\\ obj/main.rel");
+    EXPECT_EQ(MakeRuleName(RuleNameOrPath("/q r/表 計算.s", "rel")), "/q\\ r/表\\ 計算.s");
+    EXPECT_EQ(MakeRuleName("obj/$x.rel"), "obj/$$x.rel");
+    EXPECT_EQ(MakeRuleName("main.rel"), "main.rel");
 }
 
 } // namespace

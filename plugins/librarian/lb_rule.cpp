@@ -91,7 +91,7 @@ int ComposeLibraryRule(const LibRuleInput& in, std::string& rule, LibFault& faul
     while (!command.empty() && command.back() == ' ')
         command.pop_back();
     rule =
-        plugin::DoubleDollars(target) + " : $(OBJS)\r\n\t$(LB) " + plugin::DoubleDollars(command);
+        plugin::MakeRuleName(target) + " : $(OBJS)\r\n\t$(LB) " + plugin::DoubleDollars(command);
     if (rule.size() >= QV_RULE_TEXT) {
         rule.clear();
         return -1;

@@ -170,7 +170,7 @@ TEST(LbRule, RuleAndSubcommandFile) {
          "out/mylib.a : $(OBJS)\r\n\t$(LB) a.sub -y@D@/", "a.sub",
          "C out/mylib.a|A out/mylib.a a.rel|"},
         {"a blank in the library path", "my lib/demo", 1, 0, "", " \"my obj/x y.rel\"\tb.rel\n",
-         "\"my lib/demo.lib\" : $(OBJS)\r\n\t$(LB) \"x y.sub\" -y@D@/", "x y.sub",
+         "my\\ lib/demo.lib : $(OBJS)\r\n\t$(LB) \"x y.sub\" -y@D@/", "x y.sub",
          "C \"my lib/demo.lib\"|A \"my lib/demo.lib\" \"my obj/x y.rel\"|"
          "A \"my lib/demo.lib\" b.rel|L \"my lib/demo.lib\"|"},
         {"LIST with PUB and LISTNAME", "demo.lib", 1, 1, "lst/my demo.lst", "a.rel",

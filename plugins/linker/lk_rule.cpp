@@ -201,7 +201,7 @@ int ComposeLinkRule(const LinkInput& in, std::string_view objects, const std::st
     const std::string base = FirstObjectBase(objects);
     const std::string plk_name = base + ".plk";
     const std::string plk = plugin::ParameterFileName(dir, base, ".plk");
-    const std::string head = DoubleDollars(target) + " : $(OBJS)\r\n\t$(LK) ";
+    const std::string head = plugin::MakeRuleName(target) + " : $(OBJS)\r\n\t$(LK) ";
 
     if (in.parameter_file) {
         const std::string options = Options(in, "\n");

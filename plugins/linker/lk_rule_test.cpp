@@ -49,15 +49,16 @@ struct Fixture {
 TEST(LinkRule, UserOutputWordReplacedWhereTheScannerEndedIt) {
     struct Case {
         const char* line;
-        const char* target;
+        const char* target;   // as the linker gets it
+        const char* rule;     // as the rule names it
         const char* map;      // named after the load module, not the start-up object
         const char* plk_line; // the line as the linker gets it
     };
     const Case cases[] = {
-        {"-kp -o\"q.lmf\" -w0", "q.lmf", "q.map", "-kp\r\n-oq.lmf -w0\r\n"},
-        {"-o\"out dir/q.lmf\" -w2", "\"out dir/q.lmf\"", "\"out dir/q.map\"",
+        {"-kp -o\"q.lmf\" -w0", "q.lmf", "q.lmf", "q.map", "-kp\r\n-oq.lmf -w0\r\n"},
+        {"-o\"out dir/q.lmf\" -w2", "\"out dir/q.lmf\"", "out\\ dir/q.lmf", "\"out dir/q.map\"",
          "-o\"out dir/q.lmf\" -w2\r\n"},
-        {"-oplain -j", "plain.lmf", "plain.map", "-oplain.lmf -j\r\n"},
+        {"-oplain -j", "plain.lmf", "plain.lmf", "plain.map", "-oplain.lmf -j\r\n"},
     };
     for (const Case& c : cases) {
         Fixture f;
@@ -67,7 +68,7 @@ TEST(LinkRule, UserOutputWordReplacedWhereTheScannerEndedIt) {
         f.in.startup = f.dir.path() + "/s0l.rel";
         std::string rule, failed;
         ASSERT_EQ(f.Rule("main.rel", rule, failed), 0) << c.line;
-        EXPECT_EQ(rule, std::string(c.target) + " : $(OBJS)\r\n\t$(LK) -fmain.plk") << c.line;
+        EXPECT_EQ(rule, std::string(c.rule) + " : $(OBJS)\r\n\t$(LK) -fmain.plk") << c.line;
         const std::string plk = ReadAll(f.dir.path() + "/main.plk");
         EXPECT_EQ(plk, "-y\"/dev folder/\"\r\n-o" + std::string(c.target) + "\r\n-p" + c.map +
                            "\r\ns0l.rel\r\n-s\r\n" + c.plk_line + "main.rel\r\n")

@@ -92,7 +92,7 @@ int ComposeListRules(const ListRuleInput& in, std::string& rules, RuleFault& fau
         const std::string plc_path = plugin::AppendBackslash(dir) + plc;
 
         std::string rule;
-        const std::string deps = "$(OBJS) " + plugin::DoubleDollars(M);
+        const std::string deps = "$(OBJS) " + plugin::MakeRuleName(M);
         if (in.command_file) {
             std::vector<std::string> lines = {"-r" + O, "-l" + M};
             lines.insert(lines.end(), user_lines->begin(), user_lines->end());
@@ -106,7 +106,7 @@ int ComposeListRules(const ListRuleInput& in, std::string& rules, RuleFault& fau
                 fault = {kMsgCannotWrite, plc_path};
                 return -1;
             }
-            rule = plugin::RuleText(plugin::DoubleDollars(T), plugin::DoubleDollars(L), deps,
+            rule = plugin::RuleText(plugin::MakeRuleName(T), plugin::MakeRuleName(L), deps,
                                     "$(LCNV) -f" + plugin::DoubleDollars(plugin::QuoteIfBlank(plc)));
         } else {
             plugin::RemoveStaleFile(plc_path);
@@ -115,7 +115,7 @@ int ComposeListRules(const ListRuleInput& in, std::string& rules, RuleFault& fau
                 if (!w.empty())
                     command += w + " ";
             command += L;
-            rule = plugin::RuleText(plugin::DoubleDollars(T), plugin::DoubleDollars(L), deps,
+            rule = plugin::RuleText(plugin::MakeRuleName(T), plugin::MakeRuleName(L), deps,
                                     "$(LCNV) " + plugin::DoubleDollars(command.substr(8)));
         }
         rule += "\r\n\r\n";

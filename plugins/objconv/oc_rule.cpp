@@ -133,7 +133,7 @@ int ComposeHexRule(const HexRuleInput& in, std::string& rule, HexFault& fault) {
     const std::string poc = plugin::GetFileBaseName(load_module) + ".poc";
     const std::string poc_path = plugin::AppendBackslash(dir) + poc;
     const std::string head =
-        plugin::DoubleDollars(H) + " : " + plugin::DoubleDollars(M) + "\r\n\t$(OC) ";
+        plugin::MakeRuleName(H) + " : " + plugin::MakeRuleName(M) + "\r\n\t$(OC) ";
 
     if (in.command_file) {
         const auto words = OptionLines(in, AsIs, fault);

@@ -57,7 +57,7 @@ TEST(OcHexPath, TargetsAsFileOrFolderTheSameForRuleAndName) {
         const char* target;    // history 201 entry 0 ("" none)
         const char* user_file; // the "-f" file's text ("" none)
         const char* hex;       // below the project folder
-        const char* rule_name; // the rule's target
+        const char* rule_name; // the rule's target, as make reads it
     };
     const Case cases[] = {
         {"no target", "", "", "prog.hex", "prog.hex"},
@@ -66,9 +66,9 @@ TEST(OcHexPath, TargetsAsFileOrFolderTheSameForRuleAndName) {
         {"a file without extension", "a/b", "", "a/b.hex", "a/b.hex"},
         {"a file with its extension", "a/b.x", "", "a/b.x", "a/b.x"},
         {"a final dot", "a/b.", "", "a/b.", "a/b."},
-        {"a blank in the name", "my hex/p", "", "my hex/p.hex", "\"my hex/p.hex\""},
+        {"a blank in the name", "my hex/p", "", "my hex/p.hex", "my\\ hex/p.hex"},
         {"the user's -o wins, the last of them", "other.hex",
-         "-oignored.hex ; first\r\n-s\r\n-o\"y dir/y.hex\"\r\n", "y dir/y.hex", "\"y dir/y.hex\""},
+         "-oignored.hex ; first\r\n-s\r\n-o\"y dir/y.hex\"\r\n", "y dir/y.hex", "y\\ dir/y.hex"},
         {"a user file without -o keeps the set's", "set.hex", "-s\n", "set.hex", "set.hex"},
         // Divided for flash: the converter writes the boot and the flash part, no ".hex".
         {"-zf in the user's file", "", "-zf\r\n", "prog.hxb", "prog.hxb"},

@@ -212,7 +212,7 @@ StRule MakeStRule(const StRuleInput& in, std::string_view deps) {
         if (!check(st_command, "\r\n") || !check(ra_command, "\r\n"))
             return r;
     }
-    r.text = plugin::DoubleDollars(object) + " : " + plugin::DoubleDollars(source) + " " +
+    r.text = plugin::MakeRuleName(object) + " : " + plugin::MakeRuleName(source) + " " +
              std::string(deps) + std::string(kCrLf) + "\t" + st_command + std::string(kCrLf) +
              "\t" + ra_command;
     return r;

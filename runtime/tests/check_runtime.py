@@ -316,7 +316,7 @@ def cmd_library(tools, obj_dir, epoch, files=NORMAL_FILES, table=None):
         publics = ""
         for lib in libs:
             _, out = tools.run(["lbq3v0"], work.dir,
-                               stdin=f"LIST -PUBLICS {os.path.join(tools.lib, lib + '.lib')}\nEXIT\n")
+                               stdin=f"LIST -PUBLICS \"{os.path.join(tools.lib, lib + '.lib')}\"\nEXIT\n")
             publics += out
         names = set(re.findall(r"[@_?A-Za-z0-9]+", publics))
         if readme_table(marker) != contract_table(table):
@@ -344,7 +344,8 @@ def cmd_library(tools, obj_dir, epoch, files=NORMAL_FILES, table=None):
             for line in lines:
                 words = line.split()
                 if words and words[0] in ("CREATE", "ADD"):
-                    words[1] = target
+                    # A work folder with a blank (TMPDIR): the name in double quotes.
+                    words[1] = f'"{target}"' if " " in target else target
                 cmds.append(" ".join(words))
             with open(work.path(lib + ".lbc"), "w") as f:
                 f.write("\n".join(cmds) + "\n")

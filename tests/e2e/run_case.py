@@ -20,11 +20,13 @@ from the run; review the difference before committing it.
 import argparse
 import difflib
 import os
+import re
 import shlex
 import shutil
 import subprocess
 import sys
 import tempfile
+import urllib.parse
 
 EPOCH = "1767225600"  # 2026-01-01 00:00:00 UTC
 
@@ -46,13 +48,62 @@ def read_steps(case):
 
 
 def mask_paths(data, paths):
-    """`data` (bytes) with each of `paths` (folder, placeholder) replaced by its placeholder.
-    The longer folders go first, so a folder inside another (the work folder below a
-    temporary folder inside the clone) is not half replaced by its parent's placeholder."""
-    for folder, placeholder in sorted(paths, key=lambda p: len(p[0]), reverse=True):
+    """`data` (bytes or text) with each of `paths` (folder, placeholder) replaced by its
+    placeholder. The longer folders go first, so a folder inside another (the work folder
+    below a temporary folder inside the clone) is not half replaced by its parent's
+    placeholder. A folder with a blank is also found in the form a makefile's rules name it
+    ("a\\ b"), and one with a blank or a non-ASCII name in the form of a file URL ("a%20b")."""
+    escaped = [(form(f), p) for f, p in paths for form in (make_escaped, url_path)
+               if f and form(f) != f]
+    for folder, placeholder in sorted(list(paths) + escaped, key=lambda p: len(p[0]),
+                                      reverse=True):
         if folder:
             data = data.replace(folder, placeholder)
     return data
+
+
+def url_path(folder):
+    """The folder (bytes or text) as the path of a file URL names it."""
+    quoted = urllib.parse.quote(folder, safe="/")
+    return quoted.encode("ascii") if isinstance(folder, bytes) else quoted
+
+
+def make_escaped(folder):
+    """The folder (bytes or text) as a makefile's rules name it: a blank or tab after a
+    backslash."""
+    if isinstance(folder, bytes):
+        return folder.replace(b" ", b"\\ ").replace(b"\t", b"\\\t")
+    return folder.replace(" ", "\\ ").replace("\t", "\\\t")
+
+
+def quote_blind(paths):
+    """A function that takes the double quotes away from every word that starts with the
+    placeholder of a folder holding a blank (and from "$(TOOLDIR)/..." then). The programs
+    quote such words because of the blank, and some quote them always: a golden and a run's
+    file are compared through it, so the goldens hold wherever the clone and the temporary
+    folder lie. Without such a folder, None."""
+    marks = [p for f, p in paths
+             if f and ((b" " in f or b"\t" in f) if isinstance(f, bytes) else (" " in f or "\t" in f))]
+    if not marks:
+        return None
+    marks = [m.decode("utf-8") if isinstance(m, bytes) else m for m in marks] + ["$(TOOLDIR)"]
+    pattern = re.compile('"((?:' + "|".join(re.escape(m) for m in marks) + ')[^"\\s]*)"')
+
+    def blind(data):
+        text = data.decode("utf-8", "surrogateescape")
+        return pattern.sub(r"\1", text).encode("utf-8", "surrogateescape")
+    return blind
+
+
+def work_parent():
+    """The folder the work folder is made in. Listings and maps fold their command lines at
+    fixed columns, and the work folder's path is in them: the goldens hold the folds of a
+    work folder "/tmp/q3v-e2e-XXXXXXXX". So it is made in /tmp wherever TMPDIR points (a
+    folder inside the clone, a path with a blank), the programs' own temporary folder staying
+    below TMPDIR; without a usable /tmp, in TMPDIR."""
+    if os.path.realpath("/tmp") == "/tmp" and os.access("/tmp", os.W_OK | os.X_OK):
+        return "/tmp"
+    return None
 
 
 def snapshot(root):
@@ -85,12 +136,16 @@ def write_goldens(exp_dir, written):
     print(f"updated {exp_dir}")
 
 
-def compare_goldens(exp_dir, written, only=None):
+def compare_goldens(exp_dir, written, blind=None, only=None):
     """True when `written` holds exactly the files of exp_dir (those `only` keeps, when
-    given); prints each difference."""
+    given); prints each difference. With `blind` (quote_blind), both sides are compared
+    through it."""
     expected = snapshot(exp_dir) if os.path.isdir(exp_dir) else {}
     if only is not None:
         expected = {k: v for k, v in expected.items() if only(k)}
+    if blind:
+        expected = {k: blind(v) for k, v in expected.items()}
+        written = {k: blind(v) for k, v in written.items()}
     ok = True
     for name in sorted(set(expected) | set(written)):
         if name not in written:
@@ -118,7 +173,7 @@ def main():
 
     # Real paths: the programs name their folders as the system gives them back (getcwd), so
     # a temporary folder reached through a link must be matched by its real name.
-    work = os.path.realpath(tempfile.mkdtemp(prefix="q3v-e2e-"))
+    work = os.path.realpath(tempfile.mkdtemp(prefix="q3v-e2e-", dir=work_parent()))
     try:
         if os.path.isdir(os.path.join(case, "files")):
             shutil.copytree(os.path.join(case, "files"), work, dirs_exist_ok=True)
@@ -185,7 +240,9 @@ def main():
             write_goldens(exp_dir, written)
             return 0
 
-        ok = compare_goldens(exp_dir, written)
+        ok = compare_goldens(exp_dir, written, quote_blind(
+            [(work, "@W@"), (a.bin, "@BIN@"), (a.stage, "@STAGE@"), (a.source, "@SOURCE@"),
+             (tmp, "@TMP@")]))
         if left_in_tmp:
             print("temporary files left behind: " + " ".join(left_in_tmp))
             ok = False

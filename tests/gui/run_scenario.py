@@ -30,6 +30,10 @@ A case is a folder below tests/gui with
              registry store and runtime folder: its own "scenario", "args" and "exit"
              (optional; "exit" defaults to the first run's);
              its transcript is "restart-transcript.txt", its shots <name>-restart
+  after.py   a script run with the work folder as its argument after the runs, before the
+             comparison: it turns a file whose bytes depend on the length of the work
+             folder's path (an offset that moves with a path in the file) into a text dump
+             of its fields (optional)
   store      the user's registry store after the runs is "store.txt"; each line of this
              file is a regular expression of value names whose values are masked (layout
              blobs that depend on the toolkit)
@@ -63,7 +67,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "e2e"))
-from run_case import EPOCH, compare_goldens, mask_paths, snapshot, write_goldens  # noqa: E402
+from run_case import (EPOCH, compare_goldens, mask_paths, quote_blind, snapshot,  # noqa: E402
+                      work_parent, write_goldens)
 
 
 def read_env(path, subst):
@@ -150,8 +155,10 @@ def main():
     exp_dir = os.path.join(case, "expected")
 
     # Real paths: the programs name their folders as the system gives them back (getcwd).
-    work = os.path.realpath(tempfile.mkdtemp(prefix="q3v-gui-"))
-    out = os.path.realpath(tempfile.mkdtemp(prefix="q3v-gui-out-"))
+    # Both folders lie in /tmp like the e2e work folder, wherever TMPDIR points: listings
+    # and maps fold the paths of the work folder and of the installation at fixed columns.
+    work = os.path.realpath(tempfile.mkdtemp(prefix="q3v-gui-", dir=work_parent()))
+    out = os.path.realpath(tempfile.mkdtemp(prefix="q3v-gui-out-", dir=work_parent()))
     wm = None
     try:
         if a.window_manager:
@@ -233,6 +240,12 @@ def main():
             results.append((transcript,) + run_once(folder, name, os.path.join(out, transcript))
                            + (read_exit(folder, want_exit),))
 
+        if os.path.exists(os.path.join(case, "after.py")):
+            r = subprocess.run([sys.executable, os.path.join(case, "after.py"), work],
+                               stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
+            if r.returncode != 0:
+                print("after.py failed:\n" + r.stdout.decode("utf-8", "backslashreplace"))
+                return 1
         written = {k: v for k, v in snapshot(work).items() if before.get(k) != v}
         if os.path.exists(os.path.join(case, "ignore")):
             with open(os.path.join(case, "ignore"), encoding="utf-8") as f:
@@ -287,12 +300,12 @@ def main():
                 print("goldens are rewritten by the run without the window manager")
                 return 0 if ok else 1
             ok = compare_goldens(exp_dir, {k: v for k, v in written.items() if kept(k)},
-                                 only=kept) and ok
+                                 quote_blind(paths), only=kept) and ok
         elif update:
             write_goldens(exp_dir, written)
             return 0 if ok else 1
         else:
-            ok = compare_goldens(exp_dir, written) and ok
+            ok = compare_goldens(exp_dir, written, quote_blind(paths)) and ok
         print(f"shots: {os.path.join(a.shots, a.name)}/index.html")
         if not ok:
             print("(Q3V_UPDATE_GOLDEN=1 rewrites the golden files)")

@@ -52,8 +52,9 @@ TEST(ListConverter, InterruptRemovesPartialOutput) {
     auto sh = [&](const std::string& cmd) {
         return std::system(("cd '" + dir.string() + "' && " + cmd + " >/dev/null").c_str());
     };
-    ASSERT_EQ(sh(bin + "q3vrelgen m.txt"), 0);
-    ASSERT_EQ(sh(bin + "lkq3v0 m.rel -s"), 0);
+    // The staged folder may hold a blank: its programs in single quotes.
+    ASSERT_EQ(sh("'" + bin + "q3vrelgen' m.txt"), 0);
+    ASSERT_EQ(sh("'" + bin + "lkq3v0' m.rel -s"), 0);
     // A long list keeps the run in pass 2 long enough to be interrupted there.
     {
         std::FILE* f = std::fopen((dir / "m.prn").c_str(), "w");

@@ -46,12 +46,13 @@ void COrvexStartup::ShowMessageBox(int messageId) { ShowMessageBoxWith(messageId
 namespace {
 
 // The "Keyword" section of the application's settings; the values are UTF-8, the keyword
-// list CP932.
+// list CP932. The keyword file's name is a path and stays as the file system names it.
 class RegistryKeywordStore : public KeywordSettingsStore {
 public:
     explicit RegistryKeywordStore(CRegistry& reg) : reg_(reg) {}
     std::string Get(const std::string& name) override {
         const std::string v = reg_.GetString("Keyword", name.c_str(), "");
+        if (name == "Keyword_File") return v;
         return platform::utf8_to_cp932(v).value_or(v);
     }
     void Set(const std::string& name, const std::string& value) override {

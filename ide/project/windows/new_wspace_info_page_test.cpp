@@ -417,7 +417,7 @@ TEST_F(InfoStepFixture, ADeviceRegisteredMeanwhileAppearsWhenTheDeviceListGetsTh
 
     // The installer registers D0 and tells the environment so.
     host.registry["DevS\\D0"] = "d0.dvf";
-    const std::string post = std::string(Q3VBUS_PATH) + " post --to " + name + " 0x9E0 0 0";
+    const std::string post = "'" + std::string(Q3VBUS_PATH) + "' post --to " + name + " 0x9E0 0 0";
     ASSERT_EQ(std::system(post.c_str()), 0);
     auto serve = [&](const platform::BusMessage& m, const platform::BusPeer&) {
         return link.OnMessage(m.msg, m.wparam, m.lparam, m.payload).value_or(0);

@@ -156,8 +156,9 @@ TEST_F(SheetFixture, SeriesAndDeviceAreLockedByAGroupOfTwoAndByAConnectedDebugge
 TEST_F(SheetFixture, TheDebuggerStandInLocksSeriesAndDevice) {
     EXPECT_FALSE(IsDebuggerConnected());
     const std::string log = P("bus.log");
-    const std::string command = std::string(Q3VBUS_PATH) +
-                                " debugger --record PIP_QuibHwnd.mem --background --for 20 --log " + log;
+    const std::string command = "'" + std::string(Q3VBUS_PATH) +
+                                "' debugger --record PIP_QuibHwnd.mem --background --for 20 --log '" +
+                                log + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     EXPECT_TRUE(IsDebuggerConnected());
     SettingsSheetHooks hooks;

@@ -52,8 +52,12 @@ inline std::string ReadAll(const std::filesystem::path& p) {
     return s.str();
 }
 
-// Compares a text with testdata/<name>.
-inline void ExpectGolden(const std::string& name, const std::string& got) {
+// Compares a text with testdata/<name>; a device folder with a blank (a clone in such a
+// folder) is quoted in the words, which the goldens name without.
+inline void ExpectGolden(const std::string& name, std::string got) {
+    for (const std::string quoted : {"\"@DEV@/\"", "\"@DEV@\""})
+        for (size_t at; (at = got.find(quoted)) != std::string::npos;)
+            got.replace(at, quoted.size(), quoted.substr(1, quoted.size() - 2));
     const std::filesystem::path p = std::filesystem::path(CC_TESTDATA) / name;
     if (std::getenv("Q3V_UPDATE_GOLDEN")) {
         std::ofstream(p, std::ios::binary) << got;

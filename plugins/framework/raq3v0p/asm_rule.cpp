@@ -183,7 +183,7 @@ AsmRule MakeAsmRule(const AsmRuleInput& in, std::string_view deps) {
         if (!check(command, "\r\n"))
             return r;
     }
-    r.text = plugin::DoubleDollars(object) + " : " + plugin::DoubleDollars(source) + " " +
+    r.text = plugin::MakeRuleName(object) + " : " + plugin::MakeRuleName(source) + " " +
              std::string(deps) + std::string(kCrLf) + "\t" + command;
     return r;
 }

@@ -179,7 +179,7 @@ TEST(AsmOptionWords, TheAssemblerTakesEveryText) {
             s.SetItem(kItemI, 0, "\"inc dir\"");
         q3v::platform::ProcessOptions o;
         o.argv = q3v::platform::split_command_words(
-            std::string(RAQ3V0_PATH) + " -cq3v0a12 -y" + Q3V_DEVICE_DIR + "/ " + Words(s) +
+            "\"" + std::string(RAQ3V0_PATH) + "\" -cq3v0a12 -y\"" + Q3V_DEVICE_DIR + "/\" " + Words(s) +
             "t.asm");
         o.working_folder = d.path();
         o.capture_output = true;

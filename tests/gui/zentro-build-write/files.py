@@ -8,6 +8,7 @@
 #
 #   files.py WORK [c|asm]
 import os
+import shlex
 import shutil
 import subprocess
 import sys
@@ -44,7 +45,7 @@ run = subprocess.run([sys.executable, os.path.join(source, "tests/tools/panelrun
 out = run.stdout.decode("utf-8", "replace")
 if run.returncode != 0:
     sys.exit("panelrun failed:\n" + out)
-sim = [l for l in out.splitlines() if l.startswith("$ ") and "/q3vsim " in l][-1].split()[1:]
+sim = shlex.split([l for l in out.splitlines() if l.startswith("$ ") and "/q3vsim" in l][-1])[1:]
 hex_name = [w for w in sim if w.endswith(".hex")][0]
 with open(os.path.join(work, "check.args"), "w", encoding="utf-8") as f:
     for w in ["q3vsim"] + sim[1:]:

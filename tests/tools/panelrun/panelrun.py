@@ -39,6 +39,7 @@ input is wrong.
 import argparse
 import os
 import re
+import shlex
 import shutil
 import subprocess
 import sys
@@ -181,7 +182,7 @@ def run(argv, cwd, what, verbose, allowed=(0,)):
     r = subprocess.run(argv, cwd=cwd, stdout=subprocess.PIPE, stderr=subprocess.STDOUT)
     out = r.stdout.decode("utf-8", "replace")
     if verbose:
-        print(f"$ {' '.join(argv)}\n{out}[exit {r.returncode}]")
+        print(f"$ {shlex.join(argv)}\n{out}[exit {r.returncode}]")
     if r.returncode not in allowed:
         raise Failure(f"{what} failed (exit {r.returncode}):\n{out}")
     return out

@@ -10,9 +10,9 @@ DEBUG = DEBUG
 
 CC = ccq3v0
 
-OBJS = src_main.rel 
+OBJS = src_main.rel
 
-DEP_src_main_c_2 = "@DIR@/p my/inc/cfg.h"
+DEP_src_main_c_2 = @DIR@/p\ my/inc/cfg.h
 
 GOAL : demo.abs
 

@@ -12,19 +12,19 @@ CC = ccq3v0
 AFLAGS = -g
 
 
-OBJS = main.rel  \
-	src_main.rel  \
-	table.rel 
+OBJS = main.rel \
+	src_main.rel \
+	table.rel
 
-DEP_src_main_c = "@DIR@/p my/inc/cfg.h" \
-	"@DIR@/p my/base.h" \
-	"@DIR@/p my/inc/my defs.h"
+DEP_src_main_c = @DIR@/p\ my/inc/cfg.h \
+	@DIR@/p\ my/base.h \
+	@DIR@/p\ my/inc/my\ defs.h
 
 DEP_src_main_c_2 = 
 
-DEP_lib_dir_main_c = "@DIR@/p my/inc/cfg.h" \
-	"@DIR@/p my/base.h" \
-	"@DIR@/p my/inc/my defs.h"
+DEP_lib_dir_main_c = @DIR@/p\ my/inc/cfg.h \
+	@DIR@/p\ my/base.h \
+	@DIR@/p\ my/inc/my\ defs.h
 
 DEP_table_asm = 
 
@@ -45,7 +45,7 @@ table.rel : "@DIR@/p my/table.asm" $(DEP_table_asm)
 	raq3v0 $(AFLAGS) "@DIR@/p my/table.asm"
 
 demo.abs : $(OBJS)
-	lkq3v0 main.rel  src_main.rel  table.rel 
+	lkq3v0 main.rel src_main.rel table.rel
 
 demo.hex : demo.abs
 	ocq3v0 demo.abs

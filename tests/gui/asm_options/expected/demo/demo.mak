@@ -10,9 +10,9 @@ DEBUG = DEBUG
 
 RA = $(TOOLDIR)/raq3v0
 
-OBJS = main.rel  \
-	util.rel  \
-	table.rel 
+OBJS = main.rel \
+	util.rel \
+	table.rel
 
 DEP_main_c = @W@/demo/cfg.h
 
@@ -32,7 +32,7 @@ table.rel : table.asm $(DEP_table_asm)
 	$(RA) -ftable.pra
 
 demo.lmf : $(OBJS)
-	lkq3v0 s0l.rel main.rel  util.rel  table.rel  -bcl0.lib -s -odemo.lmf -pdemo.map -kp -kl
+	lkq3v0 s0l.rel main.rel util.rel table.rel -bcl0.lib -s -odemo.lmf -pdemo.map -kp -kl
 
 demo.hex : demo.lmf
 	ocq3v0 demo.lmf -nu

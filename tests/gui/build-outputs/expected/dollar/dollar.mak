@@ -13,8 +13,8 @@ RA = $(TOOLDIR)/raq3v0
 LK = $(TOOLDIR)/lkq3v0
 OC = $(TOOLDIR)/ocq3v0
 
-OBJS = x$$(CC).rel  \
-	"a$$(touch X).rel" 
+OBJS = x$$(CC).rel \
+	a$$(touch\ X).rel
 
 DEP_x__CC__c = 
 
@@ -25,7 +25,7 @@ GOAL : demo.lmf demo.hex
 x$$(CC).rel : x$$(CC).c $(DEP_x__CC__c)
 	$(CC) -fx$$(CC).pcc
 
-"a$$(touch X).rel" : "a$$(touch X).c" $(DEP_a__touch_X__c)
+a$$(touch\ X).rel : a$$(touch\ X).c $(DEP_a__touch_X__c)
 	$(CC) -f"a$$(touch X).pcc"
 
 demo.lmf : $(OBJS)

@@ -12,7 +12,7 @@ CC = $(TOOLDIR)/ccq3v0
 RA = $(TOOLDIR)/raq3v0
 LK = $(TOOLDIR)/lkq3v0
 
-OBJS = wait.rel 
+OBJS = wait.rel
 
 DEP_wait_c = 
 

@@ -12,9 +12,9 @@ CC = $(TOOLDIR)/ccq3v0
 RA = $(TOOLDIR)/raq3v0
 LK = $(TOOLDIR)/lkq3v0
 
-OBJS = main.rel  \
-	util.rel  \
-	table.rel 
+OBJS = main.rel \
+	util.rel \
+	table.rel
 
 DEP_main_c = 
 

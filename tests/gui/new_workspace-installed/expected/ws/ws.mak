@@ -16,7 +16,7 @@ LB = $(TOOLDIR)/lbq3v0e
 LCNV = $(TOOLDIR)/lcnvq3v0
 OC = $(TOOLDIR)/ocq3v0
 
-OBJS = main.rel 
+OBJS = main.rel
 
 DEP____src_main_c = 
 

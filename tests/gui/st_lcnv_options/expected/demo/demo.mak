@@ -14,10 +14,10 @@ ST = $(TOOLDIR)/stq3v0
 LK = $(TOOLDIR)/lkq3v0
 LCNV = $(TOOLDIR)/lcnvq3v0
 
-OBJS = main.rel  \
-	util.rel  \
-	table.rel  \
-	calc.rel 
+OBJS = main.rel \
+	util.rel \
+	table.rel \
+	calc.rel
 
 DEP_main_c = @W@/demo/cfg.h
 

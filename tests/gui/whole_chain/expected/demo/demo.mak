@@ -16,9 +16,9 @@ LB = $(TOOLDIR)/lbq3v0e
 LCNV = $(TOOLDIR)/lcnvq3v0
 OC = $(TOOLDIR)/ocq3v0
 
-OBJS = obj/main.rel  \
-	obj/util.rel  \
-	obj/calc.rel 
+OBJS = obj/main.rel \
+	obj/util.rel \
+	obj/calc.rel
 
 DEP_main_c = @W@/demo/cfg.h
 
