@@ -179,14 +179,8 @@ bool CQuilloDoc::InsertNativeFile(const std::string& path, const std::string& ow
     }
     FdCloser closer{fd};
     QlwHeader h;
-    const long long got = ReadAt(fd, h.raw, kQlwHeaderBytes, 0);
-    // Only a layered document file of ours is read as records.
-    if (got != (long long)kQlwHeaderBytes || !IsQlwMagic(h.raw, 4)) {
-        m_messages.ShowMessageBox(kMsgFileBroken, 0, {}, kMbIconError);
-        return false;
-    }
-    SanitizeNativeHeader(h);
-    if (h.U32(kQlwTableOffset) < h.U32(kQlwBodyOffset)) {
+    // Only a sound layered document file of ours is read as records.
+    if (!ReadQlwHeader(fd, h)) {
         m_messages.ShowMessageBox(kMsgFileBroken, 0, {}, kMbIconError);
         return false;
     }

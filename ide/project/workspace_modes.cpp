@@ -271,4 +271,19 @@ void CWorkSpace::SetCurPrjMultiLoad(int value) {
         current_->data.multiLoad = static_cast<uint32_t>(value);
 }
 
+int CWorkSpace::GetCurPrjGroupSize() const {
+    if (!current_)
+        return 0;
+    int n = 0;
+    for (const auto& e : projects_)
+        if (e && e->systemName == current_->systemName)
+            ++n;
+    return n;
+}
+
+bool CWorkSpace::CurPrjMultiLoadReady() const {
+    return current_ && IsCurPrjOtherFamily() && GetCurPrjMultiLoad() != 0 && GetCurPrjGroupSize() > 1 &&
+           !current_->data.loadProjects.empty();
+}
+
 } // namespace q3v::ide
