@@ -36,6 +36,7 @@
 #include "platform/scratch_dir_for_tests.h"
 #include "ui/core/prompt.h"
 #include "ui/core/string_table.h"
+#include "ui/core/string_ids_twice.h"
 
 #include <gtest/gtest.h>
 
@@ -68,6 +69,15 @@ void RegisterEveryTable() {
     RegisterSetupPageStrings();
     RegisterFontStrings();
     build::RegisterDebuggerSettingStrings();
+}
+
+// Each string id has one home: no two tables (and no two rows of one table) register it, so
+// the text shown never depends on which module registered last.
+TEST(MessageTexts, EveryStringIdIsRegisteredByOneTableOnce) {
+    RegisterEveryTable();
+    std::string twice;
+    for (int id : ui::StringIdsRegisteredTwice()) twice += " " + std::to_string(id);
+    EXPECT_EQ(twice, "");
 }
 
 TEST(MessageTexts, EveryMessageTheEnvironmentRaisesHasItsTextInBothLanguages) {

@@ -19,10 +19,6 @@ const ui::StringEntry kStrings[] = {
                             "正しいﾊﾟｽを指定しているか調べてください。"},
     {kMsgSetupPathNotFound + 10000, "E1000: %s\r\n\r\nThe path was not found.\r\n"
                                     "Check that the path is right."},
-    {kMsgSetupFileNotFound, "E1001: %s\r\n\r\n指定したﾌｧｲﾙ名が見つかりません。\r\n"
-                            "正しいﾌｧｲﾙ名を指定しているか調べてください。"},
-    {kMsgSetupFileNotFound + 10000, "E1001: %s\r\n\r\nThe file was not found.\r\n"
-                                    "Check that the file name is right."},
     {kMsgSetupBadExtension, "E1021: 不適切な拡張子を指定しました。\r\n拡張子を変更してください。"},
     {kMsgSetupBadExtension + 10000, "E1021: The extension cannot be used.\r\n"
                                     "Choose another extension."},

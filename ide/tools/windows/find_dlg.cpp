@@ -264,6 +264,23 @@ void CSearchDlgBase::OnActivateFrom(int state, QWidget* other) {
         FillSearchCombo();
         PutCaretWordInDialog(false, m_state && m_state->caretWordDocs.count(ActiveDoc()) != 0);
     }
+    UpdateButtons();
+    SetDialogCaption(IsButtonChecked(kIdcCaretBlockOnly), IsReplace());
+}
+
+void CSearchDlgBase::LeaveToSmall(CSearchDlgBase* mini, bool wanted, int focusId) {
+    if (!mini) return;
+    if (!wanted) {
+        mini->PostClose();
+        return;
+    }
+    mini->CreateWindow(false);
+    mini->setEnabled(true);
+    mini->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    mini->show();
+    mini->raise();
+    if (focusId)
+        if (QWidget* w = mini->Item(focusId)) w->setFocus();
 }
 
 bool TakeSelectionOnActivate(CSearchEngine& engine, SearchDialogHost& host, int command) {
@@ -379,26 +396,9 @@ int CFindDlg::FindDirect(const std::string& cp932) {
     return r;
 }
 
-void CFindDlg::OnActivateFrom(int state, QWidget* other) {
-    CSearchDlgBase::OnActivateFrom(state, other);
-    if (state == ui::kWaInactive) return;
-    UpdateButtons();
-    SetDialogCaption(IsButtonChecked(kIdcCaretBlockOnly), false);
-}
-
 void CFindDlg::OnDestroy() {
     CSearchDlgBase::OnDestroy();
-    if (!m_mini) return;
-    if (m_state && m_state->switchSmallFind) {
-        m_mini->CreateWindow(false);
-        m_mini->setEnabled(true);
-        m_mini->setAttribute(Qt::WA_ShowWithoutActivating, true);
-        m_mini->show();
-        m_mini->raise();
-        if (QWidget* w = m_mini->Item(m_direction == 0 ? kIdcFindUp : 1)) w->setFocus();
-    } else {
-        m_mini->PostClose();
-    }
+    LeaveToSmall(m_mini, m_state && m_state->switchSmallFind, m_direction == 0 ? kIdcFindUp : 1);
 }
 
 // ---------------------------------------------------------------- replace
@@ -526,25 +526,9 @@ void CReplaceDlg::OnReplaceAll() {
     CheckButton(kIdcFromEnd, 0);
 }
 
-void CReplaceDlg::OnActivateFrom(int state, QWidget* other) {
-    CSearchDlgBase::OnActivateFrom(state, other);
-    if (state == ui::kWaInactive) return;
-    UpdateButtons();
-    SetDialogCaption(IsButtonChecked(kIdcCaretBlockOnly), true);
-}
-
 void CReplaceDlg::OnDestroy() {
     CSearchDlgBase::OnDestroy();
-    if (!m_mini) return;
-    if (m_state && m_state->switchSmallReplace) {
-        m_mini->CreateWindow(false);
-        m_mini->setEnabled(true);
-        m_mini->setAttribute(Qt::WA_ShowWithoutActivating, true);
-        m_mini->show();
-        m_mini->raise();
-    } else {
-        m_mini->PostClose();
-    }
+    LeaveToSmall(m_mini, m_state && m_state->switchSmallReplace, 0);
 }
 
 // ---------------------------------------------------------------- small find

@@ -112,6 +112,10 @@ protected:
     virtual void OnActivateFrom(int state, QWidget* other);
     // Runs when the window goes.
     virtual void OnDestroy();
+    // A full dialog that goes: its small form shows in its place when `wanted`, without
+    // taking the activation, its control focusId (0: none) holding the focus; else the
+    // small form closes.
+    void LeaveToSmall(CSearchDlgBase* mini, bool wanted, int focusId);
     // The stored place; without one the find dialog centres itself and the small ones go
     // to the owner's right edge.
     void RestorePlacement(bool centreWhenNone);
@@ -156,7 +160,6 @@ protected:
     bool OnInitDialog() override;
     void DoDataExchange(ui::DataExchange& dx) override;
     void OnOK() override { OnFindNext(); }
-    void OnActivateFrom(int state, QWidget* other) override;
     void OnDestroy() override;
     bool IsReplace() const override { return false; }
     bool IsSmall() const override { return false; }
@@ -185,7 +188,6 @@ protected:
     bool OnInitDialog() override;
     void DoDataExchange(ui::DataExchange& dx) override;
     void OnOK() override { OnFindNext(); }
-    void OnActivateFrom(int state, QWidget* other) override;
     void OnDestroy() override;
     bool IsReplace() const override { return true; }
     bool IsSmall() const override { return false; }
