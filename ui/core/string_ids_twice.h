@@ -11,5 +11,8 @@ namespace q3v::ui {
 // RegisterStrings (the text shown for such an id depends on the order of registration),
 // ascending.
 Q3V_UICORE_API std::vector<int> StringIdsRegisteredTwice();
+// Of those, the ids registered with two different texts (the one shown is the last one
+// registered), ascending.
+Q3V_UICORE_API std::vector<int> StringIdsRegisteredWithDifferingTexts();
 
 } // namespace q3v::ui

@@ -15,7 +15,7 @@ struct Table {
     // The table each id came from, and the ids that a second table (or a second row of
     // the same table) registered again.
     std::unordered_map<int, const StringEntry*> owners;
-    std::set<int> twice;
+    std::set<int> twice, differing;
     StringLanguage language = StringLanguage::japanese;
 };
 
@@ -31,6 +31,8 @@ void RegisterStrings(std::span<const StringEntry> entries) {
     std::lock_guard guard(t.lock);
     std::set<int> seen;
     for (const StringEntry& e : entries) {
+        if (auto known = t.texts.find(e.id); known != t.texts.end() && known->second != e.text)
+            t.differing.insert(e.id);
         t.texts[e.id] = e.text;
         auto [it, added] = t.owners.emplace(e.id, entries.data());
         if ((!added && it->second != entries.data()) || !seen.insert(e.id).second) t.twice.insert(e.id);
@@ -41,6 +43,12 @@ std::vector<int> StringIdsRegisteredTwice() {
     Table& t = table();
     std::lock_guard guard(t.lock);
     return {t.twice.begin(), t.twice.end()};
+}
+
+std::vector<int> StringIdsRegisteredWithDifferingTexts() {
+    Table& t = table();
+    std::lock_guard guard(t.lock);
+    return {t.differing.begin(), t.differing.end()};
 }
 
 void SetStringLanguage(StringLanguage language) {

@@ -128,8 +128,7 @@ const ui::StringEntry kStrings[] = {
     {kMsgReadOnlyE1022, "E1022: %s\r\n\r\nこのﾌｧｲﾙは読み取り専用属性のため､設定を保存できません。\r\n"
                         "読み取り専用属性を解除してください。"},
     {kMsgReadOnlyE1022 + ui::kEnglishStringOffset,
-     "E1022: %s\r\n\r\nThe file is read-only; the settings cannot be saved.\r\n"
-     "Clear the read-only attribute."},
+     "E1022: %s\r\n\r\nThe settings cannot be saved: the file is read-only.\r\nMake it writable."},
     {kMsgSingleUsageE1408, "E1408: 指定した用途のﾌｧｲﾙは、複数指定できません。\r\n"
                            "ﾌｧｲﾙをひとつ指定してください。"},
     {kMsgSingleUsageE1408 + ui::kEnglishStringOffset,
