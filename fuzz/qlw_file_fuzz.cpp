@@ -14,6 +14,8 @@
 #include <string>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -44,20 +46,19 @@ bool Sound(q3v::ide::LINENODE* first) {
     return true;
 }
 
-// The dump without the file-name marks ("@name" before the '|').
-std::string WithoutAtoms(const std::string& dump) {
-    std::string out;
-    size_t start = 0;
-    while (start < dump.size()) {
-        size_t end = dump.find('\n', start);
-        if (end == std::string::npos) end = dump.size();
-        std::string line = dump.substr(start, end - start);
-        const size_t bar = line.find('|');
-        const size_t at = line.find('@');
-        if (at != std::string::npos && bar != std::string::npos && at < bar) line.erase(at, bar - at);
-        out += line + "\n";
-        start = end + 1;
-    }
+// The dump without the lines' file names: a member path read from a file may hold any byte,
+// a '|' too, so the names are taken off the lines for the dump rather than cut out of it.
+std::string DumpWithoutAtoms(q3v::ide::CQuilloDoc& doc) {
+    using namespace q3v::ide;
+    std::vector<std::pair<LINENODE*, decltype(LINENODE::fileAtom)>> atoms;
+    int n = 0;
+    for (LINENODE* l = doc.GetBuffer()->firstLine; l && n < kMaxWalk; l = GetNextLine(l, true), ++n)
+        if (l->fileAtom) {
+            atoms.emplace_back(l, l->fileAtom);
+            l->fileAtom = 0;
+        }
+    std::string out = testing::DumpTree(doc);
+    for (auto& [line, atom] : atoms) line->fileAtom = atom;
     return out;
 }
 
@@ -78,7 +79,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!doc.ReadNativeFile(path, nullptr, false, 0)) return 0;
     if (!Sound(doc.GetBuffer()->firstLine)) std::abort();
     // Member paths are not stored without source generation: lines and flags are compared.
-    const std::string lines = testing::DumpTree(doc);
+    const std::string lines = DumpWithoutAtoms(doc);
     doc.noSourceGeneration = 1;
     doc.GetBuffer()->ClearReadOnly(false);
     const std::string out = Scratch("out.qlw");
@@ -92,8 +93,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!storable) return 0;
     CQuilloDoc again(prompts, prompts, host);
     if (!again.ReadNativeFile(out, nullptr, false, 0)) std::abort();
-    if (const std::string back = WithoutAtoms(testing::DumpTree(again)); back != WithoutAtoms(lines)) {
-        std::fprintf(stderr, "read:\n%s\nread back:\n%s\n", WithoutAtoms(lines).c_str(), back.c_str());
+    if (const std::string back = DumpWithoutAtoms(again); back != lines) {
+        std::fprintf(stderr, "read:\n%s\nread back:\n%s\n", lines.c_str(), back.c_str());
         std::abort();
     }
 #endif

@@ -121,7 +121,7 @@ public:
 
     // The download's own conditions: the other chip family, "MuitiLoad" set, more than one
     // project in the group and a load-module list.
-    virtual bool MultiLoadReady() { return false; }
+    virtual bool MultiLoadReady() = 0;
     // Until the debugger link exists every debugger command answers that there is none.
     virtual void NoDebugger() = 0;
 

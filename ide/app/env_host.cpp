@@ -22,7 +22,7 @@ constexpr char kAppKey[] = "SOFTWARE\\KAV Tools\\Orvex\\";
 constexpr std::array kDocumentMessageIds = {
     kMsgFileTooLarge,      kMsgUndoFailed,   kMsgRedoFailed,         kMsgDiskWriteFailed,
     kMsgTextHasLayers,     kMsgLayersDiffer, kMsgSourceWriteFailed,  kMsgSourceOpenFailed,
-    kMsgUnmappedCharacter, kMsgLinesSplit,   kMsgEucCannotCarry,
+    kMsgUnmappedCharacter, kMsgLinesSplit,   kMsgEucCannotCarry,   kMsgBinaryFileRead,
     // The layered document file, member sources and tag jumps.
     kMsgNameTooLong, kMsgNameReadOnly, kMsgSourceFolderMissing, kMsgVersion3Unreadable,
     kMsgSourcePathInvalid, kMsgSourcesAddedRemoved, kMsgObjectsUnreadable,

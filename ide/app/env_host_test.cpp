@@ -1,5 +1,6 @@
 #include "ide/app/env_host.h"
 #include "ide/app/messages.h"
+#include "ide/document/doc_messages.h"
 #include "platform/registry.h"
 #include "ui/core/prompt.h"
 
@@ -43,9 +44,9 @@ TEST_F(EnvHost, TheOpensMessagesWithTheirTexts) {
         {2341, {"/w/long.txt", "7"}, ui::kMbIconInformation | ui::kMbOk,
          "I3801: /w/long.txt の 7 行目は 5119 ﾊﾞｲﾄを超えているため、複数の行に分けて"
          "読み込みました。"},
-        {kMsgFileInUse, {"a.c"}, ui::kMbIconExclamation | ui::kMbOk,
+        {kMsgFileUsedByOther, {"a.c"}, ui::kMbIconExclamation | ui::kMbOk,
          "I3002: a.c\r\n\r\nこのﾌｧｲﾙは、他のﾌﾟﾛｾｽが使用しています。読み取り専用で開きます。"},
-        {kMsgBinaryFile, {"b.dat"}, ui::kMbIconInformation | ui::kMbOk,
+        {kMsgBinaryFileRead, {"b.dat"}, ui::kMbIconInformation | ui::kMbOk,
          "I3003: b.dat\r\n\r\nこのﾌｧｲﾙは、ﾊﾞｲﾅﾘﾌｧｲﾙです。読み取り専用で開きます。"},
         {kMsgAskOpenReadOnly, {"a.c"}, ui::kMbIconExclamation | ui::kMbYesNoCancel,
          "Q2003: a.c は編集中です。読み取り専用で開きますか？\r\n"

@@ -1,6 +1,8 @@
 // The string ids the application shell shows itself (texts in res/strings.cpp).
 #pragma once
 
+#include "ide/util/messages.h"
+
 namespace q3v::ide::app {
 
 inline constexpr int kMsgOutOfMemory = 2000;        // F0001
@@ -23,10 +25,8 @@ inline constexpr int kMsgCheckInAll = 2134;         // check in the files not ch
 inline constexpr int kMsgFileBroken = 2006;         // F0100: the file cannot be read
 inline constexpr int kMsgAskOpenReadOnly = 2013;    // Q2003: being edited; a read-only copy?
 inline constexpr int kMsgOpenBackup = 2063;         // I3001: a backup file opens
-inline constexpr int kMsgFileNotFound = 2085;       // E1001: the file name was not found
 inline constexpr int kMsgAutoLayer = 2143;          // Q2300: layering by the rules
-inline constexpr int kMsgFileInUse = 2147;          // I3002: another process uses the file
-inline constexpr int kMsgBinaryFile = 2150;         // I3003: a binary file opens read-only
+inline constexpr int kMsgFileUsedByOther = 2147;    // I3002: another process uses the file
 // File commands.
 inline constexpr int kMsgTooManyWindows = 2002;     // F0201: no more windows
 inline constexpr int kMsgFileReadOnly = 2026;       // I3004: a read-only file opens read-only

@@ -47,7 +47,7 @@ int CQuilloApp::OpenFileForReading(CQuilloDoc& doc, const std::string& path, boo
         return -1;
     }
     if (platform::file_locked_by_other(path) && notify) {
-        m_messages.ShowMessageBox(kMsgFileInUse, 0, {FileNameOf(path)}, 0);
+        m_messages.ShowMessageBox(kMsgFileUsedByOther, 0, {FileNameOf(path)}, 0);
         doc.GetBuffer()->SetReadOnly(false);
     }
     return fd;
@@ -118,7 +118,7 @@ int CQuilloApp::ReadTextFile(CQuilloDoc& doc, ProgressBar* bar, const std::strin
     if (anyNul) {
         b.SetReadOnly(false);
         b.SetBinaryFile();
-        m_messages.ShowMessageBox(kMsgBinaryFile, 0, {FileNameOf(path)}, 0);
+        m_messages.ShowMessageBox(kMsgBinaryFileRead, 0, {FileNameOf(path)}, 0);
     }
     // A character without a CP932 form would be lost by a save.
     if (findings.firstUnmappedLine) {

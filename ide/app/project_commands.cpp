@@ -6,6 +6,7 @@
 #include "ui/core/menu_model.h"
 #include "ui/core/prompt.h"
 #include "ui/core/string_table.h"
+#include "ide/util/messages.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -57,8 +58,6 @@ std::string Abbreviate(const std::string& text, size_t length) {
 const ui::StringEntry kStrings[] = {
     {kMsgE1000, "E1000: %s\r\n\r\n指定したﾊﾟｽが見つかりません。\r\n"
                 "正しいﾊﾟｽを指定しているか調べてください。"},
-    {kMsgE1001, "E1001: %s\r\n\r\n指定したﾌｧｲﾙ名が見つかりません。\r\n"
-                "正しいﾌｧｲﾙ名を指定しているか調べてください。"},
     {kMsgE1006, "E1006: ﾌｧｲﾙ名が長すぎます。"},
     {kMsgE1027, "E1027: %s\r\n\r\nﾌｧｲﾙ名に半角ｽﾍﾟｰｽ文字は、使用できません。\r\n"
                 "ﾌｧｲﾙ名を変更後、再度追加してください。"},
@@ -74,8 +73,6 @@ const ui::StringEntry kStrings[] = {
     // The messages in English (id + 10000).
     {kMsgE1000 + 10000, "E1000: %s\r\n\r\nThe folder was not found.\r\n"
                         "Check that the folder is right."},
-    {kMsgE1001 + 10000, "E1001: %s\r\n\r\nThe file was not found.\r\n"
-                        "Check that the file name is right."},
     {kMsgE1006 + 10000, "E1006: The file name is too long."},
     {kMsgE1027 + 10000, "E1027: %s\r\n\r\nA file name cannot hold blanks.\r\n"
                         "Rename the file, then add it again."},
@@ -98,6 +95,7 @@ const ui::StringEntry kStrings[] = {
 void RegisterProjectCommandStrings() {
     static const bool done = [] {
         ui::RegisterStrings(kStrings);
+        util::RegisterStrings();
         return true;
     }();
     (void)done;
@@ -306,7 +304,7 @@ bool PC::OpenWorkSpace(const std::string& pathIn, bool noHistory) {
     const std::string path = pathIn.substr(0, std::min(pathIn.size(), kMaxName));
     host_.CloseUnusedUntitled();
     if (!CFileUtil::IsFileExist(path)) {
-        Show(kMsgE1001, {path});
+        Show(kMsgFileNotFound, {path});
         return false;
     }
     const std::string previous = ws_.IsWorkSpaceOpen() ? ws_.GetWorkSpaceFilePath() : std::string();

@@ -17,6 +17,7 @@
 #include "ide/project/prj_tree_list.h"
 #include "ide/project/workspace.h"
 #include "ui/core/command.h"
+#include "ide/util/messages.h"
 
 #include <string>
 #include <vector>
@@ -76,7 +77,6 @@ inline constexpr unsigned kIdPluginHelpFirst = 35500;
 inline constexpr unsigned kIdPluginHelpLast = 35599;
 
 // Messages.
-inline constexpr int kMsgE1001 = 2085;
 inline constexpr int kMsgE1000 = 2084;
 inline constexpr int kMsgE1006 = 2089;
 inline constexpr int kMsgE1022 = 2178;

@@ -280,7 +280,7 @@ TEST_F(ProjectCommandsTest, OpeningIsAllOrNothing) {
     ui::ScriptedPrompts prompts;
     // A missing file: E1001 once, nothing closed.
     ASSERT_TRUE(OpenW());
-    prompts.Expect(kMsgE1001, ui::kIdOk);
+    prompts.Expect(kMsgFileNotFound, ui::kIdOk);
     EXPECT_FALSE(commands.OpenWorkSpace(dir / "none.prw", false));
     EXPECT_EQ(ws.GetWorkSpaceFilePath(), dir / "w.prw");
     EXPECT_EQ(host.log, (std::vector<std::string>{"refuse", "accept"}));
@@ -803,7 +803,7 @@ TEST_F(ProjectCommandsTest, DroppedSourcesReachTheProjectThroughTheChecks) {
     commands.AddDroppedSources(Prj("a"), {dir / "a/Main.c", dir / "a/ok.c", dir / "a/notes.txt",
                                           dir / "a/gone.c"});
     GetAddFileCheckDialog() = nullptr;
-    EXPECT_EQ(shown, (std::vector<int>{CAddFileCheck::kE1423, CAddFileCheck::kE1414, CAddFileCheck::kE1001}));
+    EXPECT_EQ(shown, (std::vector<int>{CAddFileCheck::kE1423, CAddFileCheck::kE1414, kMsgFileNotFound}));
     CPrjEntry* a = ws.FindProjectByPath(Prj("a"));
     EXPECT_TRUE(a->data.HasFile(kKindSource, dir / "a/ok.c", false));
     EXPECT_FALSE(a->data.HasFile(kKindSource, dir / "a/Main.c", false));

@@ -257,7 +257,7 @@ bool ExToolEntryComplete(const ExToolEntry& entry) {
 
 ExToolEntryCheck CheckExToolEntry(const ExToolEntry& entry, std::string_view openedMenuText,
                                   const std::vector<ExToolEntry>& rows) {
-    if (!FindToolOnSearchPath(entry.command)) return {kMsgE1001, ExToolField::command};
+    if (!FindToolOnSearchPath(entry.command)) return {kMsgFileNotFound, ExToolField::command};
     struct stat st;
     if (entry.workFolder.empty() || ::stat(entry.workFolder.c_str(), &st) != 0 ||
         !S_ISDIR(st.st_mode))

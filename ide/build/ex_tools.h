@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ide/editor/editor_host.h"
+#include "ide/util/messages.h"
 
 #include <array>
 #include <cstdint>
@@ -25,7 +26,6 @@ inline constexpr size_t kExToolPathMax = 260; // command, parameters and work fo
 inline constexpr size_t kExToolTextMax = 32;  // menu, status and tooltip texts, in bytes
 
 inline constexpr int kMsgE1700 = 2200; // the tool could not be started
-inline constexpr int kMsgE1001 = 2085; // the command was not found
 inline constexpr int kMsgE1708 = 2214; // another tool has the menu text
 inline constexpr int kMsgE1719 = 2258; // the work folder is not a folder
 

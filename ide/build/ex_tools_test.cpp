@@ -261,7 +261,7 @@ TEST(ExTools, EntryChecksInTheirOrder) {
         int message;
         ExToolField focus;
     } cases[] = {
-        {"missing command", E(dir / "nope", "/nowhere", "Writer"), "", kMsgE1001,
+        {"missing command", E(dir / "nope", "/nowhere", "Writer"), "", kMsgFileNotFound,
          ExToolField::command},
         {"bare name on PATH", E("sh", dir.path(), "New"), "", 0, ExToolField::none},
         {"empty work folder", E(program, "", "New"), "", kMsgE1719, ExToolField::workFolder},

@@ -270,7 +270,13 @@ bool CMakeEngine::StartBuildSteps(int kind, std::string_view source, bool fresh)
     pendingBytes_.clear();
     if (frame_.HasMainWindow())
         frame_.EnableBuildCombos(false);
-    frame_.SaveProjectDocuments();
+    if (!frame_.SaveProjectDocuments()) {
+        // A document the build reads was not written (its writer or Save As told the user
+        // why): nothing is built from the file's older text, and a batch goes no further.
+        if (batchKind)
+            batchIndex_ = static_cast<int>(batch_.size());
+        return RefuseStart(kind);
+    }
     projectDir_ = workspace_.GetCurPrjDir();
     if (projectDir_.empty())
         return RefuseStart(kind);

@@ -96,8 +96,9 @@ class BuildFrame {
     virtual void EnableBuildCombos(bool on) = 0;
     virtual void ShowBuildModeInCombos(std::string_view mode) = 0;
     virtual void EnableFileDrop(bool on) = 0;
-    // Saves the open documents that belong to the current project.
-    virtual void SaveProjectDocuments() = 0;
+    // Saves the open documents that belong to the current project; false when one of them
+    // was not written or a Save As was cancelled.
+    virtual bool SaveProjectDocuments() = 0;
     virtual void OpenFileAtLine(std::string_view path, int line) = 0;
     virtual void StartDebugger() = 0;
     // Tool-link notices: command "NREPBLD" or "REPBLD" with its word; a negative answer goes

@@ -362,5 +362,28 @@ TEST_F(BatchRun, LastEntryThatCannotStartEndsTheBatch) {
     EXPECT_EQ(ws.project, "/p/demo.prj");
 }
 
+// A document the build reads that could not be saved stops the build before anything is
+// written or run: no makefile, no log, nothing compiled; a batch runs none of its entries.
+TEST_F(BatchRun, AFailedSaveStartsNothing) {
+    frame.saveResult = false;
+    for (bool batch : {false, true}) {
+        SCOPED_TRACE(batch ? "batch" : "build");
+        frame.saves = 0;
+        ws.generated = 0;
+        const bool started = batch ? engine.StartBatchBuild(false) : engine.StartBuild(kBuildBuild, {}, true);
+        EXPECT_FALSE(started);
+        ASSERT_TRUE(RunUntilIdle(dispatcher, engine));
+        EXPECT_EQ(frame.saves, 1);
+        EXPECT_EQ(engine.GetState(), kBuildRest);
+        EXPECT_FALSE(Exists(ws.dir + "/a.rel"));
+        EXPECT_FALSE(Exists(ws.dir + "/demo.plg"));
+        EXPECT_EQ(ws.generated, 0);
+        EXPECT_TRUE(frame.messages.empty()) << "the writer has told the user already";
+    }
+    frame.saveResult = true;
+    EXPECT_TRUE(Build());
+    EXPECT_TRUE(Exists(ws.dir + "/a.rel"));
+}
+
 } // namespace
 } // namespace q3v::ide

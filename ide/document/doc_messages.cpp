@@ -43,6 +43,7 @@ constexpr Message kMessages[] = {
     {kMsgNameReadOnly, "E1003: %s は、読み取り専用属性のﾌｧｲﾙです。別のﾌｧｲﾙ名で保存して下さい。"},
     {kMsgNameTooLong, "E1006: ﾌｧｲﾙ名が長すぎます。"},
     {kMsgBadExtension, "E1021: 不適切な拡張子を指定しました。\r\n拡張子を変更してください。"},
+    {kMsgBinaryFileRead, "I3003: %s\r\n\r\nこのﾌｧｲﾙは、ﾊﾞｲﾅﾘﾌｧｲﾙです。読み取り専用で開きます。"},
     {kMsgEucCannotCarry, "E1038: %d 行目に EUC で保存できない文字があります。\r\n"
                          "ﾌｧｲﾙは保存されませんでした。他のｴﾝｺｰﾃﾞｨﾝｸﾞで保存してください。"},
     {kMsgFileBroken, "F0100: ﾌｧｲﾙが読み込めません。ﾌｧｲﾙが壊れている可能性があります。"},
@@ -117,6 +118,7 @@ constexpr Message kEnglish[] = {
     {kMsgNameReadOnly, "E1003: %s is a read-only file. Save it under another file name."},
     {kMsgNameTooLong, "E1006: The file name is too long."},
     {kMsgBadExtension, "E1021: The extension is not suitable.\r\nChange the extension."},
+    {kMsgBinaryFileRead, "I3003: %s\r\n\r\nThis is a binary file. It opens read-only."},
     {kMsgEucCannotCarry, "E1038: Line %d holds a character that EUC cannot store.\r\n"
                          "The file was not saved. Save it in another encoding."},
     {kMsgFileBroken, "F0100: The file cannot be read. It may be damaged."},

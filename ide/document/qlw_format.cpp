@@ -42,6 +42,17 @@ bool IsQlwMagic(const uint8_t* head, size_t n) {
            (head[3] == 4 || head[3] == 5);
 }
 
+bool ReadQlwHeader(int fd, QlwHeader& h) {
+    struct stat st;
+    if (::fstat(fd, &st) != 0) return false;
+    if (ReadAt(fd, h.raw, kQlwHeaderBytes, 0) != (long long)kQlwHeaderBytes || !IsQlwMagic(h.raw, 4))
+        return false;
+    SanitizeNativeHeader(h);
+    const uint32_t body = h.U32(kQlwBodyOffset), table = h.U32(kQlwTableOffset);
+    if (body < kQlwHeaderBytes || table < body || uint64_t(table) > uint64_t(st.st_size)) return false;
+    return ::lseek(fd, off_t(kQlwHeaderBytes), SEEK_SET) >= 0;
+}
+
 bool SanitizeNativeHeader(QlwHeader& h) {
     for (size_t off : {kQlwScreenFontFace, kQlwPrintFontFace, kQlwHeaderFontFace,
                        kQlwFooterFontFace})

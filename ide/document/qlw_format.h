@@ -84,6 +84,11 @@ bool IsQlwMagic(const uint8_t* head, size_t n);
 long long ReadAt(int fd, void* buf, size_t n, uint64_t off);
 // Repairs the face names, tab and indent width, caret column and caret line in place.
 bool SanitizeNativeHeader(QlwHeader& header);
+// The header of the layered file open on fd, read from its start and checked: the magic,
+// the body after the header, the member table after the body and not beyond the file's
+// end; then repaired (SanitizeNativeHeader). The file position is left after the header.
+// False for a file that is not a sound layered file (or cannot be read).
+bool ReadQlwHeader(int fd, QlwHeader& header);
 
 // Looks back from `last` (the last byte of the block just read, at most maxBack bytes) for a
 // record end; when found, moves the file position back so that the next read starts right

@@ -119,10 +119,6 @@ bool CQuilloDoc::ReadNativeSettings(int fd, const QlwHeader& h) {
 
 bool CQuilloDoc::ReadNativeBody(int fd, const QlwHeader& h, ProgressBar* progress, bool append,
                                 bool* sawObjects) {
-    if (h.U32(kQlwTableOffset) < h.U32(kQlwBodyOffset)) {
-        m_messages.ShowMessageBox(kMsgFileBroken, 0, {}, kMbIconError);
-        return false;
-    }
     CQuilloBuffer& b = *m_buffer;
     LINENODE* first = AllocLine();
     if (!first) return false;
@@ -142,10 +138,6 @@ bool CQuilloDoc::ReadNativeBody(int fd, const QlwHeader& h, ProgressBar* progres
 bool CQuilloDoc::ReadNativeRecords(int fd, const QlwHeader& h, ProgressBar* progress,
                                    LINENODE* first, bool* sawObjects) {
     const uint32_t bodyOffset = h.U32(kQlwBodyOffset), tableOffset = h.U32(kQlwTableOffset);
-    if (tableOffset < bodyOffset) {
-        m_messages.ShowMessageBox(kMsgFileBroken, 0, {}, kMbIconError);
-        return false;
-    }
     const uint64_t bodySize = tableOffset - bodyOffset;
     if (::lseek(fd, off_t(bodyOffset), SEEK_SET) < 0) return false;
     std::vector<uint8_t> block(kQlwReadBlockBytes, 0);
@@ -342,13 +334,7 @@ bool CQuilloDoc::ReadNativeFile(const std::string& path, ProgressBar* progress, 
         m_messages.ShowMessageBox(kMsgFileBroken, 0, {}, kMbIconError);
         return false;
     };
-    if (ReadFully(fd, h.raw, kQlwHeaderBytes) != (long long)kQlwHeaderBytes) return broken();
-    if (!IsQlwMagic(h.raw, 4)) return broken();
-    SanitizeNativeHeader(h);
-    const uint32_t bodyOffset = h.U32(kQlwBodyOffset), tableOffset = h.U32(kQlwTableOffset);
-    if (bodyOffset < kQlwHeaderBytes || tableOffset < bodyOffset ||
-        uint64_t(tableOffset) > uint64_t(st.st_size))
-        return broken();
+    if (!ReadQlwHeader(fd, h)) return broken();
 
     if (m_settings.GetInt(kEnv, "TabSpcQLW", 0))
         b.tabWidth = h.raw[kQlwTabWidth];
@@ -388,7 +374,7 @@ bool CQuilloDoc::ReadNativeFile(const std::string& path, ProgressBar* progress, 
     // Never more records than the document has member layers.
     const int64_t limit = singleSource ? 1 : std::max(titles, 1);
     std::vector<QlwMember> members;
-    if (!ReadQlwMembers(fd, tableOffset, count, limit, members)) return broken();
+    if (!ReadQlwMembers(fd, h.U32(kQlwTableOffset), count, limit, members)) return broken();
     std::string self;
     if (!CFileUtil::GetAbsolutePath(self, CFileUtil::GetCurrentFolder() + "/", opened))
         self = opened;
@@ -440,20 +426,12 @@ bool CQuilloDoc::ReadNativeFileMode2(const std::string& path, ProgressBar* progr
         ~Closer() { ::close(fd); }
     } closer{fd};
     CQuilloBuffer& b = *m_buffer;
-    struct stat st;
-    if (::fstat(fd, &st) != 0) return false;
     QlwHeader h;
     auto broken = [&] {
         m_messages.ShowMessageBox(kMsgFileBroken, 0, {}, kMbIconError);
         return false;
     };
-    if (ReadFully(fd, h.raw, kQlwHeaderBytes) != (long long)kQlwHeaderBytes) return broken();
-    if (!IsQlwMagic(h.raw, 4)) return broken();
-    SanitizeNativeHeader(h);
-    const uint32_t bodyOffset = h.U32(kQlwBodyOffset), tableOffset = h.U32(kQlwTableOffset);
-    if (bodyOffset < kQlwHeaderBytes || tableOffset < bodyOffset ||
-        uint64_t(tableOffset) > uint64_t(st.st_size))
-        return broken();
+    if (!ReadQlwHeader(fd, h)) return broken();
     const bool empty = b.firstLine == nullptr;
     if (empty) {
         b.tabWidth = m_settings.GetInt(kEnv, "TabSpcQLW", 0) ? h.raw[kQlwTabWidth]
@@ -471,7 +449,7 @@ bool CQuilloDoc::ReadNativeFileMode2(const std::string& path, ProgressBar* progr
     int titles = 0;
     for (LINENODE* l = start; l && titles < kMaxWalk; l = l->next)
         if (IsTitleLine(l)) ++titles;
-    if (!ReadQlwMembers(fd, tableOffset, int32_t(h.U32(kQlwMemberCount)), titles, members))
+    if (!ReadQlwMembers(fd, h.U32(kQlwTableOffset), int32_t(h.U32(kQlwMemberCount)), titles, members))
         return false;
     std::string self;
     if (!CFileUtil::GetAbsolutePath(self, CFileUtil::GetCurrentFolder() + "/", opened))

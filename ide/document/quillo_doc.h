@@ -99,6 +99,11 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     int CheckDocFileInUse() override;
     // Set once CheckDocFileInUse has run for the document.
     bool inUseChecked = false;
+    // The edit lock (editLock) on the document's own file, marked in the buffer: not on an
+    // untitled, read-only or missing file, nor on one another program holds. A missing file
+    // keeps the mark when it is given back.
+    void LockDocFile() override;
+    void UnlockDocFile() override;
 
     // Repaints every view.
     void UpdateAllViews() override { ui::Document::UpdateAllViews(nullptr, 0, nullptr); }
@@ -423,6 +428,7 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     static int IniTabWidth(const std::string& path);
     // A new member source name for a member of an INI-style read, not yet taken by another.
     std::string MakeIniMemberPath(LINENODE* title, const std::string& ext, IniTakenNames& taken);
+    // The header handed to these is one ReadQlwHeader has checked.
     bool ReadNativeBody(int fd, const QlwHeader& header, ProgressBar* progress,
                         bool append, bool* sawObjects);
     // The body's line records: the first fills `first`, the others follow it by their levels.

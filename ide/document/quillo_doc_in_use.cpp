@@ -35,4 +35,22 @@ int CQuilloDoc::CheckDocFileInUse() {
     return kHeldByOther;
 }
 
+void CQuilloDoc::LockDocFile() {
+    CQuilloBuffer& b = *GetBuffer();
+    std::error_code ec;
+    if (b.IsUntitled() || b.IsFileLocked() || b.IsReadOnly() || b.pathName.empty() ||
+        !std::filesystem::exists(b.pathName, ec))
+        return;
+    if (!inUseChecked && CheckDocFileInUse() == 2) return;
+    if (editLock.Acquire(b.pathName)) b.SetFileLocked();
+}
+
+void CQuilloDoc::UnlockDocFile() {
+    CQuilloBuffer& b = *GetBuffer();
+    std::error_code ec;
+    if (b.IsUntitled() || !b.IsFileLocked() || !std::filesystem::exists(b.pathName, ec)) return;
+    editLock.Release();
+    b.ClearFileLocked();
+}
+
 } // namespace q3v::ide

@@ -8,6 +8,8 @@
 #include "ide/editor/testing/tree_fixture.h"
 #include "platform/process_for_tests.h"
 
+#include <filesystem>
+
 #include <gtest/gtest.h>
 
 namespace q3v::ide {
@@ -61,6 +63,56 @@ TEST_F(InUse, FreeOwnLockedMissingAndUntitledFilesAreNotInUse) {
     EXPECT_EQ(doc.CheckDocFileInUse(), 0) << "missing";
     EXPECT_EQ(host.Shown(), "");
     EXPECT_FALSE(doc.GetBuffer()->IsReadOnly());
+}
+
+// The edit lock is taken only on a titled, writable, existing file that no other program
+// holds; giving it back clears the mark and frees the file, except for a file gone meanwhile.
+TEST_F(InUse, TheEditLockIsTakenAndGivenBackOnlyWhereItMayBe) {
+    CQuilloBuffer& b = *doc.GetBuffer();
+    doc.LockDocFile();
+    EXPECT_TRUE(b.IsFileLocked());
+    EXPECT_TRUE(EditLock::HeldElsewhere(path)) << "the file is locked for other programs";
+    doc.UnlockDocFile();
+    EXPECT_FALSE(b.IsFileLocked());
+    EXPECT_FALSE(EditLock::HeldElsewhere(path)) << "undone to the saved state: free again";
+
+    struct Case {
+        const char* name;
+        uint32_t status;
+        bool missing;
+    } cases[] = {{"untitled", kStatusUntitled, false},
+                 {"read-only", kStatusReadOnly, false},
+                 {"missing", 0, true}};
+    for (const Case& c : cases) {
+        b.status |= c.status;
+        if (c.missing) b.pathName = dir / "missing.c";
+        doc.LockDocFile();
+        EXPECT_FALSE(b.IsFileLocked()) << c.name;
+        EXPECT_FALSE(doc.editLock.Held()) << c.name;
+        b.status &= ~c.status;
+        b.pathName = path;
+    }
+
+    {
+        platform::testing::LockHeldElsewhere other(path);
+        ASSERT_TRUE(other.held());
+        doc.LockDocFile();
+        EXPECT_FALSE(b.IsFileLocked()) << "another program holds it, the check has run before";
+        EXPECT_EQ(host.Shown(), "");
+        doc.inUseChecked = false;
+        doc.LockDocFile();
+        EXPECT_FALSE(b.IsFileLocked()) << "another program holds it";
+        EXPECT_EQ(host.Shown(), "2070/1980");
+    }
+
+    // A file removed while locked keeps the mark: the lock is not the editor's to give up.
+    doc.inUseChecked = false;
+    b.status &= ~kStatusReadOnly;
+    doc.LockDocFile();
+    ASSERT_TRUE(b.IsFileLocked());
+    std::filesystem::remove(path);
+    doc.UnlockDocFile();
+    EXPECT_TRUE(b.IsFileLocked());
 }
 
 } // namespace

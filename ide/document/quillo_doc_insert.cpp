@@ -10,6 +10,7 @@
 #include "ide/editor/undo_record.h"
 #include "ide/util/file_util.h"
 #include "platform/open_file.h"
+#include "ide/util/messages.h"
 
 #include <strings.h>
 #include <sys/stat.h>
@@ -20,7 +21,6 @@ namespace q3v::ide {
 namespace {
 
 constexpr std::string_view kEnv = "Quillo_Env";
-constexpr int kMsgInsertFileNotFound = 2085; // E1001
 constexpr int kMaxInsertLines = 0x200000;
 
 bool SameNoCase(const std::string& a, std::string_view b) {
@@ -98,7 +98,7 @@ bool CQuilloDoc::FinishInsert(LINENODE* head, bool layer) {
 bool CQuilloDoc::InsertTextFile(const std::string& path, ProgressBar* progress, bool layer) {
     const int fd = platform::open_read_fd(path);
     if (fd < 0) {
-        m_messages.ShowMessageBox(kMsgInsertFileNotFound, 0, {path}, kMbIconError);
+        m_messages.ShowMessageBox(kMsgFileNotFound, 0, {path}, kMbIconError);
         return false;
     }
     FdCloser closer{fd};
@@ -173,14 +173,8 @@ bool CQuilloDoc::InsertNativeFile(const std::string& path, const std::string& ow
     }
     FdCloser closer{fd};
     QlwHeader h;
-    const long long got = ReadAt(fd, h.raw, kQlwHeaderBytes, 0);
-    // Only a layered document file of ours is read as records.
-    if (got != (long long)kQlwHeaderBytes || !IsQlwMagic(h.raw, 4)) {
-        m_messages.ShowMessageBox(kMsgFileBroken, 0, {}, kMbIconError);
-        return false;
-    }
-    SanitizeNativeHeader(h);
-    if (h.U32(kQlwTableOffset) < h.U32(kQlwBodyOffset)) {
+    // Only a sound layered document file of ours is read as records.
+    if (!ReadQlwHeader(fd, h)) {
         m_messages.ShowMessageBox(kMsgFileBroken, 0, {}, kMbIconError);
         return false;
     }

@@ -186,6 +186,22 @@ TEST(InsertFile, RefusalsLeaveTheDocumentAndItsLines) {
              WriteFile(f.dir / "cut.qlw", b);
          },
          "2006/0"},
+        // The same header checks as an open: the body after the header, the table within
+        // the file.
+        {"a layered file whose body begins inside its header", "head.qlw",
+         [](InsertCase& f) {
+             std::string b = MakeFile({{0, 1, "x"}});
+             Put32(b, kQlwBodyOffset, 10);
+             WriteFile(f.dir / "head.qlw", b);
+         },
+         "2006/0"},
+        {"a layered file whose table lies beyond its end", "short.qlw",
+         [](InsertCase& f) {
+             std::string b = MakeFile({{0, 1, "x"}});
+             Put32(b, kQlwTableOffset, 0x7FFFFFF0);
+             WriteFile(f.dir / "short.qlw", b);
+         },
+         "2006/0"},
         {"a missing text file", "gone.txt", nullptr, "2085/0"},
         {"a missing member content file", "gone.qlm", nullptr, "2006/0"},
         {"an INI-style document without members", "doc.qlw",

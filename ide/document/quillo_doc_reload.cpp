@@ -9,6 +9,7 @@
 #include "ide/editor/line_functions.h"
 #include "ide/util/file_util.h"
 #include "platform/open_file.h"
+#include "ide/util/messages.h"
 
 #include <strings.h>
 #include <sys/stat.h>
@@ -19,7 +20,6 @@ namespace q3v::ide {
 namespace {
 
 constexpr std::string_view kEnv = "Quillo_Env";
-constexpr int kMsgReloadFileNotFound = 2085; // E1001
 
 bool SameNoCase(const std::string& a, std::string_view b) {
     return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
@@ -54,7 +54,7 @@ bool CQuilloDoc::ReloadFromDisk(ProgressBar* progress) {
         return false;
     }
     if (form == DocumentFileForm::plainText && !platform::is_file(path)) {
-        m_messages.ShowMessageBox(kMsgReloadFileNotFound, 0, {path}, kMbIconError);
+        m_messages.ShowMessageBox(kMsgFileNotFound, 0, {path}, kMbIconError);
         return false;
     }
 

@@ -191,6 +191,9 @@ class CQuilloDocCore {
     virtual void RepaintViews() {}
     virtual void HideCaretAll() {}
     virtual void UpdateTitle() {}
+    // The edit lock on the document's file: taken while the document is being edited,
+    // given back when it is saved or undone to its saved state.
+    virtual void LockDocFile() {}
     virtual void UnlockDocFile() {}
     // 2 when another program holds the document's file.
     virtual int CheckDocFileInUse() { return 0; }

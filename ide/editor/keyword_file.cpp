@@ -75,7 +75,7 @@ bool CKeywordFile::Open(const std::string& path, int mode) {
         }
         std::ifstream in(path, std::ios::binary);
         if (!in) {
-            m_messages.ShowMessageBox(kMsgKeywordFileNotFound, kDetailKeywordOpenRead, {path},
+            m_messages.ShowMessageBox(kMsgFileNotFound, kDetailKeywordOpenRead, {path},
                                       kMbIconError);
             m_lock.reset();
             return false;
@@ -99,7 +99,7 @@ bool CKeywordFile::Open(const std::string& path, int mode) {
         const std::string temp = ChangeFileExtension(path, ".~WD");
         m_file = std::fopen(temp.c_str(), "wb");
         if (!m_file) {
-            m_messages.ShowMessageBox(kMsgKeywordFileNotFound, kDetailKeywordCreate, {path},
+            m_messages.ShowMessageBox(kMsgFileNotFound, kDetailKeywordCreate, {path},
                                       kMbIconError);
             return false;
         }
@@ -167,7 +167,7 @@ bool CKeywordFile::Commit() {
     if (ok) ok = m_ops.rename(m_temp, m_target);
     if (!ok) {
         // The old file stays where it was; what was written is kept in the temporary.
-        m_messages.ShowMessageBox(kMsgKeywordFileNotFound, kDetailKeywordCommit, {m_target},
+        m_messages.ShowMessageBox(kMsgFileNotFound, kDetailKeywordCommit, {m_target},
                                   kMbIconError);
     }
     m_target.clear();

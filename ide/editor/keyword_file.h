@@ -9,6 +9,7 @@
 
 #include "ide/editor/editor_host.h"
 #include "platform/file_lock.h"
+#include "ide/util/messages.h"
 
 #include <cstdio>
 #include <functional>
@@ -17,7 +18,6 @@
 
 namespace q3v::ide {
 
-inline constexpr int kMsgKeywordFileNotFound = 2085; // E1001
 inline constexpr int kMsgKeywordFileBroken = 2006;   // F0100
 inline constexpr int kMsgKeywordFileInUse = 2070;    // F0210
 inline constexpr int kDetailKeywordOpenRead = 2301;

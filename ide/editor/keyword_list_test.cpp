@@ -296,7 +296,7 @@ TEST(KeywordFile, FailedCommitKeepsTheOldFile) {
         EXPECT_EQ(Read(target), "old\n") << "the old file stays under its name";
         EXPECT_EQ(Read(dir.path.string() + "/k.~WD"), "new\n") << "what was written is kept";
         ASSERT_EQ(host.shown.size(), 1u);
-        EXPECT_EQ(host.shown[0].id, kMsgKeywordFileNotFound);
+        EXPECT_EQ(host.shown[0].id, kMsgFileNotFound);
         EXPECT_EQ(host.shown[0].args, std::vector<std::string>{target});
     }
     // A target that cannot be created is told with its path.

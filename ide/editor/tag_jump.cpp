@@ -264,7 +264,7 @@ CQuilloDocCore* TagJump::OpenDocumentForTagJump(const std::string& path) {
     }
     struct stat st;
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
-        msg.ShowMessageBox(kMsgTagFileNotFound, 2300, {path}, 0);
+        msg.ShowMessageBox(kMsgFileNotFound, 2300, {path}, 0);
         return nullptr;
     }
     lastOpenedPath = path;
@@ -342,7 +342,7 @@ CQuilloDocCore* TagJump::FindTagJumpDocument(std::string& file, int& line) {
     } else {
         struct stat st;
         if (::stat(file.c_str(), &st) != 0) {
-            msg.ShowMessageBox(kMsgTagFileNotFound, 2310, {file}, 0);
+            msg.ShowMessageBox(kMsgFileNotFound, 2310, {file}, 0);
             return nullptr;
         }
         const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);

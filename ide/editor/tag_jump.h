@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ide/editor/doc_core.h"
+#include "ide/util/messages.h"
 
 #include <map>
 #include <memory>
@@ -17,7 +18,6 @@
 namespace q3v::ide {
 
 // Message ids of the tag jump.
-inline constexpr int kMsgTagFileNotFound = 2085;    // E1001
 inline constexpr int kMsgTagCannotRead = 2006;      // F0100
 inline constexpr int kMsgTagNameTooLong = 2089;     // E1006
 inline constexpr int kMsgTagNoMoreWindows = 2002;   // F0201

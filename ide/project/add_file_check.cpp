@@ -3,6 +3,7 @@
 #include "ide/util/file_util.h"
 #include "ui/core/prompt.h"
 #include "ui/core/string_table.h"
+#include "ide/util/messages.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -29,7 +30,7 @@ constexpr std::array<Row, 22> kMessageTable = {{
     {CAddFileCheck::kQ2404, 1, 1, 0}, {CAddFileCheck::kE1420, 0, 0, 0},
     {CAddFileCheck::kE1426, 1, 1, 0}, {CAddFileCheck::kE1421, 0, 0, 0},
     {CAddFileCheck::kQ2403, 1, 1, 0}, {CAddFileCheck::kE1025, 0, 0, 0},
-    {CAddFileCheck::kF0101, 0, 0, 0}, {CAddFileCheck::kE1001, 0, 0, 0},
+    {CAddFileCheck::kF0101, 0, 0, 0}, {kMsgFileNotFound, 0, 0, 0},
     {CAddFileCheck::kE1006, 0, 0, 0}, {-1, 0, 0, 0},
 }};
 
@@ -93,8 +94,6 @@ const ui::StringEntry kStrings[] = {
     {CAddFileCheck::kF0101, "F0101: ﾃﾞｨｽｸに書き込みできません。\r\n"
                             "このﾌｧｲﾙは他のﾌﾟﾛｾｽが使用しているか、ﾃﾞｨｽｸがいっぱいか、"
                             "不正なﾌｧｲﾙ名を指定した可能性があります。"},
-    {CAddFileCheck::kE1001, "E1001: %s\r\n\r\n指定したﾌｧｲﾙ名が見つかりません。\r\n"
-                            "正しいﾌｧｲﾙ名を指定しているか調べてください。"},
     {CAddFileCheck::kE1006, "E1006: ﾌｧｲﾙ名が長すぎます。"},
     // In English (id + 10000).
     {CAddFileCheck::kE1413 + 10000, "E1413: %s\r\n\r\nThe source file's extension is not valid, so "
@@ -128,14 +127,13 @@ const ui::StringEntry kStrings[] = {
     {CAddFileCheck::kF0101 + 10000, "F0101: The disk cannot be written.\r\nAnother process may use "
                                     "this file, the disk may be full, or the file name may not be "
                                     "valid."},
-    {CAddFileCheck::kE1001 + 10000, "E1001: %s\r\n\r\nThe file was not found.\r\n"
-                                    "Check that the file name is right."},
     {CAddFileCheck::kE1006 + 10000, "E1006: The file name is too long."},
 };
 
 void RegisterCheckStrings() {
     static const bool done = [] {
         ui::RegisterStrings(kStrings);
+        util::RegisterStrings();
         return true;
     }();
     (void)done;
@@ -235,7 +233,7 @@ bool CAddFileCheck::CheckFile(std::string_view name, MessageRow*& row, uint32_t 
     else if (IsListFull())
         failed = kE1421;
     else if (!CFileUtil::IsFileExist(name))
-        failed = (options & kOfferCreate) ? kQ2403 : kE1001;
+        failed = (options & kOfferCreate) ? kQ2403 : kMsgFileNotFound;
     if (failed == 0)
         return true;
     row = FindMessageRow(failed);

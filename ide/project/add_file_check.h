@@ -9,6 +9,8 @@
 // candidates against m registered names costs O(n + m).
 #pragma once
 
+#include "ide/util/messages.h"
+
 #include <cstdint>
 #include <functional>
 #include <string>
@@ -59,7 +61,7 @@ class CAddFileCheck {
     static constexpr int kE1008 = 2151, kE1031 = 2159, kE1032 = 2287, kE1033 = 2283;
     static constexpr int kE1415 = 2223, kE1416 = 2224, kE1422 = 2260, kE1423 = 2261;
     static constexpr int kQ2404 = 2250, kE1420 = 2253, kE1426 = 2284, kE1421 = 2259;
-    static constexpr int kQ2403 = 2228, kE1025 = 2233, kF0101 = 2005, kE1001 = 2085;
+    static constexpr int kQ2403 = 2228, kE1025 = 2233, kF0101 = 2005;
     static constexpr int kE1006 = 2089;
 
     CAddFileCheck(std::vector<std::string> registered, std::vector<std::string> osFiles,

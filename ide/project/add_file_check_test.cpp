@@ -93,7 +93,7 @@ TEST_F(AddFileCheckTest, TheChecksRunInTheirOrderAndTheFirstFailureDecides) {
         {"same title as a registered name", dir / "reg.asm", 0, C::kE1422},
         {"OS file", os, 0, C::kQ2404},
         {"start-up file", startup, 0, C::kE1420},
-        {"missing, creation not offered", dir / "none.c", 0, C::kE1001},
+        {"missing, creation not offered", dir / "none.c", 0, kMsgFileNotFound},
         {"missing, creation offered", dir / "none.c", C::kOfferCreate, C::kQ2403},
         {"a folder is not a file", dir / "sub dir", 0, C::kE1413},
         {"accepted", ok, 0, 0},

@@ -2,6 +2,8 @@
 // the string table's (res/strings.cpp).
 #pragma once
 
+#include "ide/util/messages.h"
+
 namespace q3v::ide::msg {
 
 inline constexpr int kF0001 = 2000;  // out of memory
@@ -118,7 +120,6 @@ inline constexpr int kWizLinkKind = 5136; // the file kind in the file dialogs' 
 
 // The wizard's file steps (start-up file, link directive) and the real-time OS and
 // register-mode steps.
-inline constexpr int kE1001 = 2085; // file not found
 inline constexpr int kQ2600 = 2101; // overwrite the existing file?
 inline constexpr int kE1028 = 2274; // copy source and target extensions differ
 inline constexpr int kE1029 = 2275; // copy source and target are one file

@@ -33,7 +33,7 @@ void ReplaceAll(std::string& text, std::string_view what, std::string_view with)
 // A name is given (E1001) and has an accepted extension (E1021).
 bool CheckNamedWithExtension(const std::string& path, const std::vector<std::string>& extensions) {
     if (path.empty()) {
-        ShowFileMessage(msg::kE1001, path);
+        ShowFileMessage(kMsgFileNotFound, path);
         return false;
     }
     if (!HasInputExtension(extensions, path)) {
@@ -105,7 +105,7 @@ bool CheckFilePath(std::string& path, const std::string& projectDir) {
         ShowFileMessage(id, path);
         return false;
     };
-    if (path.empty()) return fail(msg::kE1001);
+    if (path.empty()) return fail(kMsgFileNotFound);
     if (CFileUtil::IsNetworkPath(path)) return fail(msg::kE1711);
     if (path.find_first_of(":*?\"<>|") != std::string::npos) return fail(msg::kE1711);
     std::string full;
@@ -114,7 +114,7 @@ bool CheckFilePath(std::string& path, const std::string& projectDir) {
         case 1:
             break;
         case 2:
-            return fail(msg::kE1001);
+            return fail(kMsgFileNotFound);
         default:
             return fail(msg::kE1711);
         }
@@ -122,7 +122,7 @@ bool CheckFilePath(std::string& path, const std::string& projectDir) {
     } else {
         const std::string folder = CFileUtil::AddBackslash(projectDir);
         if (folder.size() + path.size() > kMaxRecordPath) return fail(msg::kE1006);
-        if (!CFileUtil::GetAbsolutePath(full, folder, path)) return fail(msg::kE1001);
+        if (!CFileUtil::GetAbsolutePath(full, folder, path)) return fail(kMsgFileNotFound);
         full = CFileUtil::NormalizePath(full);
     }
     if (full.size() > kMaxRecordPath) return fail(msg::kE1006);
@@ -133,7 +133,7 @@ bool CheckFilePath(std::string& path, const std::string& projectDir) {
 bool CheckExistingFile(std::string& path, const std::string& projectDir) {
     if (!CheckFilePath(path, projectDir)) return false;
     if (CFileUtil::IsFileExist(path)) return true;
-    ShowFileMessage(msg::kE1001, path);
+    ShowFileMessage(kMsgFileNotFound, path);
     return false;
 }
 
@@ -144,7 +144,7 @@ bool CheckSourceFile(std::string& path, const std::vector<std::string>& extensio
 
 bool CheckTargetFolder(const std::string& path, std::string& confirmed) {
     if (CFileUtil::IsFolder(path)) {
-        ShowFileMessage(msg::kE1001, path);
+        ShowFileMessage(kMsgFileNotFound, path);
         return false;
     }
     std::string folder;

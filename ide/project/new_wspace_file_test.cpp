@@ -101,7 +101,7 @@ TEST_F(WizardFiles, FilePathsAreCompletedOrRefused) {
         {"./x/../crt.s", 0, project + "/crt.s"},
         {"../other/main.s", 0, dir / "other/main.s"},
         {dir / "q/new.s", 0, dir / "q/new.s"},
-        {"", msg::kE1001, ""},
+        {"", kMsgFileNotFound, ""},
         {"//server/share/a.s", msg::kE1711, ""},
         {"a:b.s", msg::kE1711, ""},
         {"a*.s", msg::kE1711, ""},
@@ -109,7 +109,7 @@ TEST_F(WizardFiles, FilePathsAreCompletedOrRefused) {
         {"a\"b.s", msg::kE1711, ""},
         {"a<b.s", msg::kE1711, ""},
         {"a|b.s", msg::kE1711, ""},
-        {"/no-such-top-folder-q3v/a.s", msg::kE1001, ""},
+        {"/no-such-top-folder-q3v/a.s", kMsgFileNotFound, ""},
         {longName, msg::kE1006, ""},
         {dir / std::string(260, 'b'), msg::kE1006, ""},
     };
@@ -132,12 +132,12 @@ TEST_F(WizardFiles, ExistingAndSourceFilesMustExistWithAnAcceptedExtension) {
     };
     const Case cases[] = {
         {"main.s", 0},
-        {"MAIN.S", msg::kE1001}, // names are case-sensitive; the extension
+        {"MAIN.S", kMsgFileNotFound}, // names are case-sensitive; the extension
                                  // test is not
         {"main.c", msg::kE1021},
-        {"missing.s", msg::kE1001},
-        {"sub.s", msg::kE1001}, // a folder
-        {"", msg::kE1001},
+        {"missing.s", kMsgFileNotFound},
+        {"sub.s", kMsgFileNotFound}, // a folder
+        {"", kMsgFileNotFound},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -185,9 +185,9 @@ TEST_F(WizardFiles, TargetsAskToOverwriteOncePerTargetAndCreateMissingFolders) {
     }
     {
         Prompts prompts;
-        prompts.Expect(msg::kE1001, ui::kIdOk)
+        prompts.Expect(kMsgFileNotFound, ui::kIdOk)
             .Expect(msg::kE1021, ui::kIdOk)
-            .Expect(msg::kE1001, ui::kIdOk);
+            .Expect(kMsgFileNotFound, ui::kIdOk);
         EXPECT_FALSE(CheckTargetFolder(project + "/sub.s", confirmed));
         EXPECT_FALSE(CheckTargetFile(project + "/crt.c", exts, confirmed));
         EXPECT_FALSE(CheckTargetFile("", exts, confirmed));

@@ -31,7 +31,7 @@ bool SameAsSource(const std::string& source, const std::string& target) {
 
 bool CopySampleFile(const std::string& source, const std::string& target) {
     if (!CFileUtil::IsFileExist(source) || CFileUtil::IsFolder(source)) {
-        Show(msg::kE1001, {source});
+        Show(kMsgFileNotFound, {source});
         return false;
     }
     std::error_code ec;

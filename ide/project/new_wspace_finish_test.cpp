@@ -216,7 +216,7 @@ TEST_F(Finish, AFailureRegistersNothingAndPutsTheReplacedFilesBack) {
                  ide::testing::BuildFixtureDevice(f.dir, {{"mem ram ", "mem ixram "}});
          },
          true},
-        {"a copy source that is gone", msg::kE1001,
+        {"a copy source that is gone", kMsgFileNotFound,
          [](Finish& f, StartupFinish&, LinkFinish& l) {
              l.choice = kLinkCopy;
              l.copySource = f.dir / "gone.dir";
@@ -232,7 +232,7 @@ TEST_F(Finish, AFailureRegistersNothingAndPutsTheReplacedFilesBack) {
         {"a start-up copy onto its own source", msg::kE1029,
          [](Finish& f, StartupFinish& s, LinkFinish&) { s.copySource = f.dir / "P/CRTN.S"; },
          false},
-        {"a start-up source that is gone", msg::kE1001,
+        {"a start-up source that is gone", kMsgFileNotFound,
          [](Finish& f, StartupFinish& s, LinkFinish&) { s.copySource = f.dir / "lib/gone.s"; },
          false},
         // The reader refuses the device file: no message of Finish's own.
@@ -283,7 +283,7 @@ TEST_F(Finish, AReplacedFileThatCannotComeBackIsReported) {
     LinkFinish l = Link(kLinkCopy);
     l.resultFile = dir / "p/crtN.s.bak";
     l.copySource = dir / "gone.dir";
-    prompts.Expect(msg::kE1001, ui::kIdOk);
+    prompts.Expect(kMsgFileNotFound, ui::kIdOk);
     prompts.Expect(msg::kF0124, ui::kIdOk);
     EXPECT_EQ(Write(Startup(), l), FinishFiles::restoreFailed);
     EXPECT_NE(prompts.shown().back().text.find(dir / "p/crtN.s.bak"), std::string::npos);
@@ -370,8 +370,8 @@ TEST(WizardFinishFiles, CopiesReplaceTheTargetOrSayWhyNot) {
         int message;
     };
     const Case cases[] = {
-        {dir / "gone.s", dir / "dst.s", msg::kE1001},
-        {dir.path(), dir / "dst.s", msg::kE1001},
+        {dir / "gone.s", dir / "dst.s", kMsgFileNotFound},
+        {dir.path(), dir / "dst.s", kMsgFileNotFound},
         {dir / "src.s", dir / "missing/dst.s", msg::kF0130},
     };
     for (const Case& c : cases) {

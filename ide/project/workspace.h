@@ -333,6 +333,16 @@ class CWorkSpace : public WorkspaceServices {
     void SetCurPrjLoadPrjList(const std::vector<std::string>& list);
     int GetCurPrjMultiLoad() const;
     void SetCurPrjMultiLoad(int value);
+    // Whether the current project names the file (a full path) as a source or an include
+    // file (their real-time OS lists too), or as a related file of an input type.
+    bool CurPrjHasSourceFile(std::string_view path) const;
+    bool CurPrjHasIncludeFile(std::string_view path) const;
+    bool CurPrjHasRelatedFile(std::string_view path) const;
+    // How many projects share the current project's group (0 without a current project).
+    int GetCurPrjGroupSize() const;
+    // The download of the group's load modules can run: the other chip family, "MuitiLoad"
+    // set, more than one project in the group and a load-module project list.
+    bool CurPrjMultiLoadReady() const;
 
     // The plug-ins' menu entries in the main frame's menu bar (identifiers 35000-35599) and
     // the commands that run them.

@@ -4,6 +4,7 @@
 #include "ide/project/workspace.h"
 #include "ide/project/workspace_host.h"
 
+#include "ide/util/file_util.h"
 #include "platform/paths.h"
 
 #include <cstdlib>
@@ -269,6 +270,40 @@ int CWorkSpace::GetCurPrjMultiLoad() const {
 void CWorkSpace::SetCurPrjMultiLoad(int value) {
     if (current_)
         current_->data.multiLoad = static_cast<uint32_t>(value);
+}
+
+bool CWorkSpace::CurPrjHasSourceFile(std::string_view path) const {
+    return current_ && current_->data.HasFile(kKindSource, path, true);
+}
+
+bool CWorkSpace::CurPrjHasIncludeFile(std::string_view path) const {
+    return current_ && current_->data.HasFile(kKindInclude, path, true);
+}
+
+bool CWorkSpace::CurPrjHasRelatedFile(std::string_view path) const {
+    if (!current_)
+        return false;
+    for (int i = 0; i < current_->data.GetRelatedFileCount(); ++i) {
+        const RelatedFileRecord* r = current_->data.GetRelatedFile(i);
+        if (r && static_cast<int32_t>(r->inputFlag) > 0 && CFileUtil::IsSamePath(r->path, std::string(path)))
+            return true;
+    }
+    return false;
+}
+
+int CWorkSpace::GetCurPrjGroupSize() const {
+    if (!current_)
+        return 0;
+    int n = 0;
+    for (const auto& e : projects_)
+        if (e && e->systemName == current_->systemName)
+            ++n;
+    return n;
+}
+
+bool CWorkSpace::CurPrjMultiLoadReady() const {
+    return current_ && IsCurPrjOtherFamily() && GetCurPrjMultiLoad() != 0 && GetCurPrjGroupSize() > 1 &&
+           !current_->data.loadProjects.empty();
 }
 
 } // namespace q3v::ide

@@ -2,6 +2,7 @@
 #pragma once
 
 inline constexpr int kMsgFileInUse = 2070;        // F0210
+inline constexpr int kMsgFileNotFound = 2085;     // E1001: the named file is not there
 inline constexpr int kStrSelectFolder = 5029;     // folder chooser caption
 inline constexpr int kMsgNumberRange = 5990;      // a number field's value outside its range
 

@@ -270,4 +270,31 @@ int32_t OptionPlugin::PutToolMacro(const std::string& line, void* out) {
     return 0;
 }
 
+void OptionPlugin::ReportName(int message_id, const std::string& name) const {
+    text().Prompt(message_id, {name}, ui::kMbOk | ui::kMbIconExclamation);
+}
+
+int32_t OptionPlugin::AnswerRule(RuleFault fault, const std::string& name, const std::string& rule,
+                                 const std::string& source, const RuleMessages& messages,
+                                 void* out) const {
+    switch (fault) {
+    case RuleFault::none:
+        break;
+    case RuleFault::unreadable_file:
+        return -1;
+    case RuleFault::bad_name:
+        ReportName(messages.name_in_rule, name);
+        return -1;
+    case RuleFault::cannot_write:
+        ReportName(messages.cannot_write, name);
+        return -1;
+    }
+    if (rule.size() >= QV_RULE_TEXT) {
+        ReportName(messages.too_long, source);
+        return -1;
+    }
+    std::memcpy(out, rule.c_str(), rule.size() + 1);
+    return 0;
+}
+
 } // namespace q3v::plugin

@@ -8,6 +8,7 @@
 #include "plugins/framework/option_set.h"
 #include "plugins/framework/option_set_list.h"
 #include "plugins/framework/plugin_text.h"
+#include "plugins/framework/rule_text.h"
 #include "plugins/gateway/gateway.h"
 
 #include <memory>
@@ -60,6 +61,13 @@ public:
 
     bool initialised() const { return initialised_; }
     const PluginText& text() const { return text_; }
+    // A message naming one file or name, with OK and the exclamation mark.
+    void ReportName(int message_id, const std::string& name) const;
+    // The answer to the environment's rule request for `source`: the rule's text copied
+    // into out (QV_RULE_TEXT bytes) and 0; or -1 after the fault's message (none for an
+    // unreadable parameter file, which the rule's maker has reported).
+    int32_t AnswerRule(RuleFault fault, const std::string& name, const std::string& rule,
+                       const std::string& source, const RuleMessages& messages, void* out) const;
     OptionModule& module() { return module_; }
     const COptionSetList& sets() const { return sets_; }
     const BuildModes& modes() const { return modes_; }

@@ -10,6 +10,21 @@
 
 namespace q3v::plugin {
 
+// Why a source's rule could not be made; the rule's name says what.
+enum class RuleFault {
+    none,
+    unreadable_file, // a user's parameter file cannot be read (missing, a folder, binary)
+    bad_name,        // a name the rule or its parameter file cannot carry
+    cannot_write,    // a parameter file cannot be written
+};
+
+// The messages a plug-in shows for a rule it cannot hand over, each naming one file or name.
+struct RuleMessages {
+    int name_in_rule; // a name the rule cannot carry
+    int cannot_write; // a parameter file that cannot be written
+    int too_long;     // a rule too long for the environment's room (names the source)
+};
+
 // "MACRO = $(TOOLDIR)/sub/name" when the tool was found in the tool folder or below it,
 // else "MACRO = folder/name"; the value in double quotes when the tool's path holds a blank.
 // An empty tool folder matches nothing.

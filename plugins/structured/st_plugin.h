@@ -37,7 +37,6 @@ private:
     // The input of the source's rule; `file` holds the project file it reads.
     std::optional<StRuleInput> RuleInputFor(const QvToolContext& ctx, std::string_view source,
                                             plugin::ProjectText& file);
-    void ReportName(int message_id, const std::string& name) const;
 
     std::string caption_;
     bool source_mode_ = false;

@@ -5,6 +5,7 @@
 
 #include "plugins/framework/goal_tools.h"
 #include "plugins/framework/option_set.h"
+#include "plugins/framework/rule_text.h"
 
 #include <optional>
 #include <string>
@@ -24,12 +25,7 @@ struct StRuleInput {
     plugin::SourceObjectContext project;
 };
 
-enum class RuleFault {
-    none,
-    unreadable_file, // a user's parameter file cannot be read
-    bad_name,        // a name the rule or a parameter file cannot carry
-    cannot_write,    // a parameter file cannot be written
-};
+using plugin::RuleFault;
 
 struct StFiles {
     std::string asm_file; // what the preprocessor writes (full path)

@@ -5,6 +5,7 @@
 #include "ide/app/messages.h"
 #include "ide/app/open_at_line.h"
 #include "ui/core/string_table.h"
+#include "ide/util/messages.h"
 
 namespace {
 
@@ -69,10 +70,6 @@ const q3v::ui::StringEntry kStrings[] = {
                                   "[No] drops the changes and goes back to the file."},
     {kMsgOpenBackup, "I3001: ﾊﾞｯｸｱｯﾌﾟ･ﾌｧｲﾙを開きます。"},
     {kMsgOpenBackup + 10000, "I3001: A backup file is opened."},
-    {kMsgFileNotFound, "E1001: %s\r\n\r\n指定したﾌｧｲﾙ名が見つかりません。\r\n"
-                       "正しいﾌｧｲﾙ名を指定しているか調べてください。"},
-    {kMsgFileNotFound + 10000, "E1001: %s\r\n\r\nThe file was not found.\r\n"
-                               "Check that the file name is right."},
     {kMsgTooManyWindows, "F0201: これ以上ｳｨﾝﾄﾞｳを開くことはできません。\r\n"
                          "他のｳｨﾝﾄﾞｳを閉じてください。"},
     {kMsgTooManyWindows + 10000, "F0201: No more windows can be opened.\r\n"
@@ -130,12 +127,10 @@ const q3v::ui::StringEntry kStrings[] = {
                                    "were found.\r\nUse them in Orvex as well?"},
     {kMsgAutoLayer, "Q2300: 階層化ﾙｰﾙにもとづき、階層化します。\r\n"},
     {kMsgAutoLayer + 10000, "Q2300: The text is layered by the layering rules.\r\n"},
-    {kMsgFileInUse, "I3002: %s\r\n\r\nこのﾌｧｲﾙは、他のﾌﾟﾛｾｽが使用しています。"
+    {kMsgFileUsedByOther, "I3002: %s\r\n\r\nこのﾌｧｲﾙは、他のﾌﾟﾛｾｽが使用しています。"
                     "読み取り専用で開きます。"},
-    {kMsgFileInUse + 10000, "I3002: %s\r\n\r\nAnother process uses this file. "
+    {kMsgFileUsedByOther + 10000, "I3002: %s\r\n\r\nAnother process uses this file. "
                             "It opens read-only."},
-    {kMsgBinaryFile, "I3003: %s\r\n\r\nこのﾌｧｲﾙは、ﾊﾞｲﾅﾘﾌｧｲﾙです。読み取り専用で開きます。"},
-    {kMsgBinaryFile + 10000, "I3003: %s\r\n\r\nThis is a binary file. It opens read-only."},
     // The external-editor page.
     {kMsgTagJumpFormatE1709,
      "E1709: ﾀｸﾞ･ｼﾞｬﾝﾌﾟのﾌｫｰﾏｯﾄに誤りがあります。'$F'と'$L'を必ず指定してください。"},
@@ -181,4 +176,5 @@ const q3v::ui::StringEntry kStrings[] = {
 
 void q3v::ide::app::RegisterStrings() {
     q3v::ui::RegisterStrings(kStrings);
+    q3v::ide::util::RegisterStrings();
 }

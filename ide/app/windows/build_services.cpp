@@ -124,12 +124,11 @@ void COrvexBuild::EnableBuildCombos(bool) {}
 
 void COrvexBuild::ShowBuildModeInCombos(std::string_view mode) { frame_.SelectBuildMode(std::string(mode)); }
 
-void COrvexBuild::SaveProjectDocuments() {
-    for (CQuilloDoc* doc : services_.EditorDocuments()) {
-        if (doc == editors_.App().m_outputDocument) continue;
-        CQuilloBuffer* buf = doc->GetBuffer();
-        if (buf && buf->IsModified() && !buf->IsUntitled() && !doc->GetPathName().empty()) doc->OnFileSave();
-    }
+bool COrvexBuild::SaveProjectDocuments() {
+    // The documents' own walk saves every modified document of the project, titled or not.
+    for (CQuilloDoc* doc : services_.EditorDocuments())
+        if (doc != editors_.App().m_outputDocument && doc->GetBuffer()) return doc->SaveProjectDocuments() == 1;
+    return true;
 }
 
 namespace {
@@ -398,6 +397,8 @@ void COrvexBuild::RunDebuggerSettingsCommand() {
     else
         NoDebugger();
 }
+
+bool COrvexBuild::MultiLoadReady() { return workspace_.Workspace().CurPrjMultiLoadReady(); }
 
 void COrvexBuild::DownloadModulesCommand() {
     if (downloadModules)

@@ -49,7 +49,7 @@ public:
     void EnableBuildCombos(bool on) override;
     void ShowBuildModeInCombos(std::string_view mode) override;
     void EnableFileDrop(bool) override {}
-    void SaveProjectDocuments() override;
+    bool SaveProjectDocuments() override;
     void OpenFileAtLine(std::string_view path, int line) override;
     // The frame's jump: 0 done, 0x100 failed; `select` is passed to the editor's jump.
     int OpenFileAtLine(const std::string& path, int line, bool select);
@@ -99,6 +99,7 @@ public:
     void OpenExternalEditorEmpty() override;
     void NewDocument() override;
     void NoDebugger() override;
+    bool MultiLoadReady() override;
 
     // The debugger link, once it exists: Debug and the settings dialog.
     std::function<int()> startDebugger;

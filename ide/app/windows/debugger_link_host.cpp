@@ -171,11 +171,7 @@ class WorkspaceDebuggerStore : public DebuggerSettingsStore {
 void COrvexDebuggerLink::DownloadModules() {
     CWorkSpace& ws = workspace_.Workspace();
     CPrjEntry* p = ws.GetCurrentProject();
-    if (!p || ws.GetCurPrjMultiLoad() == 0) return;
-    int group = 0;
-    for (int i = 0; i < ws.GetProjectCount(); ++i)
-        if (CPrjEntry* e = ws.GetProject(i); e && e->systemName == p->systemName) ++group;
-    if (group < 2) return;
+    if (!p || ws.GetCurPrjMultiLoad() == 0 || ws.GetCurPrjGroupSize() < 2) return;
     std::vector<std::string> loads, paths;
     ws.GetCurPrjLoadPrjList(loads);
     loads.erase(std::remove(loads.begin(), loads.end(), std::string()), loads.end());

@@ -348,10 +348,7 @@ bool CEditorWindows::DisplayFullPath() {
     return settings_.GetInt("Quillo_Env", "DispFull", 0) != 0;
 }
 
-void CEditorWindows::LockDocFile(CQuilloDoc& doc) {
-    const std::string& path = doc.GetBuffer()->pathName;
-    if (!path.empty() && doc.editLock.Acquire(path)) doc.GetBuffer()->SetFileLocked();
-}
+void CEditorWindows::LockDocFile(CQuilloDoc& doc) { doc.LockDocFile(); }
 
 bool CEditorWindows::AutoLayerLines(CQuilloDoc& doc, ProgressBar* bar, bool closeNewLayers) {
     return AutoLayerByStoredRules(doc, bar, closeNewLayers, false);

@@ -140,6 +140,12 @@ public:
     }
     std::function<bool()> workspaceOpen;
     std::function<void(const std::string&)> refreshFunctionInfo;
+    // The current project's files, as the saves before a build pick them (kKindSource,
+    // kKindInclude; 0 a related file of an input type).
+    bool CurPrjHasSourceFile(const std::string& path) override { return projectHasFile && projectHasFile(path, 1); }
+    bool CurPrjHasIncludeFile(const std::string& path) override { return projectHasFile && projectHasFile(path, 2); }
+    bool CurPrjHasRelatedFile(const std::string& path) override { return projectHasFile && projectHasFile(path, 0); }
+    std::function<bool(const std::string&, int)> projectHasFile;
     void LoadKeywordLists() override {}
     LayerAnswer AskLayering() override;
     // The fonts of the document's active view, as a layered file keeps them.

@@ -36,9 +36,11 @@
 #include "platform/scratch_dir_for_tests.h"
 #include "ui/core/prompt.h"
 #include "ui/core/string_table.h"
+#include "ui/core/string_ids_twice.h"
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 
 namespace q3v::ide::app {
@@ -68,6 +70,29 @@ void RegisterEveryTable() {
     RegisterSetupPageStrings();
     RegisterFontStrings();
     build::RegisterDebuggerSettingStrings();
+}
+
+// Each string id has one home: no two tables (and no two rows of one table) register it, so
+// the text shown never depends on which module registered last. The ids below are still
+// registered by two modules with one and the same text; the list only shrinks (an id that
+// has found its one home must leave it), and no id, listed or not, may have two texts.
+TEST(MessageTexts, EveryStringIdIsRegisteredByOneTableOnce) {
+    static const std::set<int> kNotYetInOneHome = {
+        588,  589,  2000, 2005, 2007, 2010, 2011, 2015, 2016, 2017, 2046, 2084, 2089,
+        2092, 2101, 2151, 2178, 2197, 2209, 2213, 2233, 2248, 2258, 2259, 2281, 2287};
+    RegisterEveryTable();
+    std::set<int> twice;
+    std::string unlisted, settled, differing;
+    for (int id : ui::StringIdsRegisteredTwice()) {
+        twice.insert(id);
+        if (!kNotYetInOneHome.count(id % ui::kEnglishStringOffset)) unlisted += " " + std::to_string(id);
+    }
+    for (int id : kNotYetInOneHome)
+        if (!twice.count(id)) settled += " " + std::to_string(id);
+    for (int id : ui::StringIdsRegisteredWithDifferingTexts()) differing += " " + std::to_string(id);
+    EXPECT_EQ(unlisted, "") << "registered by more than one table";
+    EXPECT_EQ(settled, "") << "listed, but registered once now: take them off the list";
+    EXPECT_EQ(differing, "") << "registered with two different texts";
 }
 
 TEST(MessageTexts, EveryMessageTheEnvironmentRaisesHasItsTextInBothLanguages) {

@@ -59,7 +59,7 @@ bool COptionExEditor::OnKillActive() {
     // A name without a folder is the program of that name along PATH.
     const bool found = program.size() < kMaxPath && FindToolOnSearchPath(program);
     if (!found) {
-        ShowMessage(app::kMsgFileNotFound, program);
+        ShowMessage(kMsgFileNotFound, program);
         FocusEditSelectAll(kIdcExEditor);
         return false;
     }

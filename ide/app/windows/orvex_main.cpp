@@ -61,6 +61,7 @@
 #include "ui/qt/help_window.h"
 #include "ui/testing/scenario.h"
 #include "ui/testing/scenario_dialog.h"
+#include "ide/util/messages.h"
 
 #include <QApplication>
 #include <QPalette>
@@ -112,6 +113,7 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     QApplication::setWindowIcon(q3v::ui::Resources::IconSet(kEditorWindowIcon));
     q3v::ui::SetUpJapaneseUi(qt_app);
     q3v::ui::RegisterStrings(FrameStrings());
+    q3v::ide::util::RegisterStrings();
     COrvexApp app(qt_app);
 
     RegistryFrameProfile profile;
@@ -377,6 +379,11 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     workspace.writeProjectWindowPos = [&projectWindow](CIniText& text) { projectWindow.SavePosition(&text); };
     editors.projectWindowOpen = [&projectWindow] { return projectWindow.IsOpen(); };
     editors.workspaceOpen = [&workspace] { return workspace.Workspace().IsWorkSpaceOpen(); };
+    editors.projectHasFile = [&workspace](const std::string& path, int kind) {
+        const q3v::ide::CWorkSpace& ws = workspace.Workspace();
+        return kind == 1 ? ws.CurPrjHasSourceFile(path)
+                         : kind == 2 ? ws.CurPrjHasIncludeFile(path) : ws.CurPrjHasRelatedFile(path);
+    };
     editors.refreshFunctionInfo = [&workspace](const std::string& path) { workspace.Functions().RescanSrcFile(path); };
     editors.projectSourceFilter = [&workspace] {
         std::string filter;
@@ -545,6 +552,7 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     editors.projectWindowOpen = nullptr;
     editors.projectSourceFilter = nullptr;
     editors.workspaceOpen = nullptr;
+    editors.projectHasFile = nullptr;
     editors.refreshFunctionInfo = nullptr;
     editors.projectFolder = nullptr;
     editors.refreshProjectView = nullptr;

@@ -106,6 +106,8 @@ class RecordingFrame : public BuildFrame {
     std::vector<std::string> notices;   // "NREPBLD STA" ...
     std::vector<std::string> status;
     int debuggerStarts = 0;
+    int saves = 0;
+    bool saveResult = true;
     std::function<void(std::string_view)> onText; // called after each append
 
     bool HasMainWindow() override { return mainWindow; }
@@ -146,7 +148,10 @@ class RecordingFrame : public BuildFrame {
     void EnableBuildCombos(bool) override {}
     void ShowBuildModeInCombos(std::string_view) override {}
     void EnableFileDrop(bool) override {}
-    void SaveProjectDocuments() override {}
+    bool SaveProjectDocuments() override {
+        ++saves;
+        return saveResult;
+    }
     void OpenFileAtLine(std::string_view, int) override {}
     void StartDebugger() override { ++debuggerStarts; }
     void NotifyToolLink(std::string_view c, std::string_view w) override {

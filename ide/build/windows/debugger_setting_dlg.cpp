@@ -136,7 +136,7 @@ void CDebuggerSettingDlg::OnOK() {
     DebuggerSettingChoice choice;
     choice.debugger = ItemText(kIdcDebuggerPath);
     if (!CFileUtil::IsFileExist(choice.debugger)) {
-        messages_.ShowMessageBox(kMsgDebuggerNotFoundE1001, kDetailDebuggerNotFound,
+        messages_.ShowMessageBox(kMsgFileNotFound, kDetailDebuggerNotFound,
                                  {choice.debugger}, 0);
         return;
     }

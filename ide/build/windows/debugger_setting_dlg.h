@@ -8,6 +8,7 @@
 #include "ide/build/debugger_settings.h"
 #include "ide/editor/editor_host.h"
 #include "ide/util/windows/qlw_dialog.h"
+#include "ide/util/messages.h"
 
 #include <functional>
 
@@ -30,7 +31,6 @@ inline constexpr unsigned kDebuggerSettingHelp = 5430;
 
 inline constexpr int kStrNoDebuggerInstalled = 588;
 inline constexpr int kStrUserDebugger = 589;
-inline constexpr int kMsgDebuggerNotFoundE1001 = 2085;
 inline constexpr int kDetailDebuggerNotFound = 2314;
 inline constexpr int kMsgNextDebuggerStartI3701 = 2215;
 // Adds the dialog's texts to the string table (once; the dialog does it when made).

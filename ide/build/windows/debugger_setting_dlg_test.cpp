@@ -200,7 +200,7 @@ TEST_F(SettingDlg, OkRefusesAMissingProgramAndTellsAboutTheNextStart) {
     const std::string gone = (dir / "gone").string();
     dlg.SetItemText(kIdcDebuggerPath, gone);
     dlg.OnCommand(1, ui::kBnClicked);
-    EXPECT_EQ(sink.shown, std::vector<int>{kMsgDebuggerNotFoundE1001});
+    EXPECT_EQ(sink.shown, std::vector<int>{kMsgFileNotFound});
     EXPECT_EQ(sink.args[0], std::vector<std::string>{gone});
     EXPECT_TRUE(store.calls.empty());
 
@@ -210,7 +210,7 @@ TEST_F(SettingDlg, OkRefusesAMissingProgramAndTellsAboutTheNextStart) {
     ui::SetControlSelection(dlg.Item(kIdcDebugTarget), 1);
     dlg.OnCommand(1, ui::kBnClicked);
     EXPECT_EQ(sink.shown,
-              (std::vector<int>{kMsgDebuggerNotFoundE1001, kMsgNextDebuggerStartI3701}));
+              (std::vector<int>{kMsgFileNotFound, kMsgNextDebuggerStartI3701}));
     EXPECT_EQ(buttons, std::vector<std::string>{dorn});
     EXPECT_EQ(store.calls, (std::vector<std::string>{"debugger " + dorn + " [-x]", "sym 1", "cpu 0",
                                                      "target 1", "multi 0", "save 0xf000"}));

@@ -171,7 +171,7 @@ TEST_F(Tools, EntryChecksShowTheirMessages) {
     Type(dlg, kIdcExToolCommand, dir / "gone");
     Type(dlg, kIdcExToolMenuText, "new");
     EXPECT_TRUE(dlg.Item(ui::kIdOk)->isEnabled());
-    prompts.Expect(kMsgE1001, ui::kIdOk);
+    prompts.Expect(kMsgFileNotFound, ui::kIdOk);
     dlg.Press(ui::kIdOk);
     ASSERT_EQ(prompts.shown().size(), 1u);
     EXPECT_EQ(prompts.shown().back().args, (std::vector<std::string>{dir / "gone"}));

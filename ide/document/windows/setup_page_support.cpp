@@ -17,15 +17,9 @@ namespace {
 const ui::StringEntry kStrings[] = {
     {kMsgSetupPathNotFound, "E1000: %s\r\n\r\n指定したﾊﾟｽが見つかりません。\r\n"
                             "正しいﾊﾟｽを指定しているか調べてください。"},
-    {kMsgSetupPathNotFound + 10000, "E1000: %s\r\n\r\nThe path was not found.\r\n"
-                                    "Check that the path is right."},
-    {kMsgSetupFileNotFound, "E1001: %s\r\n\r\n指定したﾌｧｲﾙ名が見つかりません。\r\n"
-                            "正しいﾌｧｲﾙ名を指定しているか調べてください。"},
-    {kMsgSetupFileNotFound + 10000, "E1001: %s\r\n\r\nThe file was not found.\r\n"
-                                    "Check that the file name is right."},
+    {kMsgSetupPathNotFound + 10000, "E1000: %s\r\n\r\nThe folder was not found.\r\nCheck that the folder is right."},
     {kMsgSetupBadExtension, "E1021: 不適切な拡張子を指定しました。\r\n拡張子を変更してください。"},
-    {kMsgSetupBadExtension + 10000, "E1021: The extension cannot be used.\r\n"
-                                    "Choose another extension."},
+    {kMsgSetupBadExtension + 10000, "E1021: The extension is not suitable.\r\nChange the extension."},
     {525, "VSS ﾌｧｲﾙ(SS.EXE)|SS.EXE||"},
     {526, "Visual Source Safeを開く"},
     {527, "exe"},

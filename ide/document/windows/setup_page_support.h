@@ -3,13 +3,13 @@
 #pragma once
 
 #include "ui/qt/dialog.h"
+#include "ide/util/messages.h"
 
 #include <string>
 
 namespace q3v::ide {
 
 inline constexpr int kMsgSetupPathNotFound = 2084; // E1000
-inline constexpr int kMsgSetupFileNotFound = 2085; // E1001
 inline constexpr int kMsgSetupBadExtension = 2092; // E1021
 
 // The settings pages' strings (messages and the file dialogs' texts), registered once.

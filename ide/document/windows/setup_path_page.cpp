@@ -144,7 +144,7 @@ bool CQuilloSetupPath::OnKillActive() {
     for (const Check& c : checks) {
         if (!c.asked) continue;
         if (c.folder ? IsExistingFolder(c.value) : IsExistingFile(c.value)) continue;
-        ShowPathMessage(c.folder ? kMsgSetupPathNotFound : kMsgSetupFileNotFound, c.edit);
+        ShowPathMessage(c.folder ? kMsgSetupPathNotFound : kMsgFileNotFound, c.edit);
         return false;
     }
     return true;

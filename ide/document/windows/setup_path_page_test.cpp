@@ -171,12 +171,12 @@ TEST_F(PathPage, LeavingChecksInOrderAndFocusesTheFirstWrongField) {
              p.Help1 = t.In("no.hlp");
              p.Help3 = t.In("no3.hlp");
          },
-         kMsgSetupFileNotFound, E1001(In("no.hlp")), kIdcPathHelp1},
+         kMsgFileNotFound, E1001(In("no.hlp")), kIdcPathHelp1},
         {"a missing second help file",
          [](CQuilloSetupPath& p, const PathPage& t) { p.Help2 = t.In("no2.hlp"); },
-         kMsgSetupFileNotFound, E1001(In("no2.hlp")), kIdcPathHelp2},
+         kMsgFileNotFound, E1001(In("no2.hlp")), kIdcPathHelp2},
         {"a missing third help file",
-         [](CQuilloSetupPath& p, const PathPage&) { p.Help3 = "c.hlp"; }, kMsgSetupFileNotFound,
+         [](CQuilloSetupPath& p, const PathPage&) { p.Help3 = "c.hlp"; }, kMsgFileNotFound,
          E1001("c.hlp"), kIdcPathHelp3},
         {"empty help files are not checked",
          [](CQuilloSetupPath& p, const PathPage&) { p.Help1 = p.Help2 = p.Help3 = ""; }, 0, "", 0},

@@ -11,13 +11,11 @@ const q3v::ui::StringEntry kStrings[] = {
      "The key file %s has a form that cannot be read.\r\nIt is left unread."},
     // Key-operation macros.
     {2000, "F0001: ﾒﾓﾘが足りません。他のｱﾌﾟﾘｹｰｼｮﾝを終了してください。"},
-    {12000, "F0001: Not enough memory. Close other applications."},
+    {12000, "F0001: Out of memory. Close other applications."},
     {2005, "F0101: "
            "ﾃﾞｨｽｸに書き込みできません。\r\nこのﾌｧｲﾙは他のﾌﾟﾛｾｽが使用しているか、ﾃﾞｨｽｸがいっぱいか、"
            "不正なﾌｧｲﾙ名を指定した可能性があります。"},
-    {12005, "F0101: Cannot write to the disk.\r\nThe file may be in use by another process, the "
-            "disk may be "
-            "full, or the file name may be invalid."},
+    {12005, "F0101: The disk cannot be written.\r\nAnother process may use this file, the disk may be full, or the file name may not be valid."},
     {2009, "E1002: 編集中のﾌｧｲﾙ名に変更できません。\r\n別のﾌｧｲﾙ名を指定してください。"},
     {12009, "E1002: A file being edited cannot be used.\r\nGive another file name."},
     {2031, "F0110: ﾏｸﾛ･ﾌｧｲﾙ %s が読み込めません。正しいﾌｧｲﾙ名を指定したかを調べてください。"},

@@ -2,6 +2,7 @@
 #include "ide/build/build_messages.h"
 #include "ide/project/messages.h"
 #include "ui/core/string_table.h"
+#include "ide/util/messages.h"
 
 namespace {
 
@@ -179,10 +180,6 @@ const q3v::ui::StringEntry kStrings[] = {
     {kSumSources, "ｿｰｽ・ﾌｧｲﾙ :\r\n"},
     {kSumNoRtos, "使用しない"},
     {kSumCopySource, "\tｺﾋﾟｰ元 : %s\r\n"},
-    {kE1001, "E1001: %s\r\n"
-             "\r\n"
-             "指定したﾌｧｲﾙ名が見つかりません。\r\n"
-             "正しいﾌｧｲﾙ名を指定しているか調べてください。"},
     {kQ2600, "Q2600: %s\r\n\r\nこのﾌｧｲﾙはすでに存在します。\r\n上書きしますか?"},
     {kE1028, "E1028: ｺﾋﾟｰ元ﾌｧｲﾙの拡張子と登録するﾌｧｲﾙの拡張子を同じにしてください。"},
     {kE1029, "E1029: ｺﾋﾟｰ元ﾌｧｲﾙ名と登録するﾌｧｲﾙ名が同じです。\r\n異なるﾌｧｲﾙ名を指定してください。"},
@@ -308,8 +305,6 @@ const q3v::ui::StringEntry kStrings[] = {
                      "Keep the existing file as %s.bak and overwrite it?"},
     {kQ2402 + 10000, "Q2402: %s\r\n\r\nThe project file already exists.\r\n"
                      "Keep the existing file as %s.bak and overwrite it?"},
-    {kE1001 + 10000, "E1001: %s\r\n\r\nThe file was not found.\r\n"
-                     "Check that the file name is right."},
     {kQ2600 + 10000, "Q2600: %s\r\n\r\nThis file already exists.\r\nOverwrite it?"},
     {kE1028 + 10000, "E1028: Give the file to add the same extension as the source file."},
     {kE1029 + 10000, "E1029: The source file and the file to add have the same name.\r\n"
@@ -320,5 +315,6 @@ const q3v::ui::StringEntry kStrings[] = {
 
 void q3v::ide::msg::RegisterStrings() {
     q3v::ui::RegisterStrings(kStrings);
+    q3v::ide::util::RegisterStrings();
     RegisterBuildStrings();
 }

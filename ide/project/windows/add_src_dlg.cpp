@@ -109,7 +109,7 @@ std::vector<std::string> CAddSrcDlg::CollectNames() {
         bool opened = false;
         std::vector<std::string> listed = ReadSourceListFile(chosen, opened);
         if (!opened) {
-            ShowMessage(kMsgFileNotFoundE1001, chosen);
+            ShowMessage(kMsgFileNotFound, chosen);
             continue;
         }
         names.insert(names.end(), listed.begin(), listed.end());

@@ -119,7 +119,7 @@ void CNewWSpaceDbgPage::UpdateOptionEdit() {
 bool CNewWSpaceDbgPage::OnKillActive() {
     const std::string path = ItemText(kIdcDbgFile);
     if (!path.empty() && (!CFileUtil::IsFileExist(path) || CFileUtil::IsFolder(path))) {
-        ui::Prompt(msg::kE1001, {path}, msg::PromptStyleOf(msg::kE1001));
+        ui::Prompt(kMsgFileNotFound, {path}, msg::PromptStyleOf(kMsgFileNotFound));
         if (QWidget* edit = Item(kIdcDbgFile)) edit->setFocus();
         return false;
     }

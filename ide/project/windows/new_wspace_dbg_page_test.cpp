@@ -87,7 +87,7 @@ TEST_F(DebuggerStep, AProgramThatIsGoneKeepsTheUserOnTheStep) {
     ASSERT_TRUE(sheet->SetActivePage(&Dbg()));
     for (bool next : {true, false}) {
         SCOPED_TRACE(next ? "Next" : "Back");
-        prompts.Expect(msg::kE1001, ui::kIdOk);
+        prompts.Expect(kMsgFileNotFound, ui::kIdOk);
         EXPECT_TRUE(next ? Next() : Back());
         EXPECT_EQ(Active(), &Dbg());
         EXPECT_NE(prompts.shown().back().text.find(P("bin/gone")), std::string::npos);

@@ -280,9 +280,9 @@ TEST_F(WizardFinish, NextChecksTheChoice) {
         {"a copy onto its own source", kIdcLinkCopy, dir / "ws/mine.dir", dir / "ws/MINE.DIR",
          msg::kE1029},
         {"a copy of a file that is not there", kIdcLinkCopy, dir / "ws/gone.dir",
-         dir / "ws/copy.dir", msg::kE1001},
+         dir / "ws/copy.dir", kMsgFileNotFound},
         {"an existing file that is not there", kIdcLinkExisting, "", dir / "ws/gone.dir",
-         msg::kE1001},
+         kMsgFileNotFound},
         {"an existing file", kIdcLinkExisting, "", dir / "ws/mine.dir", 0},
     };
     for (const Case& c : cases) {
@@ -499,7 +499,7 @@ TEST_F(OtherFamilyFinish, AReplacedFileThatCannotComeBackCancelsTheWizard) {
     link.ItemAs<QLineEdit>(kIdcLinkTarget)->setText(QString::fromStdString(P("p/crtN.s.bak")));
     WalkToSummary();
     fs::remove(P("other/mine.dir"));
-    prompts.Expect(msg::kE1001, ui::kIdOk);
+    prompts.Expect(kMsgFileNotFound, ui::kIdOk);
     prompts.Expect(msg::kF0301, ui::kIdOk); // project mode: the project step's message
     EXPECT_TRUE(sheet->PressButton(ui::kIdWizFinish));
     EXPECT_TRUE(Related().empty());

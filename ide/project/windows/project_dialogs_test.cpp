@@ -319,7 +319,7 @@ TEST_F(AddSrcFixture, OneRejectedNameAsksForTheDialogAgain) {
 
 TEST_F(AddSrcFixture, AnUnreadableListShowsE1001AndTheOtherNamesGoOn) {
     auto dlg = Make();
-    prompts.Expect(kMsgFileNotFoundE1001, ui::kIdOk);
+    prompts.Expect(kMsgFileNotFound, ui::kIdOk);
     GetAddFileCheckDialog() = {}; // the message then goes through the prompt service
     scripts.For(kIdAddSrcPanel).SetText(ui::kIdFileName, "\"gone.lst\" \"x.c\"").Press(1);
     EXPECT_EQ(dlg->DoModal(), ui::kIdOk);

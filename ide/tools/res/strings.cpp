@@ -19,12 +19,10 @@ const q3v::ui::StringEntry kStrings[] = {
     {kMsgSearchLineTooLong + 10000, "F0203: The line is too long."},
     {kMsgWrapToTop, "Q2200: 最終行まで検索しました。先頭から検索を続けますか？\r\n"
                     "%s ｷｰを押すと先頭から検索を続けます。"},
-    {kMsgWrapToTop + 10000, "Q2200: The search reached the last line. Continue from the top?\r\n"
-                            "Press %s to continue from the top."},
+    {kMsgWrapToTop + 10000, "Q2200: The search reached the last line. Go on from the top?\r\n%s goes on from the top."},
     {kMsgWrapToBottom, "Q2201: 先頭行まで検索しました。文末から検索を続けますか？\r\n"
                        "%s ｷｰを押すと文末から検索を続けます。"},
-    {kMsgWrapToBottom + 10000, "Q2201: The search reached the first line. Continue from the "
-                               "end?\r\nPress %s to continue from the end."},
+    {kMsgWrapToBottom + 10000, "Q2201: The search reached the first line. Go on from the end?\r\n%s goes on from the end."},
     {kMsgWrapSourceTop, "Q2202: QLW生成ｿｰｽ･ﾌｧｲﾙの最終行まで検索しました。"
                         "QLW生成ｿｰｽ･ﾌｧｲﾙの先頭から検索を続けますか？\r\n"
                         "%s ｷｰを押すとQLW生成ｿｰｽ･ﾌｧｲﾙの先頭から検索を続けます。"},

@@ -259,11 +259,53 @@ void CSearchDlgBase::OnActivate(int state) { OnActivateFrom(state, nullptr); }
 
 void CSearchDlgBase::OnActivateFrom(int state, QWidget* other) {
     SetActiveDialog(state, other);
-    if (state == ui::kWaInactive || IsSmall()) return;
+    if (state == ui::kWaInactive) return;
+    if (IsSmall()) {
+        UpdateButtons();
+        if (m_engine) SetDialogCaption(m_engine->m_FindInSrc, IsReplace());
+        const bool switched =
+            m_state && (IsReplace() ? m_state->switchSmallReplace : m_state->switchSmallFind);
+        if (m_engine && m_host && switched)
+            TakeSelectionOnActivate(*m_engine, *m_host, IsReplace() ? kCmdReplace : kCmdFind);
+        return;
+    }
     if (other && other == m_owner) {
         FillSearchCombo();
         PutCaretWordInDialog(false, m_state && m_state->caretWordDocs.count(ActiveDoc()) != 0);
     }
+    UpdateButtons();
+    SetDialogCaption(IsButtonChecked(kIdcCaretBlockOnly), IsReplace());
+}
+
+void CSearchDlgBase::Find(int direction) {
+    if (!m_engine || !ActiveDoc()) return;
+    QWidget* had = focusWidget();
+    m_engine->m_Direction = direction;
+    m_engine->DoFind();
+    if (had) had->setFocus();
+}
+
+void CSearchDlgBase::OnDetails() {
+    if (!m_host) return;
+    const int was = m_host->GetEnvInt("SrchReverse", 1);
+    m_host->SetEnvInt("SrchReverse", 0);
+    m_host->SendFrameCommand(IsReplace() ? kCmdReplace : kCmdFind);
+    m_host->SetEnvInt("SrchReverse", was);
+}
+
+void CSearchDlgBase::LeaveToSmall(CSearchDlgBase* mini, bool wanted, int focusId) {
+    if (!mini) return;
+    if (!wanted) {
+        mini->PostClose();
+        return;
+    }
+    mini->CreateWindow(false);
+    mini->setEnabled(true);
+    mini->setAttribute(Qt::WA_ShowWithoutActivating, true);
+    mini->show();
+    mini->raise();
+    if (focusId)
+        if (QWidget* w = mini->Item(focusId)) w->setFocus();
 }
 
 bool TakeSelectionOnActivate(CSearchEngine& engine, SearchDialogHost& host, int command) {
@@ -379,26 +421,9 @@ int CFindDlg::FindDirect(const std::string& cp932) {
     return r;
 }
 
-void CFindDlg::OnActivateFrom(int state, QWidget* other) {
-    CSearchDlgBase::OnActivateFrom(state, other);
-    if (state == ui::kWaInactive) return;
-    UpdateButtons();
-    SetDialogCaption(IsButtonChecked(kIdcCaretBlockOnly), false);
-}
-
 void CFindDlg::OnDestroy() {
     CSearchDlgBase::OnDestroy();
-    if (!m_mini) return;
-    if (m_state && m_state->switchSmallFind) {
-        m_mini->CreateWindow(false);
-        m_mini->setEnabled(true);
-        m_mini->setAttribute(Qt::WA_ShowWithoutActivating, true);
-        m_mini->show();
-        m_mini->raise();
-        if (QWidget* w = m_mini->Item(m_direction == 0 ? kIdcFindUp : 1)) w->setFocus();
-    } else {
-        m_mini->PostClose();
-    }
+    LeaveToSmall(m_mini, m_state && m_state->switchSmallFind, m_direction == 0 ? kIdcFindUp : 1);
 }
 
 // ---------------------------------------------------------------- replace
@@ -526,25 +551,9 @@ void CReplaceDlg::OnReplaceAll() {
     CheckButton(kIdcFromEnd, 0);
 }
 
-void CReplaceDlg::OnActivateFrom(int state, QWidget* other) {
-    CSearchDlgBase::OnActivateFrom(state, other);
-    if (state == ui::kWaInactive) return;
-    UpdateButtons();
-    SetDialogCaption(IsButtonChecked(kIdcCaretBlockOnly), true);
-}
-
 void CReplaceDlg::OnDestroy() {
     CSearchDlgBase::OnDestroy();
-    if (!m_mini) return;
-    if (m_state && m_state->switchSmallReplace) {
-        m_mini->CreateWindow(false);
-        m_mini->setEnabled(true);
-        m_mini->setAttribute(Qt::WA_ShowWithoutActivating, true);
-        m_mini->show();
-        m_mini->raise();
-    } else {
-        m_mini->PostClose();
-    }
+    LeaveToSmall(m_mini, m_state && m_state->switchSmallReplace, 0);
 }
 
 // ---------------------------------------------------------------- small find
@@ -567,30 +576,7 @@ void CFindMiniDlg::UpdateButtons() {
     EnableItem(kIdcFindUp, on);
 }
 
-void CFindMiniDlg::Find(int direction) {
-    if (!m_engine || !ActiveDoc()) return;
-    QWidget* had = focusWidget();
-    m_engine->m_Direction = direction;
-    m_engine->DoFind();
-    if (had) had->setFocus();
-}
 
-void CFindMiniDlg::OnDetails() {
-    if (!m_host) return;
-    const int was = m_host->GetEnvInt("SrchReverse", 1);
-    m_host->SetEnvInt("SrchReverse", 0);
-    m_host->SendFrameCommand(kCmdFind);
-    m_host->SetEnvInt("SrchReverse", was);
-}
-
-void CFindMiniDlg::OnActivateFrom(int state, QWidget* other) {
-    CSearchDlgBase::OnActivateFrom(state, other);
-    if (state == ui::kWaInactive) return;
-    UpdateButtons();
-    if (m_engine) SetDialogCaption(m_engine->m_FindInSrc, false);
-    if (m_engine && m_host && m_state && m_state->switchSmallFind)
-        TakeSelectionOnActivate(*m_engine, *m_host, kCmdFind);
-}
 
 // ---------------------------------------------------------------- small replace
 
@@ -616,14 +602,6 @@ void CReplaceMiniDlg::UpdateButtons() {
     EnableItem(kIdcReplaceAll, doc && !IsDocReadOnly(doc));
 }
 
-void CReplaceMiniDlg::Find(int direction) {
-    if (!m_engine || !ActiveDoc()) return;
-    QWidget* had = focusWidget();
-    m_engine->m_Direction = direction;
-    m_engine->DoFind();
-    if (had) had->setFocus();
-}
-
 void CReplaceMiniDlg::OnReplaceNext() {
     if (!m_engine || !ActiveDoc()) return;
     HoldDialogFocus(true, false);
@@ -644,21 +622,6 @@ void CReplaceMiniDlg::OnReplaceAll() {
     UpdateButtons();
 }
 
-void CReplaceMiniDlg::OnDetails() {
-    if (!m_host) return;
-    const int was = m_host->GetEnvInt("SrchReverse", 1);
-    m_host->SetEnvInt("SrchReverse", 0);
-    m_host->SendFrameCommand(kCmdReplace);
-    m_host->SetEnvInt("SrchReverse", was);
-}
 
-void CReplaceMiniDlg::OnActivateFrom(int state, QWidget* other) {
-    CSearchDlgBase::OnActivateFrom(state, other);
-    if (state == ui::kWaInactive) return;
-    UpdateButtons();
-    if (m_engine) SetDialogCaption(m_engine->m_FindInSrc, true);
-    if (m_engine && m_host && m_state && m_state->switchSmallReplace)
-        TakeSelectionOnActivate(*m_engine, *m_host, kCmdReplace);
-}
 
 } // namespace q3v::ide::tools

@@ -101,6 +101,11 @@ public:
     DialogRect WindowRect() override;
     void MoveTo(int left, int top, int width, int height) override;
 
+    // The small forms' buttons: a find in the direction (0 up, 1 down) that keeps the focus
+    // where it was, and the full dialog in their place (without taking the selection).
+    void Find(int direction);
+    void OnDetails();
+
     // Test hook: activation as the platform delivers it.
     void Activate(int state, QWidget* other) { OnActivateFrom(state, other); }
 
@@ -112,6 +117,10 @@ protected:
     virtual void OnActivateFrom(int state, QWidget* other);
     // Runs when the window goes.
     virtual void OnDestroy();
+    // A full dialog that goes: its small form shows in its place when `wanted`, without
+    // taking the activation, its control focusId (0: none) holding the focus; else the
+    // small form closes.
+    void LeaveToSmall(CSearchDlgBase* mini, bool wanted, int focusId);
     // The stored place; without one the find dialog centres itself and the small ones go
     // to the owner's right edge.
     void RestorePlacement(bool centreWhenNone);
@@ -156,7 +165,6 @@ protected:
     bool OnInitDialog() override;
     void DoDataExchange(ui::DataExchange& dx) override;
     void OnOK() override { OnFindNext(); }
-    void OnActivateFrom(int state, QWidget* other) override;
     void OnDestroy() override;
     bool IsReplace() const override { return false; }
     bool IsSmall() const override { return false; }
@@ -185,7 +193,6 @@ protected:
     bool OnInitDialog() override;
     void DoDataExchange(ui::DataExchange& dx) override;
     void OnOK() override { OnFindNext(); }
-    void OnActivateFrom(int state, QWidget* other) override;
     void OnDestroy() override;
     bool IsReplace() const override { return true; }
     bool IsSmall() const override { return false; }
@@ -197,14 +204,11 @@ class CFindMiniDlg : public CSearchDlgBase {
 
 public:
     explicit CFindMiniDlg(QWidget* owner = nullptr);
-    void Find(int direction);
-    void OnDetails();
     void UpdateButtons() override;
 
 protected:
     bool OnInitDialog() override;
     void OnOK() override { Find(1); }
-    void OnActivateFrom(int state, QWidget* other) override;
     bool IsReplace() const override { return false; }
     bool IsSmall() const override { return true; }
 };
@@ -214,16 +218,13 @@ class CReplaceMiniDlg : public CSearchDlgBase {
 
 public:
     explicit CReplaceMiniDlg(QWidget* owner = nullptr);
-    void Find(int direction);
     void OnReplaceNext();
     void OnReplaceAll();
-    void OnDetails();
     void UpdateButtons() override;
 
 protected:
     bool OnInitDialog() override;
     void OnOK() override { Find(1); }
-    void OnActivateFrom(int state, QWidget* other) override;
     bool IsReplace() const override { return true; }
     bool IsSmall() const override { return true; }
 };

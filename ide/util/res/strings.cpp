@@ -10,6 +10,10 @@ const q3v::ui::StringEntry kStrings[] = {
                     "使用中のｱﾌﾟﾘｹｰｼｮﾝを終了してください。"},
     {kMsgFileInUse + 10000, "F0210: This file is being edited by another application.\r\n"
                             "Close the application that uses it."},
+    {kMsgFileNotFound, "E1001: %s\r\n\r\n指定したﾌｧｲﾙ名が見つかりません。\r\n"
+                       "正しいﾌｧｲﾙ名を指定しているか調べてください。"},
+    {kMsgFileNotFound + 10000, "E1001: %s\r\n\r\nThe file was not found.\r\n"
+                               "Check that the file name is right."},
     {kMsgReadOnlySettings, "E1022: %s\r\n\r\nこのﾌｧｲﾙは読み取り専用属性のため､設定を保存できません。\r\n"
                            "読み取り専用属性を解除してください。"},
     {kMsgReadOnlySettings + 10000, "E1022: %s\r\n\r\nThe settings cannot be saved: the file is "

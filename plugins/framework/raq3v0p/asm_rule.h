@@ -3,6 +3,7 @@
 #pragma once
 
 #include "plugins/framework/option_set.h"
+#include "plugins/framework/rule_text.h"
 
 #include <optional>
 #include <string>
@@ -20,13 +21,7 @@ struct AsmRuleInput {
     std::string pra;                         // the parameter file (full path)
 };
 
-// Why a rule could not be made; `name` says what.
-enum class RuleFault {
-    none,
-    unreadable_file, // the user's "-f" file cannot be read (missing, a folder, binary)
-    bad_name,        // a name the rule or its parameter file cannot carry
-    cannot_write,    // the parameter file cannot be written
-};
+using plugin::RuleFault;
 
 struct AsmRule {
     std::string object;  // full path

@@ -47,10 +47,6 @@ const plugin::COptionSet* AssemblerPlugin::SetFor(const QvToolContext& ctx,
     return set ? set : sets().Find(CurrentSetName(ctx, {}));
 }
 
-void AssemblerPlugin::ReportName(int message_id, const std::string& name) const {
-    text().Prompt(message_id, {name}, ui::kMbOk | ui::kMbIconExclamation);
-}
-
 int32_t AssemblerPlugin::RunOptionDialog(QvToolContext* ctx, const void*, void*) {
     bool own = false;
     const plugin::COptionSet* chosen = SetFor(*ctx, {}, own);
@@ -98,24 +94,8 @@ int32_t AssemblerPlugin::MakeBuildRule(QvToolContext* ctx, const void* in, void*
     if (!input)
         return -1;
     const AsmRule rule = MakeAsmRule(*input, in ? static_cast<const char*>(in) : "");
-    switch (rule.fault) {
-    case RuleFault::none:
-        break;
-    case RuleFault::unreadable_file:
-        return -1;
-    case RuleFault::bad_name:
-        ReportName(kMsgNameInRule, rule.name);
-        return -1;
-    case RuleFault::cannot_write:
-        ReportName(kMsgCannotWrite, rule.name);
-        return -1;
-    }
-    if (rule.text.size() >= QV_RULE_TEXT) {
-        ReportName(kMsgRuleTooLong, source);
-        return -1;
-    }
-    std::memcpy(out, rule.text.c_str(), rule.text.size() + 1);
-    return 0;
+    return AnswerRule(rule.fault, rule.name, rule.text, source,
+                      {kMsgNameInRule, kMsgCannotWrite, kMsgRuleTooLong}, out);
 }
 
 int32_t AssemblerPlugin::GetOutputName(QvToolContext* ctx, const void*, void* out) {

@@ -36,7 +36,6 @@ public:
 
 private:
     std::optional<AsmRuleInput> RuleInputFor(const QvToolContext& ctx, std::string_view source);
-    void ReportName(int message_id, const std::string& name) const;
 
     std::string caption_;
     SheetRunner sheet_runner_ = nullptr;

@@ -1,6 +1,7 @@
 #include "ide/project/windows/res/project_dialogs_res.h"
 
 #include "ui/core/string_table.h"
+#include "ide/util/messages.h"
 
 #include <mutex>
 
@@ -124,15 +125,10 @@ const ui::DialogTemplate kSettingSrcPage = {
     }};
 
 const ui::StringEntry kStrings[] = {
-    {kMsgFileNotFoundE1001, "E1001: %s\r\n\r\n指定したﾌｧｲﾙ名が見つかりません。\r\n"
-                            "正しいﾌｧｲﾙ名を指定しているか調べてください。"},
-    {kMsgFileNotFoundE1001 + ui::kEnglishStringOffset,
-     "E1001: %s\r\n\r\nThe file was not found.\r\nCheck the file name."},
     {kMsgReadOnlyE1022, "E1022: %s\r\n\r\nこのﾌｧｲﾙは読み取り専用属性のため､設定を保存できません。\r\n"
                         "読み取り専用属性を解除してください。"},
     {kMsgReadOnlyE1022 + ui::kEnglishStringOffset,
-     "E1022: %s\r\n\r\nThe file is read-only; the settings cannot be saved.\r\n"
-     "Clear the read-only attribute."},
+     "E1022: %s\r\n\r\nThe settings cannot be saved: the file is read-only.\r\nMake it writable."},
     {kMsgSingleUsageE1408, "E1408: 指定した用途のﾌｧｲﾙは、複数指定できません。\r\n"
                            "ﾌｧｲﾙをひとつ指定してください。"},
     {kMsgSingleUsageE1408 + ui::kEnglishStringOffset,
@@ -162,7 +158,10 @@ const ui::DialogTemplate& SettingSrcPageTemplate() { return kSettingSrcPage; }
 
 void RegisterProjectDialogStrings() {
     static std::once_flag once;
-    std::call_once(once, [] { ui::RegisterStrings(kStrings); });
+    std::call_once(once, [] {
+        ui::RegisterStrings(kStrings);
+        util::RegisterStrings();
+    });
 }
 
 } // namespace q3v::ide::prjdlg

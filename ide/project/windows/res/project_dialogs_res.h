@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/qt/dialog_template.h"
+#include "ide/util/messages.h"
 
 namespace q3v::ide::prjdlg {
 
@@ -60,7 +61,6 @@ inline constexpr unsigned kHelpWizInfo = 6410;
 inline constexpr unsigned kHelpWizSrc = 6420;
 
 // Messages (string ids).
-inline constexpr int kMsgFileNotFoundE1001 = 2085;
 inline constexpr int kMsgReadOnlyE1022 = 2178;
 inline constexpr int kMsgSingleUsageE1408 = 2180;
 inline constexpr int kMsgNoGroupNameE1409 = 2208;

@@ -1,0 +1,16 @@
+#
+# Project manager generated MAKEFILE
+#
+TITLE = a
+DEVFILE = @STAGE@/dev/dq3v0a12.q3v
+PROJDIR = @W@/a
+TOOLDIR = @STAGE@/bin
+WORKDIR = @W@/a
+DEBUG = DEBUG
+
+DEP_a_c = 
+
+DEP_util_c = 
+
+GOAL : prog.lmf
+
