@@ -154,8 +154,14 @@ public:
     void RefreshFunctionInfo(const std::string& path) override {
         if (refreshFunctionInfo) refreshFunctionInfo(path);
     }
+    // A source of any project of the open workspace (a layered document's save tells of
+    // member sources added or gone, I3400).
+    bool FileInAnyProject(const std::string& path) override {
+        return fileInAnyProject && fileInAnyProject(path);
+    }
     std::function<bool()> workspaceOpen;
     std::function<void(const std::string&)> refreshFunctionInfo;
+    std::function<bool(const std::string&)> fileInAnyProject;
     void LoadKeywordLists() override {}
     LayerAnswer AskLayering() override;
     // The fonts of the document's active view, as a layered file keeps them.

@@ -388,6 +388,9 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
         workspace.Functions().RescanSrcFile(path);
         CompletionSourcesChanged();
     };
+    editors.fileInAnyProject = [&workspace](const std::string& path) {
+        return workspace.Functions().FindFileInProjects(path) >= 0;
+    };
     InstallCompletionSources(editors, workspace);
     editors.projectSourceFilter = [&workspace] {
         std::string filter;
@@ -558,6 +561,7 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     editors.projectSourceFilter = nullptr;
     editors.workspaceOpen = nullptr;
     editors.refreshFunctionInfo = nullptr;
+    editors.fileInAnyProject = nullptr;
     RemoveCompletionSources();
     editors.projectFolder = nullptr;
     editors.refreshProjectView = nullptr;
