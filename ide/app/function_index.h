@@ -50,9 +50,10 @@ class FunctionIndex {
     void ClearScannedSrcFiles() { scanned_.clear(); }
     const std::vector<std::string>& ScannedSrcFiles() const { return scanned_; }
     bool Empty() const;
+    // The index of the first project that has the source, -1 when none has.
+    int FindFileInProjects(const std::string& path) const;
 
   private:
-    int FindFileInProjects(const std::string& path) const;
 
     CWorkSpace& ws_;
     FunctionIndexHost& host_;

@@ -194,6 +194,11 @@ class AppWorkspace : public NullWorkspaceHost,
     }
     std::function<bool()> projectWindowOpen;
     std::function<void(CIniText&)> writeProjectWindowPos;
+    // The frame's windows from the back to the front, for the window-state file.
+    std::vector<OpenWindow> OpenWindows() override {
+        return openWindows ? openWindows() : std::vector<OpenWindow>{};
+    }
+    std::function<std::vector<OpenWindow>()> openWindows;
 
     // The main frame's function index over this workspace.
     FunctionIndex& Functions() { return functions_; }

@@ -37,6 +37,9 @@ public:
 
     // The opening mode of the next window; -1 takes "EditMaxSize".
     int openModeOverride = -1;
+    // The placement of the window-state entry being reopened (opening mode 5).
+    WinRect stateRect;
+    bool stateMaximized = false;
 
     // ChildCloseHost
     std::vector<CQuilloDoc*> OpenDocuments() override;
@@ -56,6 +59,10 @@ public:
     std::string OpeningPath() override;
     bool OutputOrProjectWindowOpen() override;
     const RecentFileStates* RecentStates() override;
+    void WindowStatePlacement(WinRect& rect, bool& maximized) override {
+        rect = stateRect;
+        maximized = stateMaximized;
+    }
     std::string StoredOutputPos() override;
     void StoreOutputPos(const std::string& text, bool toStateFile) override;
     bool UnderlineCaretLine() override;

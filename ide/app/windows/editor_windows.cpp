@@ -151,19 +151,23 @@ CQuilloDoc* CEditorWindows::OpenFileInNewWindow(const std::string& path, bool re
 void CEditorWindows::ShowFileLine(const std::string& path, int line) {
     for (CQuilloDoc* doc : app_.m_docList) {
         if (!CFileUtil::IsSamePath(doc->GetBuffer()->pathName, path)) continue;
-        // The line by its number among all lines (a layer closed over it opens), the last
-        // one when the file is shorter; the caret goes to its start and is drawn there.
-        LINENODE* l = doc->GetBuffer()->firstLine;
-        for (int n = 1; n < line && l; ++n) {
-            LINENODE* next = GetNextLine(l, true);
-            if (!next) break;
-            l = next;
-        }
-        if (!l) return;
-        doc->GetBuffer()->SetCaretColumn(0);
-        doc->ShowLine(l);
+        ShowDocumentLine(*doc, line, 0);
         return;
     }
+}
+
+// The line by its number among all lines (a layer closed over it opens), the last one when
+// the document is shorter; the caret goes to the column and is drawn there.
+void CEditorWindows::ShowDocumentLine(CQuilloDoc& doc, int line, int column) {
+    LINENODE* l = doc.GetBuffer()->firstLine;
+    for (int n = 1; n < line && l; ++n) {
+        LINENODE* next = GetNextLine(l, true);
+        if (!next) break;
+        l = next;
+    }
+    if (!l) return;
+    doc.GetBuffer()->SetCaretColumn(column);
+    doc.ShowLine(l);
 }
 
 CQuilloDoc* CEditorWindows::ActiveDocument() const {

@@ -11,6 +11,8 @@
 #include "ide/editor/quillo_view.h"
 #include "ide/app/windows/orvex_app.h"
 #include "ide/document/document_host.h"
+#include "ide/app/child_frame_rules.h"
+#include "ide/project/workspace_host.h"
 #include "ide/util/registry_keys.h"
 
 #include <QPointer>
@@ -19,6 +21,10 @@
 #include <functional>
 #include <memory>
 #include <vector>
+
+namespace q3v::ui {
+class MdiChildWnd;
+}
 
 namespace q3v::ide::app {
 
@@ -42,6 +48,7 @@ public:
     // Puts the caret of the file's window on line `line` (1 the first); nothing when the file
     // is not open or has fewer lines.
     void ShowFileLine(const std::string& path, int line);
+    void ShowDocumentLine(CQuilloDoc& doc, int line, int column);
     // Every file named on the command line, each in a new window, in order.
     void OpenCommandLineFiles(const QStringList& paths);
     CChildFrame* WindowOf(const CQuilloDoc& doc) const;
@@ -52,6 +59,17 @@ public:
     DocumentCloseHost& CloseServices() override;
     // The document of the active editor window, or null.
     CQuilloDoc* ActiveDocument() const;
+    // The frame's windows from the back to the front as the workspace's window-state file
+    // lists them: editor documents with their placement and buffer positions, the output
+    // window, and the project window (`isProjectWindow` tells its frame).
+    std::vector<OpenWindow> StateWindows(
+        const std::function<bool(const ui::MdiChildWnd*)>& isProjectWindow) const;
+    // A window-state entry's file opened in a new window placed by the entry; null when it
+    // could not be read. An open document's window only takes the entry's placement.
+    CQuilloDoc* OpenForWindowState(const std::string& path, const WinRect& rect, bool maximized);
+    void PlaceForWindowState(CQuilloDoc& doc, const WinRect& rect, bool maximized);
+    // The entry's caret column, line (1 the first; 0 leaves the caret) and left column.
+    void ApplyStatePosition(CQuilloDoc& doc, int column, int line, int leftColumn);
 
     // FileCommandSink
     void FileNew() override { app_.OnFileNew(); }
@@ -138,6 +156,11 @@ public:
     void RefreshFunctionInfo(const std::string& path) override {
         if (refreshFunctionInfo) refreshFunctionInfo(path);
     }
+    // A source of any project of the open workspace (a layered document's save tells of
+    // member sources added or gone, I3400).
+    bool FileInAnyProject(const std::string& path) override {
+        return fileInAnyProject && fileInAnyProject(path);
+    }
     std::function<bool()> workspaceOpen;
     std::function<void(const std::string&)> refreshFunctionInfo;
     // The current project's files, as the saves before a build pick them (kKindSource,
@@ -146,6 +169,7 @@ public:
     bool CurPrjHasIncludeFile(const std::string& path) override { return projectHasFile && projectHasFile(path, 2); }
     bool CurPrjHasRelatedFile(const std::string& path) override { return projectHasFile && projectHasFile(path, 0); }
     std::function<bool(const std::string&, int)> projectHasFile;
+    std::function<bool(const std::string&)> fileInAnyProject;
     void LoadKeywordLists() override {}
     LayerAnswer AskLayering() override;
     // The fonts of the document's active view, as a layered file keeps them.
@@ -161,7 +185,8 @@ public:
     bool AutoLayerLines(CQuilloDoc& doc, ProgressBar* bar, bool closeNewLayers) override;
     bool IsWorkspaceDocument(CQuilloDoc&) override { return false; }
     int CandidateCount() override { return 0; }
-    void BuildCandidates() override {}
+    // The open views' completion candidates are collected again at their next use.
+    void BuildCandidates() override;
     bool SourceControlOn() override { return sourceControl.on && sourceControl.on(); }
     void QueryVssStatus(CQuilloDoc& doc, const std::string& path) override {
         if (sourceControl.statusOnOpen) sourceControl.statusOnOpen(doc, path);

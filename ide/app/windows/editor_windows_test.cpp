@@ -75,6 +75,49 @@ TEST_F(EditorWindows, EachFileInAWindowOfItsOwnAndTheRefusedOnesGone) {
     EXPECT_EQ(app.m_changeCheck, 1);
 }
 
+// The window-state list runs from the back window to the front one with each window's
+// normal place and caret; reopened from such an entry a file takes the entry's place and its
+// caret, and an entry for a file already open only moves the window.
+TEST_F(EditorWindows, WindowStateEntriesComeBackAtTheirPlacesWithTheirCarets) {
+    frame.resize(1000, 800);
+    frame.show();
+    CEditorWindows editors(frame);
+    const std::string a = File("a.c", "int a;\r\n");
+    std::string text;
+    for (int n = 1; n <= 12; ++n) text += "int v" + std::to_string(n) + ";\r\n";
+    const std::string b = File("b.c", text);
+    CQuilloDoc* docA = editors.OpenForWindowState(a, {10, 20, 410, 320}, false);
+    CQuilloDoc* docB = editors.OpenForWindowState(b, {300, 100, 900, 500}, false);
+    ASSERT_TRUE(docA && docB);
+    editors.ApplyStatePosition(*docB, 3, 9, 0);
+    QApplication::processEvents();
+    const auto rect = [&](CQuilloDoc& d) {
+        const QRect r = editors.WindowOf(d)->GetPlacement().normal;
+        return std::vector<int>{r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
+    };
+    EXPECT_EQ(rect(*docA), (std::vector<int>{10, 20, 410, 320}));
+    EXPECT_EQ(rect(*docB), (std::vector<int>{300, 100, 900, 500}));
+    EXPECT_EQ(docB->GetBuffer()->caretLineNumber, 9);
+    EXPECT_EQ(docB->GetBuffer()->caretColumn, 3);
+
+    const std::vector<OpenWindow> windows = editors.StateWindows(nullptr);
+    ASSERT_EQ(windows.size(), 2u);
+    EXPECT_EQ(windows[0].path, a); // at the back
+    EXPECT_EQ(windows[1].path, b); // in front
+    EXPECT_EQ(windows[1].kind, OpenWindow::Kind::document);
+    EXPECT_EQ((std::vector<uint32_t>{windows[1].show, windows[1].left, windows[1].top,
+                                     windows[1].right, windows[1].bottom}),
+              (std::vector<uint32_t>{0, 300, 100, 900, 500}));
+    EXPECT_EQ((std::vector<uint32_t>{windows[1].buffer[0], windows[1].buffer[1]}),
+              (std::vector<uint32_t>{3, 9}));
+
+    // An open file's entry moves its window and leaves its caret.
+    editors.PlaceForWindowState(*docB, {0, 0, 500, 400}, false);
+    QApplication::processEvents();
+    EXPECT_EQ(rect(*docB), (std::vector<int>{0, 0, 500, 400}));
+    EXPECT_EQ(docB->GetBuffer()->caretLineNumber, 9);
+}
+
 TEST_F(EditorWindows, TheLayeringQuestionHasItsTextYesNoAndTheNotAgainBox) {
     RegisterStrings();
     CEditorWindows editors(frame);

@@ -32,6 +32,7 @@
 #include "ide/app/windows/open_at_line_host.h"
 #include "ide/app/windows/orvex_startup.h"
 #include "ide/app/windows/orvex_tool_link.h"
+#include "ide/app/windows/completion_sources.h"
 #include "ide/app/windows/project_command_host.h"
 #include "ide/app/windows/project_dialog_link.h"
 #include "ide/app/windows/project_window_link.h"
@@ -287,6 +288,7 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
         q3v::ide::CDeviceFile device(deviceRegistry);
         quillo.LoadSfrKeywords(device, 1);
         startup.ReloadKeywordLists();
+        CompletionSourcesChanged();
     };
     // The plug-in tool bar from the current project's tool-menu entries (the entry's second
     // "one" field is its icon number + 1, 0 for none), the Debug button with the program of
@@ -377,6 +379,11 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     COrvexProjectWindow projectWindow(frame, editors, workspace, build, app.actions());
     workspace.projectWindowOpen = [&projectWindow] { return projectWindow.IsOpen(); };
     workspace.writeProjectWindowPos = [&projectWindow](CIniText& text) { projectWindow.SavePosition(&text); };
+    workspace.openWindows = [&editors] {
+        return editors.StateWindows([](const q3v::ui::MdiChildWnd* child) {
+            return dynamic_cast<const q3v::ide::CTreeFrame*>(child) != nullptr;
+        });
+    };
     editors.projectWindowOpen = [&projectWindow] { return projectWindow.IsOpen(); };
     editors.workspaceOpen = [&workspace] { return workspace.Workspace().IsWorkSpaceOpen(); };
     editors.projectHasFile = [&workspace](const std::string& path, int kind) {
@@ -384,7 +391,14 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
         return kind == 1 ? ws.CurPrjHasSourceFile(path)
                          : kind == 2 ? ws.CurPrjHasIncludeFile(path) : ws.CurPrjHasRelatedFile(path);
     };
-    editors.refreshFunctionInfo = [&workspace](const std::string& path) { workspace.Functions().RescanSrcFile(path); };
+    editors.refreshFunctionInfo = [&workspace](const std::string& path) {
+        workspace.Functions().RescanSrcFile(path);
+        CompletionSourcesChanged();
+    };
+    editors.fileInAnyProject = [&workspace](const std::string& path) {
+        return workspace.Functions().FindFileInProjects(path) >= 0;
+    };
+    InstallCompletionSources(editors, workspace);
     editors.projectSourceFilter = [&workspace] {
         std::string filter;
         q3v::ide::CWorkSpace& ws = workspace.Workspace();
@@ -548,12 +562,15 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     projectCommands.Host().toolLinkClient = nullptr;
     toolLink.Logout();
     workspace.projectWindowOpen = nullptr;
+    workspace.openWindows = nullptr;
     workspace.writeProjectWindowPos = nullptr;
     editors.projectWindowOpen = nullptr;
     editors.projectSourceFilter = nullptr;
     editors.workspaceOpen = nullptr;
     editors.projectHasFile = nullptr;
     editors.refreshFunctionInfo = nullptr;
+    editors.fileInAnyProject = nullptr;
+    RemoveCompletionSources();
     editors.projectFolder = nullptr;
     editors.refreshProjectView = nullptr;
     frameServices.reloadProjectWindow = nullptr;

@@ -10,8 +10,10 @@
 #include "ide/app/windows/message_dlg.h"
 #include "ide/app/windows/project_window_link.h"
 #include "ide/app/workspace_host.h"
+#include "ide/document/quillo_doc.h"
 #include "ide/project/windows/project_view.h"
 #include "ide/project/windows/project_window_host.h"
+#include "ide/util/file_util.h"
 #include "ide/util/registry_keys.h"
 #include "ide/util/windows/editor_file_dialogs.h"
 #include "ide/util/windows/qlw_file_open_dlg.h"
@@ -26,8 +28,8 @@ namespace {
 
 constexpr int kBuildBatch = 4, kBuildBatchRebuild = 5;
 
-// The windows a workspace's window-state file lists: the project and output windows come
-// back as they were left. Editor windows of the file are not reopened here.
+// The windows a workspace's window-state file lists come back as they were left: the
+// project and output windows, and the editor windows at their places with their carets.
 class WorkspaceWindowRestore : public WindowRestoreHost {
   public:
     WorkspaceWindowRestore(CEditorWindows& editors, COrvexProjectWindow& projectWindow)
@@ -45,16 +47,41 @@ class WorkspaceWindowRestore : public WindowRestoreHost {
         else app::ShowOutputWindow(editors_);
     }
     void ShowOutputWindow() override { app::ShowOutputWindow(editors_); }
-    void SetWindowStatePlacement(const WinRect&, bool) override {}
-    CQuilloDoc* FindOpenDocument(const std::string&) override { return nullptr; }
-    void PlaceOpenDocument(CQuilloDoc&) override {}
-    bool FileExists(const std::string&) override { return false; }
-    CQuilloDoc* OpenForWindowState(const std::string&) override { return nullptr; }
-    void ApplyEditorPosition(CQuilloDoc&, const WindowStateEntry&) override {}
+    void SetWindowStatePlacement(const WinRect& rect, bool maximized) override {
+        rect_ = rect;
+        maximized_ = maximized;
+    }
+    CQuilloDoc* FindOpenDocument(const std::string& path) override {
+        const std::vector<CQuilloDoc*>& docs = editors_.App().m_docList;
+        for (size_t i = 0; i < docs.size() && i < 64; ++i)
+            if (docs[i] != editors_.App().m_outputDocument &&
+                CFileUtil::IsSamePath(docs[i]->GetBuffer()->pathName, path))
+                return docs[i];
+        return nullptr;
+    }
+    void PlaceOpenDocument(CQuilloDoc& doc) override {
+        editors_.PlaceForWindowState(doc, rect_, maximized_);
+    }
+    bool FileExists(const std::string& path) override {
+        std::error_code ec;
+        return std::filesystem::is_regular_file(path, ec);
+    }
+    CQuilloDoc* OpenForWindowState(const std::string& path) override {
+        return editors_.OpenForWindowState(path, rect_, maximized_);
+    }
+    void ApplyEditorPosition(CQuilloDoc& doc, const WindowStateEntry& entry) override {
+        if (entry.positionCount < 2) return;
+        const auto field = [&](int i) {
+            return i < entry.positionCount ? static_cast<int>(entry.position[i]) : 0;
+        };
+        editors_.ApplyStatePosition(doc, field(0), field(1), field(2));
+    }
 
   private:
     CEditorWindows& editors_;
     COrvexProjectWindow& projectWindow_;
+    WinRect rect_;
+    bool maximized_ = false;
 };
 
 } // namespace

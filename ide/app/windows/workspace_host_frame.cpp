@@ -3,6 +3,8 @@
 #include "ide/app/windows/output_window.h"
 
 #include "ide/app/quillo_app.h"
+#include "ide/app/file_group_commands.h"
+#include "ide/app/windows/editor_window_services.h"
 #include "ide/app/windows/editor_windows.h"
 #include "ide/app/windows/frame_menus.h"
 #include "ide/app/windows/frame_services.h"
@@ -98,10 +100,10 @@ bool CWorkspaceFrame::AskWorkspacePath(const std::string& filter, const std::str
     return !path.empty();
 }
 
+// The editor documents are offered for closing: Q2009 first, then the save question of
+// each modified one (a cancelled question leaves the rest open).
 void CWorkspaceFrame::CloseAllDocuments() {
-    for (CQuilloDoc* doc : services_.EditorDocuments())
-        if (doc != editors_.App().m_outputDocument)
-            services_.CloseDocument(*doc);
+    app::CloseAllDocuments(editors_.Services(), false);
 }
 
 void CWorkspaceFrame::ClearOutputWindow() {

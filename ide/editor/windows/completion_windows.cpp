@@ -195,6 +195,8 @@ void ViewCompletion::ReadSettings() {
         if (w.empty()) break;
         words.push_back(platform::utf8_to_cp932(w).value_or(w));
     }
+    if (extraWords)
+        for (std::string& w : extraWords()) words.push_back(std::move(w));
 }
 
 void ViewCompletion::RebuildCandidates(bool always) {
@@ -202,9 +204,11 @@ void ViewCompletion::RebuildCandidates(bool always) {
     if (!doc) return;
     const long long version = doc->GetBuffer()->undoPosition * 1000003LL +
                               doc->GetBuffer()->visibleLineCount;
-    if (!always && version == m_builtVersion) return;
+    if (!always && version == m_builtVersion && generation == m_builtGeneration) return;
     m_builtVersion = version;
+    m_builtGeneration = generation;
     m_candidates.Clear();
+    if (workspaceCandidates && workspaceCandidates(*doc, m_candidates)) return;
     ScanDefinitions(doc->GetBuffer()->firstLine, m_candidates);
 }
 

@@ -98,6 +98,16 @@ class ViewCompletion : public CQuilloView::CompletionHooks, public CompletionEdi
     // The document's definitions scanned again (when it changed since the last scan).
     void RebuildCandidates(bool always = false);
 
+    // The environment's candidates beyond the document's own text. `workspaceCandidates`
+    // fills the set for a document of the open workspace (the workspace's function
+    // information and the current project's keyword records) and answers whether the
+    // function information held a record, in which case the text is not scanned;
+    // `extraWords` are offered after the reserved words (the device's register names).
+    static inline std::function<bool(CQuilloDoc&, CandidateSet&)> workspaceCandidates;
+    static inline std::function<std::vector<std::string>()> extraWords;
+    // Moved on whenever what the two give may have changed.
+    static inline long long generation = 0;
+
   private:
     void ReadSettings();
     CaretScreenSpot CaretSpot() const;
@@ -105,6 +115,7 @@ class ViewCompletion : public CQuilloView::CompletionHooks, public CompletionEdi
     QWidget* m_window;
     CandidateSet m_candidates;
     long long m_builtVersion = -1;
+    long long m_builtGeneration = -1;
     std::unique_ptr<CCompletionListDlg> m_listWindow;
     std::unique_ptr<CArgHintDlg> m_hintWindow;
     std::unique_ptr<CompletionController> m_controller;

@@ -1,0 +1,6 @@
+int timer;
+int counter;
+void main(void)
+{
+    timer = counter;
+}

@@ -1,0 +1,3 @@
+/*~doc.qlw */
+/* m1.c */
+int one; /* kept */			/*~~~{ */
