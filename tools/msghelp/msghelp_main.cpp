@@ -15,7 +15,6 @@
 #include <cstring>
 #include <fstream>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -149,7 +148,6 @@ int read_table(const std::string& in_name, std::map<int, Message>& messages) {
         std::stringstream all;
         all << in.rdbuf();
         const std::string src = all.str();
-        std::set<std::string> seen; // codes of this table
         size_t at = 0;
         while ((at = src.find('"', at)) != std::string::npos) {
             const int no = 1 + int(std::count(src.begin(), src.begin() + long(at), '\n'));
@@ -176,20 +174,18 @@ int read_table(const std::string& in_name, std::map<int, Message>& messages) {
             Message m;
             m.code = text.substr(0, 5);
             m.text = text.substr(7);
-            // A tool's option analyser and its reporter may print one code (F4008): the
-            // earlier table's text stands.
-            if (auto it = messages.find(std::stoi(m.code.substr(1)));
-                it != messages.end() && it->second.code == m.code && !seen.count(m.code))
-                continue;
             // One code with a text per case (E3115 names the limit of either address
-            // space): both texts under the one entry.
+            // space), or printed by both a tool's option analyser and its reporter (F4008):
+            // the texts together under the one entry, each once.
             if (auto it = messages.find(std::stoi(m.code.substr(1)));
-                it != messages.end() && it->second.code == m.code && seen.count(m.code)) {
-                it->second.text += " / " + m.text;
+                it != messages.end() && it->second.code == m.code) {
+                const std::string& have = it->second.text;
+                if (have != m.text && have.find(" / " + m.text) == std::string::npos &&
+                    have.rfind(m.text + " / ", 0) != 0)
+                    it->second.text += " / " + m.text;
                 continue;
             }
             if (add(m, no)) return 1;
-            seen.insert(m.code);
         }
         return 0;
     }
