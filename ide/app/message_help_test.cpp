@@ -25,6 +25,8 @@ TEST(MessageHelp, TopicOfTheWordUnderTheCaret) {
          MessageHelpTopic{"/h/ccq3v0p.chm", "message.html#0301"}},
         {"assembler", kAssemblerLine, Col(kAssemblerLine, "E2201"),
          MessageHelpTopic{"/h/raq3v0p.chm", "message.html#2201"}},
+        {"a converter's line without a source position", "RAQ3V0 error F6006: File not found 'a.prn'",
+         13, MessageHelpTopic{"/h/raq3v0p.chm", "message.html#6006"}},
         {"small numbers get four digits", "x.c(1) : CCQ3V0 warning W12: w", 25,
          MessageHelpTopic{"/h/ccq3v0p.chm", "message.html#0012"}},
         {"a word without digits after its first character", kCompilerLine,

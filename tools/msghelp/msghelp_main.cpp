@@ -3,7 +3,7 @@
 // ("message.html#0301"). TABLE is the compiler's readable table (lines "number severity
 // text", '#' starts a comment), the assembler's table (lines X(ID, "CODE", "TEXT"), '//'
 // starts a comment) or, for a name ending in .cpp, a C++ source whose strings "X9999: TEXT"
-// are the messages (the linker's records). --also adds the messages of further tables to
+// are the messages (the linker's records, an option analyser's rows). --also adds the messages of further tables to
 // the page: the tools of one package share one page. NOTES says for some messages what causes them and what
 // to do: a line holding the code alone ("W0401") starts an entry, indented lines
 // "cause: TEXT" and "do: TEXT" follow (further indented lines continue the text before
@@ -15,7 +15,6 @@
 #include <cstring>
 #include <fstream>
 #include <map>
-#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -149,7 +148,6 @@ int read_table(const std::string& in_name, std::map<int, Message>& messages) {
         std::stringstream all;
         all << in.rdbuf();
         const std::string src = all.str();
-        std::set<std::string> seen; // codes of this table
         size_t at = 0;
         while ((at = src.find('"', at)) != std::string::npos) {
             const int no = 1 + int(std::count(src.begin(), src.begin() + long(at), '\n'));
@@ -168,18 +166,26 @@ int read_table(const std::string& in_name, std::map<int, Message>& messages) {
             // A line break the tool prints with its indent reads as one blank here.
             for (size_t nl; (nl = text.find("\\n")) != std::string::npos;)
                 text.replace(nl, text.find_first_not_of(' ', nl + 2) - nl, " ");
+            while (!text.empty() && text.back() == ' ') text.pop_back();
+            // An option analyser's row ("F3006: File not found '", "'\n") prints its
+            // argument between its two strings: an open quote at the end stands for it.
+            if (std::count(text.begin(), text.end(), '\'') % 2 == 1 && text.back() == '\'')
+                text += "%s'";
             Message m;
             m.code = text.substr(0, 5);
             m.text = text.substr(7);
             // One code with a text per case (E3115 names the limit of either address
-            // space): both texts under the one entry.
+            // space), or printed by both a tool's option analyser and its reporter (F4008):
+            // the texts together under the one entry, each once.
             if (auto it = messages.find(std::stoi(m.code.substr(1)));
-                it != messages.end() && it->second.code == m.code && seen.count(m.code)) {
-                it->second.text += " / " + m.text;
+                it != messages.end() && it->second.code == m.code) {
+                const std::string& have = it->second.text;
+                if (have != m.text && have.find(" / " + m.text) == std::string::npos &&
+                    have.rfind(m.text + " / ", 0) != 0)
+                    it->second.text += " / " + m.text;
                 continue;
             }
             if (add(m, no)) return 1;
-            seen.insert(m.code);
         }
         return 0;
     }

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <system_error>
 
@@ -101,11 +102,18 @@ int compile(const std::vector<std::string>& args) {
     std::error_code ec;
     if (fs::equivalent(out_path, a->board_folder, ec)) return kCommandLineError;
     platform::NoFollowFolder out;
-    if (!out.open(out_path)) return 1;
+    if (!out.open(out_path)) {
+        std::fprintf(stderr, "panelasm: output folder %s: %s\n", out_path.c_str(), std::strerror(errno));
+        return 1;
+    }
     platform::note_input(a->location);
     out.remove_stale_temporaries();
     bool copied = false;
-    if (!copy_in(out, a->location, location_name(a->location) + ".loc", copied) || !copied) return 1;
+    if (!copy_in(out, a->location, location_name(a->location) + ".loc", copied)) return 1;
+    if (!copied) {
+        std::fprintf(stderr, "panelasm: location file %s: %s\n", a->location.c_str(), std::strerror(errno));
+        return 1;
+    }
     clear_results(out);
     // A missing template simply stays missing; a link in a template's place ends the run.
     for (const char* t : {"BASE.asm", "CONF.inc", "MAC.inc"})

@@ -1,5 +1,5 @@
 // panelasm: the assembler route's panel compiler. It prints nothing when it succeeds; a board
-// description it cannot read is named on standard error. The exit code is its
+// description, location file or output folder it cannot use is named on standard error. The exit code is its
 // result (0 done, 1-7 the translator's result or a failed step, 255 a command-line error).
 #include "panel/compilers/asm/panelasm_app.h"
 
