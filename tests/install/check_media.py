@@ -3,7 +3,7 @@
 its own (no installed tree or library folder anywhere near it), and the device-file installer
 of that copy refusing bad input.
 
-  - every program of the copy (install, setup, devfilereg) finds the libraries it loads
+  - every program of the copy (install, setup, devfilereg, the tools package's SETUP) finds the libraries it loads
     beside itself: `ldd` reports none missing;
   - devfilereg /X of the copy, driven by a scenario that answers its messages, for each
     refused input: the message it shows (naming the file or key and the reason) and the exit
@@ -137,8 +137,12 @@ def main():
     root = tempfile.mkdtemp(prefix="q3v-media-")
     try:
         medium = os.path.join(root, "copy", "medium")
-        shutil.copytree(os.path.join(stage, "media"), medium)
-        for prog in ("install", "setup", "devfilereg"):
+        # The tools package's installed tree is the build's own programs (checked by the
+        # installation tests); its setup program is the medium's.
+        payload = os.path.join(stage, "media", "TOOLS", "files")
+        shutil.copytree(os.path.join(stage, "media"), medium,
+                        ignore=lambda d, names: ["files"] if os.path.join(d, "files") == payload else [])
+        for prog in ("install", "setup", "devfilereg", "TOOLS/SETUP"):
             p = subprocess.run(["ldd", os.path.join(medium, prog)], stdout=subprocess.PIPE,
                                stderr=subprocess.STDOUT, text=True)
             check(p.returncode == 0 and "not found" not in p.stdout,
