@@ -145,8 +145,9 @@ TEST_F(BuildOutputs, AnOutputThatIsAnInputRefusesTheBuild) {
             EXPECT_EQ(Slurp(In(c.input)), victim);
         EXPECT_FALSE(fs::exists(In("demo.mak")));
         EXPECT_FALSE(fs::exists(In("main.rel")));
-        if (std::string(c.input) != "main.pcc")
+        if (std::string(c.input) != "main.pcc") {
             EXPECT_FALSE(fs::exists(In("main.pcc")));
+        }
         EXPECT_FALSE(engine.IsBuilding());
     }
 }
