@@ -58,7 +58,7 @@ std::string copy_tree(const fs::path& from, const fs::path& to) {
     fs::create_directories(to, ec);
     if (ec) return "cannot create " + to.string() + ": " + ec.message();
     for (fs::recursive_directory_iterator it(from, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path rel = fs::relative(it->path(), from);
+        const fs::path rel = it->path().lexically_relative(from);
         if (rel == fs::path("etc/q3v0/registry")) {
             it.disable_recursion_pending();
             continue;
