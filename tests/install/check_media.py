@@ -15,7 +15,7 @@ of that copy refusing bad input.
 Each case's transcript (the work folder written @W@) is compared with
 tests/install/media/CASE.txt; Q3V_UPDATE_GOLDEN=1 rewrites them.
 
-    check_media.py STAGE
+    check_media.py [--tools-package] STAGE
 """
 import os
 import shutil
@@ -158,7 +158,9 @@ def tools_setup_refusals(medium, root):
 
 
 def main():
-    stage = sys.argv[1]
+    # --tools-package: the medium carries the tools package (a build without it has none).
+    package = "--tools-package" in sys.argv[1:]
+    stage = [a for a in sys.argv[1:] if a != "--tools-package"][0]
     root = tempfile.mkdtemp(prefix="q3v-media-")
     try:
         medium = os.path.join(root, "copy", "medium")
@@ -167,7 +169,7 @@ def main():
         payload = os.path.join(stage, "media", "TOOLS", "files")
         shutil.copytree(os.path.join(stage, "media"), medium,
                         ignore=lambda d, names: ["files"] if os.path.join(d, "files") == payload else [])
-        for prog in ("install", "setup", "devfilereg", "TOOLS/SETUP"):
+        for prog in ("install", "setup", "devfilereg") + (("TOOLS/SETUP",) if package else ()):
             p = subprocess.run(["ldd", os.path.join(medium, prog)], stdout=subprocess.PIPE,
                                stderr=subprocess.STDOUT, text=True)
             check(p.returncode == 0 and "not found" not in p.stdout,
@@ -176,7 +178,8 @@ def main():
                   f"{prog} of the copied medium loads nothing of the build's lib:\n{p.stdout}")
         for case in CASES:
             run_case(*case, medium, stage, root)
-        tools_setup_refusals(medium, root)
+        if package:
+            tools_setup_refusals(medium, root)
     finally:
         shutil.rmtree(root, ignore_errors=True)
     return 1 if failures else 0
