@@ -188,6 +188,36 @@ std::optional<std::string> LoadModulePath(const LinkInput& in, std::string_view 
     return plugin::GetFileExt(full).empty() ? full + ".lmf" : full;
 }
 
+plugin::StringList LinkWrittenFiles(const LinkInput& in, const std::string& first_object,
+                                    const std::string& load_module) {
+    const std::string& dir = in.project_dir;
+    const auto without_ext = [](const std::string& path) {
+        return path.substr(0, path.size() - plugin::GetFileExt(path).size());
+    };
+    plugin::StringList files;
+    if (in.set->GetValue(kP) == 1) {
+        const bool startup = in.c_source && !in.startup.empty() && in.startup != "@NoEntry";
+        // The linker's first input: the start-up object when it leads, else the first object.
+        const std::string first = startup ? plugin::MakeFullPath(dir, in.startup) : first_object;
+        std::string named = in.set->Current(kPList);
+        if (named.size() >= 2 && named.front() == '"' && named.back() == '"')
+            named = named.substr(1, named.size() - 2);
+        std::string map;
+        if (named.empty()) {
+            map = without_ext(startup ? load_module : first) + ".map";
+        } else if (const std::string full = plugin::MakeFullPath(dir, named); !full.empty()) {
+            if (plugin::GetPathKind(full) == 2 || plugin::EndsWithBackslash(named))
+                map = plugin::AppendBackslash(full) + plugin::GetFileBaseName(first) + ".map";
+            else
+                map = plugin::GetFileExt(full).empty() ? full + ".map" : full;
+        }
+        if (!map.empty())
+            files.push_back(map);
+    }
+    files.push_back(plugin::ParameterFileName(dir, plugin::GetFileBaseName(first_object), ".plk"));
+    return files;
+}
+
 int ComposeLinkRule(const LinkInput& in, std::string_view objects, const std::string& load_module,
                     std::string& rule, std::string& failed) {
     const std::string& dir = in.project_dir;

@@ -34,6 +34,13 @@ std::string FirstObjectBase(std::string_view objects);
 std::optional<std::string> LoadModulePath(const LinkInput& in, std::string_view base,
                                           std::string& failed);
 
+// The files a link writes besides the load module, full paths: the link map where the options
+// turn it on (named by them, else after the first input) and the ".plk" parameter file named
+// after the first object (written with the switch on, removed otherwise). `first_object` is
+// the first object's full path.
+plugin::StringList LinkWrittenFiles(const LinkInput& in, const std::string& first_object,
+                                    const std::string& load_module);
+
 // The rule for the objects and the load module; writes the ".plk" file (switch on) or removes
 // a stale one. 0 with the rule, else the id of the message to show about `failed`: the user's
 // parameter file cannot be read, the ".plk" file cannot be written, or a name it would carry
