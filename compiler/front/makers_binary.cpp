@@ -2,6 +2,7 @@
 // comparison and logical rules, `?:` and the assignments. Pointer arithmetic, subscripts,
 // casts, `sizeof` and the arms of `?:` are in makers_pointer.cpp.
 #include "compiler/core/messages.h"
+#include "compiler/front/byte_values.h"
 #include "compiler/front/fold.h"
 #include "compiler/front/front_state.h"
 #include "compiler/front/makers.h"
@@ -414,6 +415,38 @@ void rule(Build& b) {
     }
 }
 
+// Char-arithmetic mode: the operands whose whole value the operator uses, computed in int
+// when their byte may not be that value. An operator whose other side is wider promotes its
+// char side in typeConv, which does the same.
+void wholeOperands(Build& b) {
+    if (!charArithMode()) return;
+    const std::uint32_t op = b.op;
+    const bool target_char = op != kOpCast && op != kOpSizeof && op != kOpCall &&
+                             isCharKind(storageKind(b.lt()));
+    bool left = false, right = false;
+    if (op == kOpDiv || op == kOpMod || isCompare(op) || op == kOpAndAnd || op == kOpOrOr) {
+        left = right = true;
+    } else if (op == kOpShr) {
+        left = right = true;
+    } else if (op == kOpShl || op == kOpShlAssign || op == kOpShrAssign || op == kOpDivAssign ||
+               op == kOpModAssign || op == kOpIndex) {
+        right = true;
+    } else if (op == kOpCond) {
+        left = true;
+    } else if (op == kOpCast) {
+        right = !isCharKind(kindOf(b.lp));
+    } else if (op == kOpArms) {
+        left = right = !(isCharKind(storageKind(b.lt())) && isCharKind(storageKind(b.rt())));
+    } else if ((op == kOpAdd || op == kOpSub) && (isPtr(b.lt()) || isPtr(b.rt()))) {
+        left = right = true;
+    } else if (isAssignOp(op)) {
+        right = !target_char;
+    }
+    if (left && op != kOpCast) wholeValue(b.lp);
+    if (right) wholeValue(b.rp);
+    b.reload();
+}
+
 // An operand that stops the maker: an error node, or one that no maker typed (its message,
 // if any, came where it arose).
 bool stops(std::uint32_t pos, const EnodeRec& n) {
@@ -452,6 +485,7 @@ std::uint32_t b_make(std::uint32_t code, std::uint32_t left, std::uint32_t right
         b.n.set_right(b.rp);
     }
     watch(b);
+    wholeOperands(b);
     std::uint32_t result = b.at;
     if (bitRulesApply(code) && bitOperands(b)) {
     } else if (code == kOpIndex) {

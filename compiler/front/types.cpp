@@ -2,6 +2,7 @@
 
 #include "compiler/core/messages.h"
 #include "compiler/core/pass_records.h"
+#include "compiler/front/byte_values.h"
 #include "compiler/front/fold.h"
 #include "compiler/front/front_state.h"
 #include "compiler/front/makers.h"
@@ -454,7 +455,19 @@ std::uint32_t typeConv(std::uint32_t node, std::uint32_t left, std::uint32_t rig
         ls = narrow_const(l, ls, rs);
         rs = narrow_const(r, rs, ls);
         bool lc = ls == kTyChar || ls == kTyUchar, rc = rs == kTyChar || rs == kTyUchar;
-        if (lc && rc) return ls == kTyChar && rs == kTyChar ? kTyChar : kTyUchar;
+        // A comparison, division or remainder of a signed with an unsigned char is one of
+        // ints: in a byte it would take the signed side as unsigned.
+        const std::uint32_t op = node ? enode_load(node).op() : 0;
+        const bool signed_meets_unsigned =
+            ls != rs && (op == kOpDiv || op == kOpMod || (op >= kOpLt && op <= kOpNe) ||
+                         op == kOpDivAssign || op == kOpModAssign);
+        if (lc && rc && !signed_meets_unsigned)
+            return ls == kTyChar && rs == kTyChar ? kTyChar : kTyUchar;
+        // Promoted: a byte operation whose byte is not its whole value is computed in int.
+        wholeValue(left);
+        wholeValue(right);
+        l = enode_load(left);
+        r = enode_load(right);
     }
     TypRec lt = load_type(l.type()), rt = load_type(r.type());
     unsigned lr = arithRank(lt), rr = arithRank(rt);
