@@ -13,10 +13,40 @@
 #include "compiler/front/records.h"
 #include "compiler/front/types.h"
 
+#include <unordered_set>
+
 namespace q3v::front {
 namespace {
 
 using namespace core;
+
+// Unsigned int constants narrowed to unsigned char: their operators are still of unsigned
+// int in C (guc | 1u is not below -1 as an int would be).
+std::unordered_set<std::uint32_t> g_narrowed_unsigned;
+
+bool byte_operator(std::uint32_t op);
+
+// A byte operation whose C type is unsigned int: a narrowed unsigned constant among its
+// operands.
+bool unsigned_in_c(std::uint32_t node) {
+    if (node == 0) return false;
+    if (g_narrowed_unsigned.count(node) != 0) return true;
+    const EnodeRec n = enode_load(node);
+    if (!isCharKind(kindOf(n.type())) || !byte_operator(n.op())) return false;
+    switch (n.op()) {
+    case kOpShl:
+    case kOpShr:
+    case kOpNeg:
+    case kOpPlus:
+    case kOpCompl:
+        return unsigned_in_c(n.left());
+    case kOpCond:
+    case kOpComma:
+        return unsigned_in_c(n.right());
+    default:
+        return unsigned_in_c(n.left()) || unsigned_in_c(n.right());
+    }
+}
 
 bool char_kind(std::uint32_t node) {
     return node != 0 && isCharKind(kindOf(enode_load(node).type()));
@@ -51,9 +81,21 @@ bool byte_operator(std::uint32_t op) {
     }
 }
 
-void set_int(std::uint32_t node) {
+void set_kind(std::uint32_t node, std::uint32_t kind) {
     EnodeRec n = enode_load(node);
-    setKind(n.type(), kTyInt);
+    setKind(n.type(), kind);
+}
+
+// The kind C gives an operand after promotion: int for chars, unsigned int for an unsigned
+// bit-field (a field counts as unsigned in arithmetic whatever its width).
+std::uint32_t promoted(std::uint32_t node) {
+    if (node == 0) return kTyInt;
+    if (g_narrowed_unsigned.count(node) != 0) return kTyUint;
+    return promotedKind(enode_load(node).type());
+}
+
+std::uint32_t common(std::uint32_t l, std::uint32_t r) {
+    return promoted(l) == kTyUint || promoted(r) == kTyUint ? kTyUint : kTyInt;
 }
 
 // The operand taken as an int: promoted where it is a value of its own, computed in int where
@@ -63,6 +105,8 @@ void promote(std::uint32_t node) {
     EnodeRec n = enode_load(node);
     if (byte_operator(n.op()))
         computeInInt(node);
+    else if (g_narrowed_unsigned.count(node) != 0)
+        setKind(n.type(), kTyUint);
     else
         intExpand(n.type());
 }
@@ -113,6 +157,8 @@ bool byteIsWhole(std::uint32_t node) {
 void computeInInt(std::uint32_t node) {
     if (!char_kind(node)) return;
     EnodeRec n = enode_load(node);
+    const std::uint32_t l = n.left(), r = n.right();
+    std::uint32_t kind = kTyInt;
     switch (n.op()) {
     case kOpAdd:
     case kOpSub:
@@ -122,31 +168,50 @@ void computeInInt(std::uint32_t node) {
     case kOpAnd:
     case kOpOr:
     case kOpXor:
+    case kOpArms:
+        promote(l);
+        promote(r);
+        kind = common(l, r);
+        // As the usual conversions leave them: both operands of the result's kind (a field
+        // is then converted where it is read).
+        set_kind(l, kind);
+        set_kind(r, kind);
+        break;
     case kOpShl:
     case kOpShr:
-    case kOpArms:
-        promote(n.left());
-        promote(n.right());
+        promote(l);
+        promote(r);
+        kind = promoted(l);
         break;
     case kOpNeg:
     case kOpPlus:
     case kOpCompl:
-        promote(n.left());
+        promote(l);
+        kind = promoted(l);
         break;
     case kOpCond:
     case kOpComma:
-        promote(n.right());
+        promote(r);
+        kind = promoted(r);
         break;
     default:
-        intExpand(n.type());
+        promote(node);
         return;
     }
-    set_int(node);
+    set_kind(node, kind);
 }
 
 void wholeValue(std::uint32_t node) {
     if (!charArithMode() || node == 0) return;
-    if (!byteIsWhole(node)) computeInInt(node);
+    if (!byteIsWhole(node) || unsigned_in_c(node)) computeInInt(node);
+}
+
+void narrowedUnsigned(std::uint32_t node) {
+    g_narrowed_unsigned.insert(node);
+}
+
+void byte_values_reset() {
+    g_narrowed_unsigned.clear();
 }
 
 bool signsDiffer(std::uint32_t left, std::uint32_t right) {

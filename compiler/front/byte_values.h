@@ -17,6 +17,11 @@ void computeInInt(std::uint32_t node);
 // In char-arithmetic mode, an operand whose whole value is used: computed in int when its
 // byte may differ from C's value.
 void wholeValue(std::uint32_t node);
+// An unsigned int constant that char-arithmetic mode narrowed to unsigned char: C still
+// gives its operators unsigned int.
+void narrowedUnsigned(std::uint32_t node);
+// Forgets the narrowed constants (a new pass).
+void byte_values_reset();
 // Both operands of char kinds, one signed and one unsigned.
 bool signsDiffer(std::uint32_t left, std::uint32_t right);
 

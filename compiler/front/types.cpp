@@ -452,8 +452,11 @@ std::uint32_t typeConv(std::uint32_t node, std::uint32_t left, std::uint32_t rig
     bool both_const = is_const_code(l.op()) && is_const_code(r.op());
     if (charArithMode() && !both_const) {
         std::uint32_t ls = storageKind(l.type()), rs = storageKind(r.type());
+        const std::uint32_t ls0 = ls, rs0 = rs;
         ls = narrow_const(l, ls, rs);
         rs = narrow_const(r, rs, ls);
+        if (ls0 == kTyUint && ls == kTyUchar) narrowedUnsigned(left);
+        if (rs0 == kTyUint && rs == kTyUchar) narrowedUnsigned(right);
         bool lc = ls == kTyChar || ls == kTyUchar, rc = rs == kTyChar || rs == kTyUchar;
         // A comparison, division or remainder of a signed with an unsigned char is one of
         // ints: in a byte it would take the signed side as unsigned.
