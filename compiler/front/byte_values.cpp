@@ -118,6 +118,9 @@ bool byteIsWhole(std::uint32_t node) {
     EnodeRec n = enode_load(node);
     const std::uint32_t l = n.left(), r = n.right();
     const std::uint32_t k = kindOf(n.type());
+    // Bits follow their own rules (a target's extension), worked as they always were.
+    const bool selects = n.op() == kOpCond || n.op() == kOpComma;
+    if (!selects && (kind_of(l) == kTyBit || (r != 0 && kind_of(r) == kTyBit))) return true;
     switch (n.op()) {
     case kOpAdd:
     case kOpSub:
