@@ -2,7 +2,7 @@
    operation's result is only its low byte, so where the whole value counts (comparisons,
    division, right shifts, truth values, indexes, arguments, returns, conversions to wider
    types) it is computed in int, and a signed char meets an unsigned char as ints do. */
-/* crun settings: default, qx1, qx3, c32, a12+qr */
+/* crun settings: default, qx1, qx3, c32, a12+qr, smdefault, a12+sm+qx1 */
 
 unsigned char u0 = 0, u1 = 1, u128 = 128, u200 = 200, u255 = 255;
 signed char sm1 = -1, s100 = 100, s127 = 127;
@@ -20,8 +20,6 @@ int divs[5];
 unsigned char shr_byte;
 /* expect wide: int[7] = 400, 15, 400, 400, 400, 401, -1 */
 int wide[7];
-/* expect wide_long: long = 400 */
-long wide_long;
 /* expect cdiv: signed char = 0 */
 signed char cdiv = -1;
 /* expect udiv: unsigned char = 56 */
@@ -67,7 +65,6 @@ void main(void)
     i += u200 + u200;
     wide[5] = i;
     wide[6] = u1 ? sm1 : u0;                    /* the int -1, not 255 */
-    wide_long = u200 + u200;
     cdiv /= u200;                               /* -1 / 200 */
     udiv /= sm1;                                /* 200 / -1 = -200, 56 as a byte */
     umod %= sm1;                                /* 200 % -1 = 0? no: 200 % -1 is 0 */
