@@ -634,9 +634,10 @@ void expr_nodes_forget_since(std::size_t mark) {
 
 namespace {
 
-// An operator the front end typed int where char arithmetic is kept in bytes: its whole
-// value is used (a comparison, a division, a conversion), so it is worked as C works it, its
-// char operands promoted, not in the byte the mode would keep for them.
+// An operator the front end typed wider than a byte (an int, a long, a float) where char
+// arithmetic is kept in bytes: its whole value is used (a comparison, a division, a
+// conversion), so it is worked as C works it, its char operands promoted, not in the byte
+// the mode would keep for them.
 class WholeValue {
 public:
     explicit WholeValue(ENode* n) {
@@ -658,7 +659,7 @@ private:
                                 (op >= kOpDiv && op <= kOpShr) || op == kOpXor || op == kOpOr ||
                                 op == kOpCompl || op == kOpNeg || op == kOpPlus;
         const std::uint32_t k = type_kind(n_type(n));
-        return arithmetic && (k == kTyInt || k == kTyUint);
+        return arithmetic && k >= kTyShort && k <= kTyLdouble;
     }
     bool cleared_ = false;
 };

@@ -441,7 +441,9 @@ std::uint32_t typeConv(std::uint32_t node, std::uint32_t left, std::uint32_t rig
     for (std::uint32_t fk : {kTyLdouble, kTyDouble, kTyFloat}) {
         if (lk != fk && rk != fk) continue;
         std::uint32_t other = lk == fk ? right : left;
-        EnodeRec o = lk == fk ? r : l;
+        // A byte operation meeting a float is converted from C's value, not from its byte.
+        if (charArithMode()) wholeValue(other);
+        EnodeRec o = enode_load(other);
         if (o.op() == kOpInt || o.op() == 260 || o.op() == kOpChar) {
             iconToFcon(other);
             o = enode_load(other);

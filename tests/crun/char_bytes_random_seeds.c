@@ -35,6 +35,11 @@ int32_t seed872;
 /* expect seed3829: long = -1 */
 int32_t seed3829;
 
+/* expect sum_float: float = 267.5 */
+float sum_float;
+/* expect sum_long: long = 70000 */
+int32_t sum_long;
+
 uint8_t g_u = 0x59, g_177 = 0x65, g_29 = 0x5C;
 int8_t g_m1 = -1, g_183 = 0;
 unsigned int g_f0 = 0xC6C6;
@@ -57,4 +62,7 @@ void main(void)
     seed872 = 0;
     seed872 |= ~((l_83[3] = l_76) & 0);
     seed3829 = ~shl_u8(0, 3);
+    /* A byte sum meeting a float or a long is converted from C's int. */
+    sum_float = (g_u + g_u + g_u) + 0.5f;
+    sum_long = (g_u + g_u + g_u) + 69733L;
 }
