@@ -460,6 +460,17 @@ std::uint32_t typeConv(std::uint32_t node, std::uint32_t left, std::uint32_t rig
         if (ls0 == kTyUint && ls == kTyUchar) narrowedUnsigned(left);
         if (rs0 == kTyUint && rs == kTyUchar) narrowedUnsigned(right);
         bool lc = ls == kTyChar || ls == kTyUchar, rc = rs == kTyChar || rs == kTyUchar;
+        // A constant that is not negative beside an unsigned char is one too: its value is
+        // the same either way.
+        auto unsigned_const = [](const EnodeRec& n, std::uint32_t& kind, std::uint32_t other) {
+            if (kind != kTyChar || other != kTyUchar || (n.op() != kOpInt && n.op() != kOpChar))
+                return;
+            if (static_cast<std::int32_t>(n.value()) < 0 || n.value() > 255) return;
+            set_kind(n.type(), kTyUchar);
+            kind = kTyUchar;
+        };
+        unsigned_const(l, ls, rs);
+        unsigned_const(r, rs, ls);
         // A comparison, division or remainder of a signed with an unsigned char is one of
         // ints: in a byte it would take the signed side as unsigned.
         const std::uint32_t op = node ? enode_load(node).op() : 0;
