@@ -632,43 +632,9 @@ void expr_nodes_forget_since(std::size_t mark) {
     g_nodes.forget_since(mark);
 }
 
-namespace {
-
-// An operator the front end typed wider than a byte (an int, a long, a float) where char
-// arithmetic is kept in bytes: its whole value is used (a comparison, a division, a
-// conversion), so it is worked as C works it, its char operands promoted, not in the byte
-// the mode would keep for them.
-class WholeValue {
-public:
-    explicit WholeValue(ENode* n) {
-        CommData& b = *core::current_block();
-        if ((b.code_bits & kCharArithBit) == 0 || !worked_in_int(n)) return;
-        b.code_bits &= ~kCharArithBit;
-        cleared_ = true;
-    }
-    ~WholeValue() {
-        if (cleared_) core::current_block()->code_bits |= kCharArithBit;
-    }
-    WholeValue(const WholeValue&) = delete;
-    WholeValue& operator=(const WholeValue&) = delete;
-
-private:
-    static bool worked_in_int(ENode* n) {
-        const std::uint32_t op = n->w[0];
-        const bool arithmetic = op == kOpAnd || op == kOpMul || op == kOpAdd || op == kOpSub ||
-                                (op >= kOpDiv && op <= kOpShr) || op == kOpXor || op == kOpOr ||
-                                op == kOpCompl || op == kOpNeg || op == kOpPlus;
-        const std::uint32_t k = type_kind(n_type(n));
-        return arithmetic && k >= kTyShort && k <= kTyLdouble;
-    }
-    bool cleared_ = false;
-};
-
-} // namespace
-
 void cg_exp(ENode* node) {
     if (node == nullptr) return;
-    const WholeValue whole(node);
+    const WholeValue whole(node->w[0], n_type(node));
     // Records queued for a value already computed (the restoring exchange and inverse step
     // of a postfix operator) are that value's: written before another operand's code, whose
     // releases would otherwise drop them while the value is still waited for.

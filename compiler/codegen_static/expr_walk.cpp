@@ -14,7 +14,6 @@
 #include "compiler/codegen/shared/operand_types.h"
 #include "compiler/codegen/shared/relation_table.h"
 #include "compiler/codegen/shared/walk.h"
-#include "compiler/core/messages.h"
 
 #include <deque>
 #include <utility>
@@ -770,37 +769,6 @@ Handler route(std::uint32_t kind) {
     return unknown;
 }
 
-// An operator the front end typed wider than a byte (an int, a long, a float) where char
-// arithmetic is kept in bytes: its whole value is used (a comparison, a division, a
-// conversion), so it is worked as C works it, its char operands promoted, not in the byte
-// the mode would keep for them.
-class WholeValue {
-public:
-    explicit WholeValue(const ENode* n) {
-        CommData& b = *current_block();
-        if ((b.code_bits & kByteArithBit) == 0 || !worked_in_int(n)) return;
-        b.code_bits &= ~kByteArithBit;
-        cleared_ = true;
-    }
-    ~WholeValue() {
-        if (cleared_) current_block()->code_bits |= kByteArithBit;
-    }
-    WholeValue(const WholeValue&) = delete;
-    WholeValue& operator=(const WholeValue&) = delete;
-
-private:
-    static constexpr std::uint32_t kByteArithBit = 0x08;
-    static bool worked_in_int(const ENode* n) {
-        const std::uint32_t op = n->w[0];
-        const bool arithmetic = op == kOpAnd || op == kOpMul || op == kOpAdd || op == kOpSub ||
-                                (op >= kOpDiv && op <= kOpShr) || op == kOpXor || op == kOpOr ||
-                                op == kOpCompl || op == kOpNeg || op == kOpPlus;
-        const std::uint32_t k = n->w[5] != 0 ? type_kind(n->w[5]) : 0;
-        return arithmetic && k >= kTyShort && k <= kTyLdouble;
-    }
-    bool cleared_ = false;
-};
-
 } // namespace
 
 ENode* expr_node(std::uint32_t pos) {
@@ -818,7 +786,7 @@ ENode* aux_node(ENode* n) {
 
 void cg_exp(ENode* n) {
     if (n == nullptr) return;
-    const WholeValue whole(n);
+    const WholeValue whole(n->w[0], n->w[5]);
     putlineno(n->w[1], n->w[2]);
     if (n->w[0] < 1000) cg_lineno = static_cast<int>(n->w[2]);
     const bool op = n->w[0] < 1000 && n->w[0] != kDIdent && !is_icon(n->w[0]);

@@ -56,8 +56,12 @@ std::uint32_t kind_of(std::uint32_t node) {
     return node != 0 ? storageKind(enode_load(node).type()) : 0;
 }
 
-// The operators whose char result is computed in a byte of their own.
-bool byte_operator(std::uint32_t op) {
+// The operators whose char result is computed in a byte of their own, by the operands C
+// promotes for them: both (the usual conversions, or a shift's value and count), the one
+// operand, or the value chosen (?:'s arms, the comma's right side).
+enum class Shape { None, Both, Shift, One, Chosen };
+
+Shape shape(std::uint32_t op) {
     switch (op) {
     case kOpAdd:
     case kOpSub:
@@ -67,18 +71,25 @@ bool byte_operator(std::uint32_t op) {
     case kOpAnd:
     case kOpOr:
     case kOpXor:
+    case kOpArms:
+        return Shape::Both;
     case kOpShl:
     case kOpShr:
+        return Shape::Shift;
     case kOpNeg:
     case kOpPlus:
     case kOpCompl:
-    case kOpArms:
+        return Shape::One;
     case kOpCond:
     case kOpComma:
-        return true;
+        return Shape::Chosen;
     default:
-        return false;
+        return Shape::None;
     }
+}
+
+bool byte_operator(std::uint32_t op) {
+    return shape(op) != Shape::None;
 }
 
 void set_kind(std::uint32_t node, std::uint32_t kind) {
@@ -162,16 +173,8 @@ void computeInInt(std::uint32_t node) {
     EnodeRec n = enode_load(node);
     const std::uint32_t l = n.left(), r = n.right();
     std::uint32_t kind = kTyInt;
-    switch (n.op()) {
-    case kOpAdd:
-    case kOpSub:
-    case kOpMul:
-    case kOpDiv:
-    case kOpMod:
-    case kOpAnd:
-    case kOpOr:
-    case kOpXor:
-    case kOpArms:
+    switch (shape(n.op())) {
+    case Shape::Both:
         promote(l);
         promote(r);
         kind = common(l, r);
@@ -180,24 +183,20 @@ void computeInInt(std::uint32_t node) {
         set_kind(l, kind);
         set_kind(r, kind);
         break;
-    case kOpShl:
-    case kOpShr:
+    case Shape::Shift:
         promote(l);
         promote(r);
         kind = promoted(l);
         break;
-    case kOpNeg:
-    case kOpPlus:
-    case kOpCompl:
+    case Shape::One:
         promote(l);
         kind = promoted(l);
         break;
-    case kOpCond:
-    case kOpComma:
+    case Shape::Chosen:
         promote(r);
         kind = promoted(r);
         break;
-    default:
+    case Shape::None:
         promote(node);
         return;
     }
