@@ -114,9 +114,17 @@ std::uint32_t common(std::uint32_t l, std::uint32_t r) {
 void promote(std::uint32_t node) {
     if (!char_kind(node)) return;
     EnodeRec n = enode_load(node);
-    if (byte_operator(n.op()))
+    if (byte_operator(n.op())) {
         computeInInt(node);
-    else if (g_narrowed_unsigned.count(node) != 0)
+        return;
+    }
+    if (n.op() == kOpInt || n.op() == kOpChar) {
+        // A char constant may hold its byte (a cast folded): its int is that byte's value.
+        const std::uint32_t byte = n.value() & 0xFF;
+        n.set_value(kindOf(n.type()) == kTyChar && byte >= 0x80 ? byte | 0xFFFFFF00u : byte);
+        enode_store(node, n);
+    }
+    if (g_narrowed_unsigned.count(node) != 0)
         setKind(n.type(), kTyUint);
     else
         intExpand(n.type());

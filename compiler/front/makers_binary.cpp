@@ -185,7 +185,8 @@ void shift(Build& b) {
     }
     bool ca = charArithMode();
     std::uint32_t kind = kindOf(b.lt());
-    if (!(ca && isCharKind(kind))) {
+    // A constant shifted is folded as C shifts it, in int: (unsigned char)128 << 4 is 2048.
+    if (!(ca && isCharKind(kind) && !isConstNode(b.l))) {
         kind = promotedKind(b.lt());
         if (kindOf(b.lt()) != kTyField && kindOf(b.lt()) != kTyUfield) intExpand(b.lt());
     }

@@ -254,7 +254,8 @@ std::uint32_t armsIntegerKind(std::uint32_t a, std::uint32_t c) {
     if (either(kTyLong)) return kTyLong;
     if (either(kTyUint) || either(kTyUshort)) return kTyUint;
     if (either(kTyInt) || either(kTyShort) || either(kTyEnum)) return kTyInt;
-    if (!charArithMode()) return kTyInt;
+    // A signed and an unsigned char arm meet as ints: in a byte -1 would be 255.
+    if (!charArithMode() || (either(kTyUchar) && either(kTyChar))) return kTyInt;
     return either(kTyUchar) ? kTyUchar : kTyChar;
 }
 
@@ -268,6 +269,19 @@ void ruleArms(Build& b) {
     if (charArithMode()) {
         lk = narrowSmallConst(b.lp, true, rk == kTyUchar);
         rk = narrowSmallConst(b.rp, true, lk == kTyUchar);
+        // A constant that is not negative beside an unsigned char arm is one too.
+        auto unsigned_arm = [](std::uint32_t arm, std::uint32_t& kind, std::uint32_t other) {
+            const EnodeRec a = enode_load(arm);
+            if (kind != kTyChar || other != kTyUchar || !isIntConstNode(a)) return;
+            // A char constant is its byte's value (a folded cast may keep only the byte).
+            if ((a.value() & 0x80) != 0 || static_cast<std::int32_t>(a.value()) < 0 ||
+                a.value() > 255)
+                return;
+            setKind(a.type(), kTyUchar);
+            kind = kTyUchar;
+        };
+        unsigned_arm(b.lp, lk, rk);
+        unsigned_arm(b.rp, rk, lk);
         b.reload();
     }
     std::uint32_t lt = b.lt(), rt = b.rt();

@@ -465,7 +465,10 @@ std::uint32_t typeConv(std::uint32_t node, std::uint32_t left, std::uint32_t rig
         auto unsigned_const = [](const EnodeRec& n, std::uint32_t& kind, std::uint32_t other) {
             if (kind != kTyChar || other != kTyUchar || (n.op() != kOpInt && n.op() != kOpChar))
                 return;
-            if (static_cast<std::int32_t>(n.value()) < 0 || n.value() > 255) return;
+            // A char constant is its byte's value (a folded cast may keep only the byte).
+            if ((n.value() & 0x80) != 0 || static_cast<std::int32_t>(n.value()) < 0 ||
+                n.value() > 255)
+                return;
             set_kind(n.type(), kTyUchar);
             kind = kTyUchar;
         };

@@ -28,6 +28,10 @@ unsigned char udiv = 200;
 unsigned char umod = 200;
 /* expect sw: int = 3 */
 int sw;
+/* expect cshift: int[3] = 2048, 1, 1 */
+int cshift[3];
+/* expect arms: int[3] = -76, -76, 200 */
+int arms[3];
 
 int pass(int x) { return x; }
 int sum_back(void) { return u200 + u200; }
@@ -76,4 +80,12 @@ void main(void)
     default: n = 2; break;
     }
     sw = n;
+    /* Constants shifted fold in int, as C shifts them. */
+    cshift[0] = (unsigned char)128 << 4;
+    cshift[1] = ((signed char)28 << (unsigned char)10) ? 1 : 0;
+    cshift[2] = ((unsigned char)2 << 11) / 4096;
+    /* A signed and an unsigned char arm meet as ints, folded or not. */
+    arms[0] = (32767 ? (signed char)-76 : (unsigned char)255) + 0;
+    arms[1] = (u1 ? (signed char)-76 : (unsigned char)255) + 0;
+    arms[2] = (u1 ? 200 : u0) + 0;
 }
