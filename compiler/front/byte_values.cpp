@@ -216,6 +216,10 @@ void wholeValue(std::uint32_t node) {
     if (!byteIsWhole(node) || unsigned_in_c(node)) computeInInt(node);
 }
 
+bool unsignedInC(std::uint32_t node) {
+    return unsigned_in_c(node);
+}
+
 void narrowedUnsigned(std::uint32_t node) {
     g_narrowed_unsigned.insert(node);
 }

@@ -22,6 +22,9 @@ void wholeValue(std::uint32_t node);
 void narrowedUnsigned(std::uint32_t node);
 // Forgets the narrowed constants (a new pass).
 void byte_values_reset();
+// A byte operation or narrowed constant whose C type is unsigned int (an unsigned constant
+// narrowed to a byte among its operands).
+bool unsignedInC(std::uint32_t node);
 // Both operands of char kinds, one signed and one unsigned.
 bool signsDiffer(std::uint32_t left, std::uint32_t right);
 

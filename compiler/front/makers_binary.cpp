@@ -437,7 +437,8 @@ void wholeOperands(Build& b) {
     } else if (op == kOpCast) {
         right = !isCharKind(kindOf(b.lp));
     } else if (op == kOpArms) {
-        left = right = !(isCharKind(storageKind(b.lt())) && isCharKind(storageKind(b.rt())));
+        left = right = !(isCharKind(storageKind(b.lt())) && isCharKind(storageKind(b.rt()))) ||
+                       signsDiffer(b.lp, b.rp);
     } else if ((op == kOpAdd || op == kOpSub) && (isPtr(b.lt()) || isPtr(b.rt()))) {
         left = right = true;
     } else if (isAssignOp(op)) {

@@ -1,6 +1,7 @@
 // The rules of b_make that look at declared types: pointer arithmetic, subscripts, casts,
 // `sizeof` and the two arms of `?:`.
 #include "compiler/core/messages.h"
+#include "compiler/front/byte_values.h"
 #include "compiler/front/fold.h"
 #include "compiler/front/front_state.h"
 #include "compiler/front/makers.h"
@@ -286,8 +287,13 @@ void ruleArms(Build& b) {
     }
     std::uint32_t lt = b.lt(), rt = b.rt();
     if (kindArithmetic(lk) && kindArithmetic(rk)) {
-        if (kindInteger(lk) && kindInteger(rk))
-            b.setKind(armsIntegerKind(lk, rk));
+        std::uint32_t kind = kindInteger(lk) && kindInteger(rk) ? armsIntegerKind(lk, rk) : 0;
+        // Arms that meet as ints where char arithmetic is kept: unsigned int when an unsigned
+        // constant narrowed to a byte is among them.
+        if (kind == kTyInt && charArithMode() && (unsignedInC(b.lp) || unsignedInC(b.rp)))
+            kind = kTyUint;
+        if (kind != 0)
+            b.setKind(kind);
         else
             b.setKind(typeConv(b.at, b.lp, b.rp));
         return;

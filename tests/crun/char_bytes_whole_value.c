@@ -30,8 +30,8 @@ unsigned char umod = 200;
 int sw;
 /* expect cshift: int[3] = 2048, 1, 1 */
 int cshift[3];
-/* expect arms: int[3] = -76, -76, 200 */
-int arms[3];
+/* expect arms: int[5] = -76, -76, 200, -188, 1 */
+int arms[5];
 
 int pass(int x) { return x; }
 int sum_back(void) { return u200 + u200; }
@@ -88,4 +88,7 @@ void main(void)
     arms[0] = (32767 ? (signed char)-76 : (unsigned char)255) + 0;
     arms[1] = (u1 ? (signed char)-76 : (unsigned char)255) + 0;
     arms[2] = (u1 ? 200 : u0) + 0;
+    arms[3] = u1 ? ~(u128 | 59) : (signed char)-30;
+    /* 2u makes the arms unsigned: -20 is 65516u there. */
+    arms[4] = (u1 ? (signed char)-20 : (153 ^ 2u)) > 0;
 }
