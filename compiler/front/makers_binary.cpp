@@ -333,8 +333,10 @@ void compound(Build& b) {
         good = false;
     }
     if (!good) return;
+    // A constant divisor of a char is narrowed to the char's own signedness only: beside an
+    // unsigned char a negative one stays an int, as C divides by it.
     if ((op == kOpDivAssign || op == kOpModAssign) && charArithMode() && isCharKind(tk))
-        narrowSmallConst(b.rp, true, tk == kTyUchar);
+        narrowSmallConst(b.rp, tk == kTyChar, tk == kTyUchar);
     if (op != kOpShlAssign && op != kOpShrAssign) signCheck(b.lt(), b.rp);
 }
 

@@ -33,6 +33,10 @@ int cshift[3];
 /* expect arms: int[5] = -76, -76, 200, -188, 1 */
 int arms[5];
 
+/* expect fdiv: unsigned[2] = 0, 11 */
+unsigned fdiv[2];
+struct nib4 { unsigned int lo : 4; unsigned int hi : 4; } fb;
+
 int pass(int x) { return x; }
 int sum_back(void) { return u200 + u200; }
 
@@ -91,4 +95,11 @@ void main(void)
     arms[3] = u1 ? ~(u128 | 59) : (signed char)-30;
     /* 2u makes the arms unsigned: -20 is 65516u there. */
     arms[4] = (u1 ? (signed char)-20 : (153 ^ 2u)) > 0;
+    /* A field counts as unsigned: divided by -5 it is divided by 65531u. */
+    fb.lo = 11;
+    fb.lo /= (-5);
+    fdiv[0] = fb.lo;
+    fb.hi = 11;
+    fb.hi %= (-5);
+    fdiv[1] = fb.hi;
 }
