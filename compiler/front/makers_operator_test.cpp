@@ -250,8 +250,8 @@ struct ArmsCase {
 };
 
 const ArmsCase kArms[] = {
-    {OFF, "c", "uc", "int", ""},   {ON, "c", "uc", "uchar", ""},
-    {ON, "c", "c", "char", ""},    {OFF, "i", "u", "uint", ""},
+    {OFF, "c", "uc", "int", ""},   {ON, "c", "uc", "int", ""},
+    {ON, "uc", "uc", "uchar", ""}, {ON, "c", "c", "char", ""},    {OFF, "i", "u", "uint", ""},
     {OFF, "l", "u", "long", ""},   {OFF, "ul", "i", "ulong", ""},
     {OFF, "f", "i", "float", ""},  {OFF, "e", "c", "int", ""},
     {OFF, "b", "b", "int", ""},    {ON, "b", "b", "bit", ""},
