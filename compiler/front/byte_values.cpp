@@ -26,13 +26,14 @@ std::unordered_set<std::uint32_t> g_narrowed_unsigned;
 
 bool byte_operator(std::uint32_t op);
 
-// A byte operation whose C type is unsigned int: a narrowed unsigned constant among its
-// operands.
+// A byte operation whose C type is unsigned int: a narrowed unsigned constant or an
+// unsigned bit-field (which counts as unsigned int) among its operands.
 bool unsigned_in_c(std::uint32_t node) {
     if (node == 0) return false;
     if (g_narrowed_unsigned.count(node) != 0) return true;
     const EnodeRec n = enode_load(node);
-    if (!isCharKind(kindOf(n.type())) || !byte_operator(n.op())) return false;
+    if (!isCharKind(kindOf(n.type())) || !byte_operator(n.op()))
+        return promotedKind(n.type()) == kTyUint;
     switch (n.op()) {
     case kOpShl:
     case kOpShr:

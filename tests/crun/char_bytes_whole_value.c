@@ -35,6 +35,8 @@ int arms[5];
 
 /* expect fdiv: unsigned[2] = 0, 11 */
 unsigned fdiv[2];
+/* expect fxor: int = 0 */
+int fxor;
 struct nib4 { unsigned int lo : 4; unsigned int hi : 4; } fb;
 
 int pass(int x) { return x; }
@@ -102,4 +104,6 @@ void main(void)
     fb.hi = 11;
     fb.hi %= (-5);
     fdiv[1] = fb.hi;
+    /* f ^ f of a field is an unsigned int 0, not above -1 (65535u). */
+    fxor = (fb.hi ^ fb.hi) > (-1);
 }
