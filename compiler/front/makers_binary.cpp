@@ -334,8 +334,10 @@ void compound(Build& b) {
     }
     if (!good) return;
     // A constant divisor of a char is narrowed to the char's own signedness only: beside an
-    // unsigned char a negative one stays an int, as C divides by it.
-    if ((op == kOpDivAssign || op == kOpModAssign) && charArithMode() && isCharKind(tk))
+    // unsigned char a negative one stays an int, beside a signed char an unsigned one stays
+    // an unsigned int (gc %= 2u divides 65535u for -1), as C divides by them.
+    if ((op == kOpDivAssign || op == kOpModAssign) && charArithMode() && isCharKind(tk) &&
+        (tk == kTyUchar || storageKind(b.rt()) != kTyUint))
         narrowSmallConst(b.rp, tk == kTyChar, tk == kTyUchar);
     if (op != kOpShlAssign && op != kOpShrAssign) signCheck(b.lt(), b.rp);
 }

@@ -26,6 +26,8 @@ signed char cdiv = -1;
 unsigned char udiv = 200;
 /* expect umod: unsigned char = 200 */
 unsigned char umod = 200;
+/* expect cmod: signed char[2] = 1, -1 */
+signed char cmod[2] = {-1, -1};
 /* expect sw: int = 3 */
 int sw;
 /* expect cshift: int[3] = 2048, 1, 1 */
@@ -79,6 +81,8 @@ void main(void)
     udiv /= sm1;                                /* 200 / -1 = -200, 56 as a byte */
     umod %= sm1;                                /* 200 % -1 = 0? no: 200 % -1 is 0 */
     umod = 200;
+    cmod[0] %= 2u;                              /* 65535u % 2u */
+    cmod[1] %= u200;                            /* -1 % 200 */
     umod %= (u200 + u200) - 144;                /* 200 % 256 */
     switch (u200 + u200) {
     case 144: n = 1; break;
