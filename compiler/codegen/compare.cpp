@@ -282,9 +282,11 @@ std::uint8_t other_char(std::uint32_t op, ENode* left, ENode* right) {
 
 std::uint8_t char_flags(std::uint32_t op, ENode* left, ENode* right) {
     const std::uint32_t lk = kind_of(left), rk = kind_of(right);
-    if (!code(kCharArith) && lk == kTyChar && rk == kTyUchar && !is_const(right))
+    // A signed char meets an unsigned one as ints do, bytes kept or not: -1 is below 0 and
+    // differs from 255.
+    if (lk == kTyChar && rk == kTyUchar && !is_const(right))
         return mixed_char(op, left, right);
-    if (!code(kCharArith) && lk == kTyUchar && rk == kTyChar && !is_const(left))
+    if (lk == kTyUchar && rk == kTyChar && !is_const(left))
         return mixed_char(cc_reverse(op), right, left);
     if (ordered(op) && lk == kTyChar) return signed_relation(op, left, right, true);
     return other_char(op, left, right);

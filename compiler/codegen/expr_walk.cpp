@@ -634,6 +634,7 @@ void expr_nodes_forget_since(std::size_t mark) {
 
 void cg_exp(ENode* node) {
     if (node == nullptr) return;
+    const WholeValue whole(node->w[0], n_type(node));
     // Records queued for a value already computed (the restoring exchange and inverse step
     // of a postfix operator) are that value's: written before another operand's code, whose
     // releases would otherwise drop them while the value is still waited for.

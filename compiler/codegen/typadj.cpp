@@ -154,7 +154,9 @@ bool r_char_uchar(Adj& a) {
         to_int(chr);
     } else if (!a.narrow && a.op == kOpSub && a.lk == kTyChar) {
         to_int(a.l);
-    } else if (a.narrow) {
+    } else if (a.narrow && !rel(a.op) && a.op != kOpDiv && a.op != kOpMod) {
+        // Kept in bytes where the low byte is all that counts; a comparison, quotient or
+        // remainder of a signed with an unsigned char is one of ints.
         to_char(a.l, kTyUchar), to_char(a.r, kTyUchar);
     } else if (rel(a.op)) {
         if (is_int_const(a.l) || is_int_const(a.r)) to_int(a.l), to_int(a.r);

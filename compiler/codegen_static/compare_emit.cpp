@@ -372,7 +372,8 @@ std::uint8_t word_relation(std::uint32_t op, ENode* l, ENode* r) {
 
 std::uint8_t byte_relation(std::uint32_t op, ENode* l, ENode* r) {
     const std::uint32_t lk = cg_tname(l), rk = cg_tname(r);
-    if (!byte_arith() && lk == kTyChar && rk == kTyUchar) {
+    // A signed char meets an unsigned one as ints do, bytes kept or not.
+    if (lk == kTyChar && rk == kTyUchar) {
         // A negative char is below every unsigned char, with Z cleared.
         usable_byte(r);
         cg_cregload(kA, l);
@@ -385,7 +386,7 @@ std::uint8_t byte_relation(std::uint32_t op, ENode* l, ENode* r) {
         genlabelo(label, 0);
         return relation_row(op).branch;
     }
-    if (!byte_arith() && lk == kTyUchar && rk == kTyChar) return byte_relation(mirror(op), r, l);
+    if (lk == kTyUchar && rk == kTyChar) return byte_relation(mirror(op), r, l);
     if (lk != kTyChar || !ordered_relation(op)) {
         if (cg_ccmp(op, l, r)) op = mirror(op);
         return relation_row(op).branch;

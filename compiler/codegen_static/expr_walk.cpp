@@ -786,6 +786,7 @@ ENode* aux_node(ENode* n) {
 
 void cg_exp(ENode* n) {
     if (n == nullptr) return;
+    const WholeValue whole(n->w[0], n->w[5]);
     putlineno(n->w[1], n->w[2]);
     if (n->w[0] < 1000) cg_lineno = static_cast<int>(n->w[2]);
     const bool op = n->w[0] < 1000 && n->w[0] != kDIdent && !is_icon(n->w[0]);

@@ -199,7 +199,9 @@ constexpr Rule kRules[] = {
     // 9: a char with an unsigned char.
     {[](Adj& a) { return pair_of_kinds(a, kCharK, kUcharK) && a.op >= kOpAnd && a.op <= kOpOr; },
      [](Adj& a) {
-         if (a.op == kOpAnd || a.qc) {
+         // Kept in bytes where the low byte is all that counts; a comparison, quotient or
+         // remainder of a signed with an unsigned char is one of ints.
+         if (a.op == kOpAnd || (a.qc && !cmp(a.op) && a.op != kOpDiv && a.op != kOpMod)) {
              both(a, conv2char, kUcharK);
          } else if (a.op == kOpAdd || ors(a.op)) {
              to(side(a, kCharK), conv2int, 0);

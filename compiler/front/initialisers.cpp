@@ -2,8 +2,10 @@
 
 #include "compiler/core/messages.h"
 #include "compiler/core/pass_records.h"
+#include "compiler/front/byte_values.h"
 #include "compiler/front/fold.h"
 #include "compiler/front/front_state.h"
+#include "compiler/front/makers.h"
 #include "compiler/front/parser.h"
 #include "compiler/front/records.h"
 #include "compiler/front/types.h"
@@ -362,6 +364,10 @@ std::uint32_t act48(std::uint32_t sym, std::uint32_t init) {
         return sym;
     }
     const bool assigned = aggregate_expression(s, init, shape);
+    if (isScalar(s.type()) && !isCharKind(storageKind(s.type()))) {
+        const EnodeRec v = enode_load(init);
+        if (v.op() == kOpValue && v.left() != 0) wholeValue(v.left());
+    }
     if (!assigned) initCheck(sym, shape);
     s = sym_load(sym);
     char name[kNameMax];

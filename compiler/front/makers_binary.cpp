@@ -2,6 +2,7 @@
 // comparison and logical rules, `?:` and the assignments. Pointer arithmetic, subscripts,
 // casts, `sizeof` and the arms of `?:` are in makers_pointer.cpp.
 #include "compiler/core/messages.h"
+#include "compiler/front/byte_values.h"
 #include "compiler/front/fold.h"
 #include "compiler/front/front_state.h"
 #include "compiler/front/makers.h"
@@ -184,7 +185,8 @@ void shift(Build& b) {
     }
     bool ca = charArithMode();
     std::uint32_t kind = kindOf(b.lt());
-    if (!(ca && isCharKind(kind))) {
+    // A constant shifted is folded as C shifts it, in int: (unsigned char)128 << 4 is 2048.
+    if (!(ca && isCharKind(kind) && !isConstNode(b.l))) {
         kind = promotedKind(b.lt());
         if (kindOf(b.lt()) != kTyField && kindOf(b.lt()) != kTyUfield) intExpand(b.lt());
     }
@@ -331,8 +333,12 @@ void compound(Build& b) {
         good = false;
     }
     if (!good) return;
-    if ((op == kOpDivAssign || op == kOpModAssign) && charArithMode() && isCharKind(tk))
-        narrowSmallConst(b.rp, true, tk == kTyUchar);
+    // A constant divisor of a char is narrowed to the char's own signedness only: beside an
+    // unsigned char a negative one stays an int, beside a signed char an unsigned one stays
+    // an unsigned int (gc %= 2u divides 65535u for -1), as C divides by them.
+    if ((op == kOpDivAssign || op == kOpModAssign) && charArithMode() && isCharKind(tk) &&
+        (tk == kTyUchar || storageKind(b.rt()) != kTyUint))
+        narrowSmallConst(b.rp, tk == kTyChar, tk == kTyUchar);
     if (op != kOpShlAssign && op != kOpShrAssign) signCheck(b.lt(), b.rp);
 }
 
@@ -414,6 +420,39 @@ void rule(Build& b) {
     }
 }
 
+// Char-arithmetic mode: the operands whose whole value the operator uses, computed in int
+// when their byte may not be that value. An operator whose other side is wider promotes its
+// char side in typeConv, which does the same.
+void wholeOperands(Build& b) {
+    if (!charArithMode()) return;
+    const std::uint32_t op = b.op;
+    const bool target_char = op != kOpCast && op != kOpSizeof && op != kOpCall &&
+                             isCharKind(storageKind(b.lt()));
+    bool left = false, right = false;
+    if (op == kOpDiv || op == kOpMod || isCompare(op) || op == kOpAndAnd || op == kOpOrOr) {
+        left = right = true;
+    } else if (op == kOpShr) {
+        left = right = true;
+    } else if (op == kOpShl || op == kOpShlAssign || op == kOpShrAssign || op == kOpDivAssign ||
+               op == kOpModAssign || op == kOpIndex) {
+        right = true;
+    } else if (op == kOpCond) {
+        left = true;
+    } else if (op == kOpCast) {
+        right = !isCharKind(kindOf(b.lp));
+    } else if (op == kOpArms) {
+        left = right = !(isCharKind(storageKind(b.lt())) && isCharKind(storageKind(b.rt()))) ||
+                       signsDiffer(b.lp, b.rp);
+    } else if ((op == kOpAdd || op == kOpSub) && (isPtr(b.lt()) || isPtr(b.rt()))) {
+        left = right = true;
+    } else if (isAssignOp(op)) {
+        right = !target_char;
+    }
+    if (left && op != kOpCast) wholeValue(b.lp);
+    if (right) wholeValue(b.rp);
+    b.reload();
+}
+
 // An operand that stops the maker: an error node, or one that no maker typed (its message,
 // if any, came where it arose).
 bool stops(std::uint32_t pos, const EnodeRec& n) {
@@ -452,6 +491,7 @@ std::uint32_t b_make(std::uint32_t code, std::uint32_t left, std::uint32_t right
         b.n.set_right(b.rp);
     }
     watch(b);
+    wholeOperands(b);
     std::uint32_t result = b.at;
     if (bitRulesApply(code) && bitOperands(b)) {
     } else if (code == kOpIndex) {

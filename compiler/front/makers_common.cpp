@@ -1,4 +1,5 @@
 #include "compiler/core/messages.h"
+#include "compiler/front/byte_values.h"
 #include "compiler/front/fold.h"
 #include "compiler/front/front_state.h"
 #include "compiler/front/makers.h"
@@ -84,6 +85,7 @@ std::uint32_t narrowSmallConst(std::uint32_t operand, bool to_char, bool int_too
     }
     if ((k == kTyUint || (int_too && k == kTyInt)) && n.value() < 256) {
         setKind(n.type(), kTyUchar);
+        if (k == kTyUint) narrowedUnsigned(operand);
         return kTyUchar;
     }
     return k;

@@ -93,6 +93,15 @@ const BinaryCase kBinary[] = {
     // Comparisons: int in both modes.
     {OFF, "i", kOpLt, "u", "int", "uint", "uint", ""},
     {ON, "c", kOpLt, "c", "int", "char", "char", ""},
+    {ON, "uc", kOpLt, "uc", "int", "uchar", "uchar", ""},
+    // A signed with an unsigned char: compared, divided, taken the remainder of as ints.
+    {ON, "c", kOpLt, "uc", "int", "int", "int", ""},
+    {ON, "uc", kOpEq, "c", "int", "int", "int", ""},
+    {ON, "uc", kOpEq, "-1", "int", "int", "int", "540"},
+    {ON, "uc", kOpEq, "200", "int", "uchar", "uchar", ""},
+    {ON, "c", kOpDiv, "uc", "int", "int", "int", ""},
+    {ON, "uc", kOpMod, "c", "int", "int", "int", ""},
+    {ON, "c", kOpDiv, "c", "char", "char", "char", ""},
     {OFF, "uc", kOpLt, "-1", "int", "int", "int", "540"},
     {OFF, "uc", kOpLt, "255", "int", "int", "int", ""},
     {OFF, "p", kOpLt, "i", "int", "ptr", "int", "414"},
@@ -190,6 +199,48 @@ TEST_F(OperatorTable, BinaryOperators) {
     }
 }
 
+// Char arithmetic kept in bytes: a byte sum (uc + uc) keeps its byte where only the byte
+// counts and is worked in int, its operands promoted, where its whole value is used.
+struct WholeCase {
+    std::uint32_t op;
+    bool sum_left;     // the sum is the left operand (else the right)
+    const char* other; // the other operand
+    const char* sum;   // the sum's kind afterwards
+    const char* node;  // the outer node's kind
+};
+
+const WholeCase kWhole[] = {
+    {kOpAdd, true, "uc", "uchar", "uchar"},  {kOpMul, true, "c", "uchar", "uchar"},
+    {kOpAnd, true, "uc", "uchar", "uchar"},  {kOpAssign, false, "c", "uchar", "char"},
+    {kOpLt, true, "uc", "int", "int"},       {kOpEq, false, "c", "int", "int"},
+    {kOpDiv, true, "uc", "int", "int"},      {kOpMod, false, "uc", "int", "int"},
+    {kOpShr, true, "1", "int", "int"},       {kOpShl, false, "uc", "int", "uchar"},
+    {kOpAssign, false, "i", "int", "int"},   {kOpAssign, false, "u", "int", "uint"},
+    {kOpAdd, true, "i", "int", "int"},       {kOpAddAssign, false, "i", "int", "int"},
+    {kOpAddAssign, false, "c", "uchar", "char"}, {kOpDivAssign, false, "c", "int", "char"},
+    {kOpAndAnd, true, "c", "int", "int"},    {kOpAdd, true, "bf4", "uint", "uint"},
+};
+
+TEST_F(OperatorTable, ByteResultsWhoseWholeValueCountsAreWorkedInInt) {
+    charArith(true);
+    for (const WholeCase& c : kWhole) {
+        std::uint32_t a = operand("uc"), b = operand("uc");
+        std::uint32_t sum = run([&] { return bin(kOpAdd, a, b); });
+        std::uint32_t other = operand(c.other);
+        std::uint32_t n = run([&] {
+            return c.sum_left ? bin(c.op, sum, other) : bin(c.op, other, sum);
+        });
+        std::string what = std::string(c.sum_left ? "(uc + uc) " : "") + c.other + " " +
+                           opSpelling(c.op) + (c.sum_left ? "" : " (uc + uc)");
+        EXPECT_EQ(kindName(kind(sum)), c.sum) << what;
+        EXPECT_EQ(kindName(kind(n)), c.node) << what;
+        // Worked in int, the sum's operands are promoted as C promotes them.
+        const char* leaves = std::string(c.sum) == "uchar" ? "uchar" : "int";
+        EXPECT_EQ(kindName(kind(a)), leaves) << what;
+        EXPECT_EQ(kindName(kind(b)), leaves) << what;
+    }
+}
+
 struct ArmsCase {
     bool char_arith;
     const char* first;
@@ -199,8 +250,8 @@ struct ArmsCase {
 };
 
 const ArmsCase kArms[] = {
-    {OFF, "c", "uc", "int", ""},   {ON, "c", "uc", "uchar", ""},
-    {ON, "c", "c", "char", ""},    {OFF, "i", "u", "uint", ""},
+    {OFF, "c", "uc", "int", ""},   {ON, "c", "uc", "int", ""},
+    {ON, "uc", "uc", "uchar", ""}, {ON, "c", "c", "char", ""},    {OFF, "i", "u", "uint", ""},
     {OFF, "l", "u", "long", ""},   {OFF, "ul", "i", "ulong", ""},
     {OFF, "f", "i", "float", ""},  {OFF, "e", "c", "int", ""},
     {OFF, "b", "b", "int", ""},    {ON, "b", "b", "bit", ""},

@@ -1,6 +1,7 @@
 // The rules of b_make that look at declared types: pointer arithmetic, subscripts, casts,
 // `sizeof` and the two arms of `?:`.
 #include "compiler/core/messages.h"
+#include "compiler/front/byte_values.h"
 #include "compiler/front/fold.h"
 #include "compiler/front/front_state.h"
 #include "compiler/front/makers.h"
@@ -254,7 +255,8 @@ std::uint32_t armsIntegerKind(std::uint32_t a, std::uint32_t c) {
     if (either(kTyLong)) return kTyLong;
     if (either(kTyUint) || either(kTyUshort)) return kTyUint;
     if (either(kTyInt) || either(kTyShort) || either(kTyEnum)) return kTyInt;
-    if (!charArithMode()) return kTyInt;
+    // A signed and an unsigned char arm meet as ints: in a byte -1 would be 255.
+    if (!charArithMode() || (either(kTyUchar) && either(kTyChar))) return kTyInt;
     return either(kTyUchar) ? kTyUchar : kTyChar;
 }
 
@@ -268,12 +270,30 @@ void ruleArms(Build& b) {
     if (charArithMode()) {
         lk = narrowSmallConst(b.lp, true, rk == kTyUchar);
         rk = narrowSmallConst(b.rp, true, lk == kTyUchar);
+        // A constant that is not negative beside an unsigned char arm is one too.
+        auto unsigned_arm = [](std::uint32_t arm, std::uint32_t& kind, std::uint32_t other) {
+            const EnodeRec a = enode_load(arm);
+            if (kind != kTyChar || other != kTyUchar || !isIntConstNode(a)) return;
+            // A char constant is its byte's value (a folded cast may keep only the byte).
+            if ((a.value() & 0x80) != 0 || static_cast<std::int32_t>(a.value()) < 0 ||
+                a.value() > 255)
+                return;
+            setKind(a.type(), kTyUchar);
+            kind = kTyUchar;
+        };
+        unsigned_arm(b.lp, lk, rk);
+        unsigned_arm(b.rp, rk, lk);
         b.reload();
     }
     std::uint32_t lt = b.lt(), rt = b.rt();
     if (kindArithmetic(lk) && kindArithmetic(rk)) {
-        if (kindInteger(lk) && kindInteger(rk))
-            b.setKind(armsIntegerKind(lk, rk));
+        std::uint32_t kind = kindInteger(lk) && kindInteger(rk) ? armsIntegerKind(lk, rk) : 0;
+        // Arms that meet as ints where char arithmetic is kept: unsigned int when an unsigned
+        // constant narrowed to a byte is among them.
+        if (kind == kTyInt && charArithMode() && (unsignedInC(b.lp) || unsignedInC(b.rp)))
+            kind = kTyUint;
+        if (kind != 0)
+            b.setKind(kind);
         else
             b.setKind(typeConv(b.at, b.lp, b.rp));
         return;

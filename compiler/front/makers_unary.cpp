@@ -1,6 +1,7 @@
 // Constants, identifiers and the unary operators, with the rules of the address operator.
 #include "compiler/core/messages.h"
 #include "compiler/core/record_file.h"
+#include "compiler/front/byte_values.h"
 #include "compiler/front/constants.h"
 #include "compiler/front/fold.h"
 #include "compiler/front/frame.h"
@@ -108,6 +109,11 @@ std::uint32_t u_make(std::uint32_t code, std::uint32_t operand, Pos pos) {
     // An error node, or an operand that no maker typed, was reported where it arose.
     if (operand == 0 || o.op() == kOpError || o.type() == 0) return operand;
     bool folds = code == kOpCompl || code == kOpNot || code == kOpPlus || code == kOpNeg;
+    // ! tests the whole value; a byte sum of 256 is not 0.
+    if (code == kOpNot) {
+        wholeValue(operand);
+        o = enode_load(operand);
+    }
     if (folds) {
         constExpCalc(operand);
         o = enode_load(operand);

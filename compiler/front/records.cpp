@@ -1,6 +1,7 @@
 #include "compiler/front/records.h"
 
 #include "compiler/core/pass_records.h"
+#include "compiler/front/byte_values.h"
 #include "compiler/front/front_state.h"
 #include "compiler/front/pending.h"
 
@@ -93,6 +94,8 @@ std::uint32_t st_lnk(std::uint32_t head, std::uint32_t stmt) {
 
 std::uint32_t l_make(std::uint32_t code, std::uint32_t first, std::uint32_t further) {
     std::uint32_t arg = further != 0 ? further : first;
+    // An argument is passed as its whole value (an int where no prototype says char).
+    if (code == kOpArg) wholeValue(arg);
     constExpCalc(arg);
     EnodeRec a = enode_load(arg);
     refSet(kOpArg, arg, 0, a.file(), a.line());

@@ -1,6 +1,7 @@
 // The exported entry of the front end and its services for the driver.
 #include "compiler/core/messages.h"
 #include "compiler/core/pass_entry.h"
+#include "compiler/front/byte_values.h"
 #include "compiler/front/constants.h"
 #include "compiler/front/declarations.h"
 #include "compiler/front/front.h"
@@ -37,6 +38,7 @@ void reset_pass_state() {
     reset_links();
     fndef = 0;
     statements_reset();
+    byte_values_reset();
     functions_reset();
     initialisers_reset();
     decls_reset();

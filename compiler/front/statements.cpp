@@ -3,6 +3,7 @@
 #include "compiler/core/messages.h"
 #include "compiler/core/pass_records.h"
 #include "compiler/core/record_access.h"
+#include "compiler/front/byte_values.h"
 #include "compiler/front/declarations.h"
 #include "compiler/front/fold.h"
 #include "compiler/front/front_state.h"
@@ -70,6 +71,7 @@ void read_value(std::uint32_t expr) {
 // wrong. `switch` wants an integer or a bit.
 void check_condition(std::uint32_t cond, Pos pos, bool integer_only) {
     if (cond == 0 || is_error(cond)) return;
+    wholeValue(cond);
     read_value(cond);
     std::uint32_t type = enode_load(cond).type();
     if (!integer_only) isAssign(cond, pos->w, pos->v);
@@ -290,6 +292,7 @@ std::uint32_t re_make(std::uint32_t expr, Pos pos) {
             bool bits = (tk == kTyBit || vk == kTyBit) && (kindArithmetic(tk) || tk == kTyBit) &&
                         (kindArithmetic(vk) || vk == kTyBit);
             if (target != 0 && !bits) assignCheck(target, expr, "return", false, pos->w, pos->v);
+            if (!isCharKind(storageKind(target))) wholeValue(expr);
         }
     }
     read_value(expr);

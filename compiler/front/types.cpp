@@ -2,6 +2,7 @@
 
 #include "compiler/core/messages.h"
 #include "compiler/core/pass_records.h"
+#include "compiler/front/byte_values.h"
 #include "compiler/front/fold.h"
 #include "compiler/front/front_state.h"
 #include "compiler/front/makers.h"
@@ -440,7 +441,9 @@ std::uint32_t typeConv(std::uint32_t node, std::uint32_t left, std::uint32_t rig
     for (std::uint32_t fk : {kTyLdouble, kTyDouble, kTyFloat}) {
         if (lk != fk && rk != fk) continue;
         std::uint32_t other = lk == fk ? right : left;
-        EnodeRec o = lk == fk ? r : l;
+        // A byte operation meeting a float is converted from C's value, not from its byte.
+        if (charArithMode()) wholeValue(other);
+        EnodeRec o = enode_load(other);
         if (o.op() == kOpInt || o.op() == 260 || o.op() == kOpChar) {
             iconToFcon(other);
             o = enode_load(other);
@@ -451,10 +454,39 @@ std::uint32_t typeConv(std::uint32_t node, std::uint32_t left, std::uint32_t rig
     bool both_const = is_const_code(l.op()) && is_const_code(r.op());
     if (charArithMode() && !both_const) {
         std::uint32_t ls = storageKind(l.type()), rs = storageKind(r.type());
+        const std::uint32_t ls0 = ls, rs0 = rs;
         ls = narrow_const(l, ls, rs);
         rs = narrow_const(r, rs, ls);
+        if (ls0 == kTyUint && ls == kTyUchar) narrowedUnsigned(left);
+        if (rs0 == kTyUint && rs == kTyUchar) narrowedUnsigned(right);
         bool lc = ls == kTyChar || ls == kTyUchar, rc = rs == kTyChar || rs == kTyUchar;
-        if (lc && rc) return ls == kTyChar && rs == kTyChar ? kTyChar : kTyUchar;
+        // A constant that is not negative beside an unsigned char is one too: its value is
+        // the same either way.
+        auto unsigned_const = [](const EnodeRec& n, std::uint32_t& kind, std::uint32_t other) {
+            if (kind != kTyChar || other != kTyUchar || (n.op() != kOpInt && n.op() != kOpChar))
+                return;
+            // A char constant is its byte's value (a folded cast may keep only the byte).
+            if ((n.value() & 0x80) != 0 || static_cast<std::int32_t>(n.value()) < 0 ||
+                n.value() > 255)
+                return;
+            set_kind(n.type(), kTyUchar);
+            kind = kTyUchar;
+        };
+        unsigned_const(l, ls, rs);
+        unsigned_const(r, rs, ls);
+        // A comparison, division or remainder of a signed with an unsigned char is one of
+        // ints: in a byte it would take the signed side as unsigned.
+        const std::uint32_t op = node ? enode_load(node).op() : 0;
+        const bool signed_meets_unsigned =
+            ls != rs && (op == kOpDiv || op == kOpMod || (op >= kOpLt && op <= kOpNe) ||
+                         op == kOpDivAssign || op == kOpModAssign);
+        if (lc && rc && !signed_meets_unsigned)
+            return ls == kTyChar && rs == kTyChar ? kTyChar : kTyUchar;
+        // Promoted: a byte operation whose byte is not its whole value is computed in int.
+        wholeValue(left);
+        wholeValue(right);
+        l = enode_load(left);
+        r = enode_load(right);
     }
     TypRec lt = load_type(l.type()), rt = load_type(r.type());
     unsigned lr = arithRank(lt), rr = arithRank(rt);

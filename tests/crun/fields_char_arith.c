@@ -1,6 +1,7 @@
-/* With char arithmetic (the default c letter) a bit-field that fits a byte counts as an
-   unsigned char beside a small constant, so f - 5 stays a byte (0xFE) in both models;
-   a field across two bytes is an unsigned int there too. */
+/* With char arithmetic (the default c letter) a bit-field that fits a byte is worked in a
+   byte beside a small constant only where the byte is all that counts: stored into an
+   unsigned, shifted, compared or divided, f - 5 is the unsigned int C makes of it (0xFFFE)
+   in both models, as a field across two bytes is. */
 /* crun settings: a12, a12+nj, d16, b48, a12+asm, a12+sm, a12+sm+asm, d16+sm16 */
 struct nib { unsigned int lo : 4; unsigned int hi : 12; } n = { 3, 100 };
 struct nib *np = &n;
@@ -19,5 +20,5 @@ void main(void)
     w[2] = np->hi - 200 < 0;
     w[3] = (np->hi - 200) >> 1;
 }
-/* expect r: unsigned[6] = 0xFE, 0x7F, 0, 0x7F, 0, 0x7FCE */
-/* expect w: unsigned[4] = 0xFE, 0x7F, 0, 0x7FCE */
+/* expect r: unsigned[6] = 0xFFFE, 0x7FFF, 0, 0x7FFF, 0, 0x7FCE */
+/* expect w: unsigned[4] = 0xFFFE, 0x7FFF, 0, 0x7FCE */

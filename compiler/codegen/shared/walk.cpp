@@ -189,4 +189,24 @@ DiEiFlags modifyDIEIcall(std::uint32_t body) {
     return f;
 }
 
+namespace {
+constexpr std::uint32_t kCharArithBit = 0x08;
+} // namespace
+
+WholeValue::WholeValue(std::uint32_t op, std::uint32_t type) {
+    const bool arithmetic = op == kOpAnd || op == kOpMul || op == kOpAdd || op == kOpSub ||
+                            (op >= kOpDiv && op <= kOpShr) || op == kOpXor || op == kOpOr ||
+                            op == kOpCompl || op == kOpNeg || op == kOpPlus;
+    const std::uint32_t k = type_kind(type);
+    CommData& b = *current_block();
+    if ((b.code_bits & kCharArithBit) == 0 || !arithmetic || k < kTyShort || k > kTyLdouble)
+        return;
+    b.code_bits &= ~kCharArithBit;
+    cleared_ = true;
+}
+
+WholeValue::~WholeValue() {
+    if (cleared_) current_block()->code_bits |= kCharArithBit;
+}
+
 } // namespace q3v::cg

@@ -65,6 +65,21 @@ std::uint32_t layoutstruct(std::uint32_t mlist, std::uint32_t offset, BitUnits& 
 std::uint32_t layoutunion(std::uint32_t mlist, std::uint32_t size);
 void fixenum(std::uint32_t mlist);
 
+// Char arithmetic kept in bytes (code bit 0x08): an operator node (its code and type) that
+// the front end typed wider than a byte (an int, a long, a float) has its whole value used
+// (a comparison, a division, a conversion), so it is worked as C works it, its char operands
+// promoted, not in the byte the mode would keep for them: the bit is off while it is made.
+class WholeValue {
+public:
+    WholeValue(std::uint32_t op, std::uint32_t type);
+    ~WholeValue();
+    WholeValue(const WholeValue&) = delete;
+    WholeValue& operator=(const WholeValue&) = delete;
+
+private:
+    bool cleared_ = false;
+};
+
 // The block of the running pass, type kinds and messages at the current position.
 const core::CommData& blk();
 std::uint32_t type_kind(std::uint32_t type);

@@ -6,8 +6,8 @@ each letter set and run on q3vsim; the checksums are compared. One line per seed
     SEED OUTCOME time=S steps=N,N,N [what differed]
 
 Outcomes: ok (every letter set gave the reference's checksum); mismatch (a letter set gave
-another); c-bytes (only the default letters gave another: their c keeps char arithmetic in
-bytes, as C does not); error (our compiler, assembler or linker failed, or the simulator stopped on an
+another); c-bytes (only the default letters gave another, the same letters without c the
+reference's: a fault of the char arithmetic that c keeps in bytes); error (our compiler, assembler or linker failed, or the simulator stopped on an
 error); skipped, counted by cause: not-c90 (the reference compiler refuses the program as
 C90 with -pedantic-errors: csmith writes C99 here and there), ref-differs (the two reference builds disagree: the
 program's meaning is not fixed), ref-failed (the reference did not build or finish), no-fit
@@ -16,7 +16,10 @@ data), too-deep (E0502: parentheses nested past C90's translation limit of 32), 
 run reached the step limit), csmith (the generator failed).
 
     csmith_run.py --bin build/stage/bin --seeds 1-2000 [--bitfields] [--jobs 6]
-                  [--keep DIR] [--out FILE]
+                  [--keep DIR] [--out FILE] [--letters default,-qx1,-qx3,-qr]
+
+--letters names the letter sets to build with (default: default,-qjlvw,-nq; the others
+known are -qx1, -qx3 and -qr, each with its crun setting word for the stored form).
 
 --keep DIR writes each mismatching or failing program there with its reference checksum as
 a crun expect line (the form of the stored batch); --store DIR writes every ok program in
@@ -42,7 +45,15 @@ CHIP = "q3v0c32"
 # Letter sets: name (as in the output line) -> compiler options, crun setting word. -rc lays
 # structures out without alignment bytes, as the reference does: a program that reads a
 # union through another member than it wrote then sees the same bytes on both sides.
-LETTERS = [("default", [], "c32"), ("-qjlvw", ["-qjlvw"], "c32+nc"), ("-nq", ["-nq"], "c32+nq")]
+KNOWN_LETTERS = {
+    "default": ([], "c32"),
+    "-qjlvw": (["-qjlvw"], "c32+nc"),
+    "-nq": (["-nq"], "c32+nq"),
+    "-qx1": (["-qx1"], "c32+qx1"),
+    "-qx3": (["-qx3"], "c32+qx3"),
+    "-qr": (["-qr"], "c32+qr"),
+}
+LETTERS = [(n, *KNOWN_LETTERS[n]) for n in ("default", "-qjlvw", "-nq")]
 COMMON = ["-rc"]
 REFERENCE = ["-O0", "-Os"]
 MCU = "atmega1284p"
@@ -215,10 +226,10 @@ def check(seed, args, work):
         bad.append(f"{name}: {detail}")
         if rank[what] > rank[outcome]:
             outcome = what
-    # The letter c keeps char arithmetic in bytes, which C does not: a checksum that only the
-    # default letters change, while the same letters without c (-qjlvw) keep it, is that.
+    # A checksum that only the default letters change, while the same letters without c
+    # (-qjlvw) keep it, points at the char arithmetic that c keeps in bytes.
     if outcome == "mismatch" and len(bad) == 1 and bad[0].startswith("default:") and \
-            "mismatch" not in " ".join(bad[1:]):
+            any(name == "-qjlvw" for name, _, _ in LETTERS):
         outcome = "c-bytes"
     keep = args.keep if outcome in ("mismatch", "error", "c-bytes") else args.store if outcome == "ok" \
         else None
@@ -250,7 +261,14 @@ def main():
     ap.add_argument("--store")
     ap.add_argument("--out")
     ap.add_argument("--no-deps", action="store_true")
+    ap.add_argument("--letters")
     args = ap.parse_args()
+    if args.letters:
+        names = args.letters.split(",")
+        unknown = [n for n in names if n not in KNOWN_LETTERS]
+        if unknown:
+            ap.error(f"unknown letter sets: {', '.join(unknown)} (known: {', '.join(KNOWN_LETTERS)})")
+        LETTERS[:] = [(n, *KNOWN_LETTERS[n]) for n in names]
     args.bin = os.path.abspath(args.bin)
     args.lib = os.path.abspath(args.lib or os.path.join(args.bin, "..", "lib"))
     for d in ("keep", "store", "work"):
@@ -273,7 +291,7 @@ def main():
     summary = " ".join(f"{k}={counts[k]}" for k in sorted(counts))
     print(f"# {len(jobs)} seeds{' (bit-fields)' if args.bitfields else ''}: {summary}; "
           f"{time.monotonic() - started:.0f} s", file=out, flush=True)
-    return 1 if counts["mismatch"] or counts["error"] else 0
+    return 1 if counts["mismatch"] or counts["error"] or counts["c-bytes"] else 0
 
 
 if __name__ == "__main__":

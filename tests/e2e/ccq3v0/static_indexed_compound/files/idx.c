@@ -4,6 +4,6 @@ void main(void)
 {
     unsigned char j;
     j = 3;
-    po[j + 1] += pt[j];
+    po[(unsigned char)(j + 1)] += pt[j];
     po[j] = 77;
 }
