@@ -8,6 +8,8 @@
 #include "plugins/framework/option_data.h"
 #include "plugins/framework/option_set_list.h"
 #include "plugins/framework/project_text.h"
+#include "plugins/objconv/res/strings.h"
+#include "ui/core/prompt.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -271,6 +273,47 @@ TEST(OcOptionSet, StoredComplementValuesThatAreNotHexadecimalAreDropped) {
         EXPECT_EQ(fill, c.fill) << c.un;
         EXPECT_EQ(start, c.start) << c.ust;
         EXPECT_EQ(size, c.size) << c.usz;
+    }
+}
+
+// A fill start address without a size, which the page refuses, is dropped with the page's
+// message, once while the project stays loaded; the converter fills the whole space then.
+// With the fill off the stored values stay as they are.
+TEST(OcOptionSet, AStoredFillStartWithoutASizeIsDroppedWithThePagesMessage) {
+    struct Case {
+        const char* lines;
+        const char* start;
+        const char* word; // the fill word of the command line ("" none)
+        bool message;
+    } cases[] = {
+        {"UC=1\r\nUN=00\r\nUST=8000\r\n", "", "-u00h ", true},
+        {"UC=1\r\nUN=FF\r\nUST=8000\r\nUSZ=\r\n", "", "", true},
+        {"UC=1\r\nUN=00\r\nUST=8000\r\nUSZ=100\r\n", "8000", "-u00h,8000h,100h ", false},
+        {"UC=0\r\nUN=00\r\nUST=8000\r\n", "8000", "-nu ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        OcModule m;
+        ui::ScriptedPrompts prompts([](const std::string&) {});
+        plugin::ProjectText file;
+        file.SetText(std::string("[Options.OCQ3V0 0]\r\nVersion=200\r\n") + c.lines);
+        for (int twice = 0; twice < 2; ++twice) {
+            auto set = m.Set();
+            ASSERT_TRUE(set.Load(file));
+            std::string start, words;
+            set.GetText(kFillStart, start);
+            EXPECT_EQ(start, c.start);
+            MakeCommandLine(set, words, " ");
+            if (*c.word)
+                EXPECT_NE(words.find(c.word), std::string::npos) << words;
+            else
+                EXPECT_EQ(words.find("-u"), std::string::npos) << words;
+        }
+        ASSERT_EQ(prompts.shown().size(), c.message ? 1u : 0u);
+        if (c.message) {
+            EXPECT_EQ(prompts.shown()[0].id, kMsgStartWithoutSize);
+            EXPECT_EQ(prompts.shown()[0].text, "オブジェクト充てんの指定形式が不正です。");
+        }
     }
 }
 
