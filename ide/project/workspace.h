@@ -119,6 +119,7 @@ class CWorkSpace : public WorkspaceServices {
     int FindCurPrjTool(std::string_view program, int* stage) override;
     void CheckToolOutputs() override;
     std::vector<std::string> BeginBuildOutputs() override;
+    std::vector<std::string> ToolsOutsideToolFolder() override;
     void EndBuildOutputs() override;
     bool RemoveBuildOutput(const std::string& path) override;
     void MakeBatchBuildList(std::vector<BatchQueueEntry>& queue) override;
