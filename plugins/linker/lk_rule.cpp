@@ -6,7 +6,6 @@
 #include "plugins/framework/rule_text.h"
 #include "plugins/linker/res/strings.h"
 
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -188,12 +187,20 @@ std::optional<std::string> LoadModulePath(const LinkInput& in, std::string_view 
     return plugin::GetFileExt(full).empty() ? full + ".lmf" : full;
 }
 
+static bool HasStartup(const LinkInput& in) {
+    return in.c_source && !in.startup.empty() && in.startup != "@NoEntry";
+}
+
+size_t LinkInputCount(const LinkInput& in, std::string_view objects) {
+    return SplitCommandWords(objects).size() + (HasStartup(in) ? 1 : 0);
+}
+
 int ComposeLinkRule(const LinkInput& in, std::string_view objects, const std::string& load_module,
                     std::string& rule, std::string& failed) {
     const std::string& dir = in.project_dir;
     const std::string target = plugin::RuleName(load_module, dir);
     const std::string device = plugin::DeviceFolder(in.device_path);
-    const bool startup = in.c_source && !in.startup.empty() && in.startup != "@NoEntry";
+    const bool startup = HasStartup(in);
     const std::string startup_name =
         startup ? plugin::RuleName(plugin::MakeFullPath(dir, in.startup), dir) : std::string();
     const std::string map_word = startup ? MapWord(in, load_module) : std::string();
@@ -235,10 +242,7 @@ int ComposeLinkRule(const LinkInput& in, std::string_view objects, const std::st
                 crlf += '\r';
             crlf += c;
         }
-        std::ofstream f(plk, std::ios::binary | std::ios::trunc);
-        f.write(crlf.data(), static_cast<std::streamsize>(crlf.size()));
-        f.close();
-        if (!f) {
+        if (!plugin::WriteWholeFile(plk, crlf)) {
             failed = plk;
             return kMsgCannotWrite;
         }
