@@ -487,7 +487,8 @@ void PC::OnDeleteProject() {
 }
 
 void PC::OnExportMakefile() {
-    ws_.GenerateMakeFile(true);
+    if (ws_.CurPrjToolsStarted())
+        ws_.GenerateMakeFile(true);
 }
 
 void PC::OnProjectSettings() {

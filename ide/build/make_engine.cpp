@@ -272,7 +272,7 @@ bool CMakeEngine::StartBuildSteps(int kind, std::string_view source, bool fresh)
         frame_.EnableBuildCombos(false);
     frame_.SaveProjectDocuments();
     projectDir_ = workspace_.GetCurPrjDir();
-    if (projectDir_.empty())
+    if (projectDir_.empty() || !workspace_.CurPrjToolsStarted())
         return RefuseStart(kind);
     if (kind == kBuildCompileOne) {
         savedMakeFile_ = workspace_.GetCurPrjMakeFileName().substr(0, 260);

@@ -120,6 +120,7 @@ class CWorkSpace : public WorkspaceServices {
     void CheckToolOutputs() override;
     std::vector<std::string> BeginBuildOutputs() override;
     std::vector<std::string> ToolsOutsideToolFolder() override;
+    bool CurPrjToolsStarted() override;
     void EndBuildOutputs() override;
     bool RemoveBuildOutput(const std::string& path) override;
     void MakeBatchBuildList(std::vector<BatchQueueEntry>& queue) override;
