@@ -487,8 +487,7 @@ void PC::OnDeleteProject() {
 }
 
 void PC::OnExportMakefile() {
-    if (ws_.CurPrjToolsStarted())
-        ws_.GenerateMakeFile(true);
+    ws_.ExportMakeFile();
 }
 
 void PC::OnProjectSettings() {

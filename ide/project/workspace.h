@@ -121,6 +121,9 @@ class CWorkSpace : public WorkspaceServices {
     std::vector<std::string> BeginBuildOutputs() override;
     std::vector<std::string> ToolsOutsideToolFolder() override;
     bool CurPrjToolsStarted() override;
+    // The makefile written anew on the user's request (also when its bytes stay the same),
+    // after the check that every plug-in started.
+    bool ExportMakeFile();
     void EndBuildOutputs() override;
     bool RemoveBuildOutput(const std::string& path) override;
     void MakeBatchBuildList(std::vector<BatchQueueEntry>& queue) override;
@@ -445,6 +448,7 @@ class CWorkSpace : public WorkspaceServices {
     CPrjEntry* current_ = nullptr;
     CPrjEntry* active_ = nullptr;
     bool makefileOutOfDate_ = false;
+    bool exporting_ = false; // the makefile is written even when its bytes stay the same
     bool dependenciesChanged_ = false;
     int fileDisplayOrder_ = 0;
     bool closingOnRequest_ = false;

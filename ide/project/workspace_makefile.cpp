@@ -108,11 +108,11 @@ class WorkFile {
 };
 
 // Writes `text` to a temporary file beside `path` and renames it into place.
-bool WriteReplacing(const std::string& path, std::string_view text) {
-    // The same bytes again: the file and its time stay as they are.
+bool WriteReplacing(const std::string& path, std::string_view text, bool always = false) {
+    // The same bytes again: the file and its time stay as they are (unless asked for).
     std::string old;
     struct stat st;
-    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+    if (!always && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
         static_cast<uint64_t>(st.st_size) == text.size() && platform::read_file_into(path, old) &&
         old == text)
         return true;
@@ -194,6 +194,15 @@ std::string HeaderAndProjectMacros(const CPrjData& d, const std::string& title,
 }
 
 } // namespace
+
+bool CWorkSpace::ExportMakeFile() {
+    if (!CurPrjToolsStarted())
+        return false;
+    exporting_ = true;
+    const bool ok = GenerateMakeFile(true);
+    exporting_ = false;
+    return ok;
+}
 
 bool CWorkSpace::CurPrjToolsStarted() {
     if (!current_)
@@ -348,7 +357,7 @@ bool CWorkSpace::GenerateMakeFile(bool force) {
     p.macros += rules;
     pseudoTarget("AfterBuild:\t\t#ビルド後の処理(疑似ターゲット)\r\n", d.afterCommands);
 
-    if (!WriteReplacing(*makefile, p.macros))
+    if (!WriteReplacing(*makefile, p.macros, exporting_))
         return fail(msg::kF0101, *makefile);
     status(msg::kStatusMakefileDone, "");
     makefileOutOfDate_ = false;

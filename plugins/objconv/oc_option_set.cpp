@@ -4,7 +4,6 @@
 #include "plugins/framework/option_text.h"
 #include "plugins/framework/stored_value.h"
 #include "plugins/objconv/res/strings.h"
-#include "ui/core/prompt.h"
 
 #include <algorithm>
 #include <array>
@@ -79,14 +78,9 @@ bool HexDigits(const std::string& text) {
     });
 }
 
-// The mark of the start-without-size message in the module's read warnings.
-constexpr unsigned kWarnStartWithoutSize = 1;
-
 // The complement's numbers as the converter can take them: a stored value that is not
-// hexadecimal (a project file edited by hand) is dropped, the fill value then "FF". A start
-// address without a size, which the page refuses, names no range: it is dropped with the
-// page's message (once while the project stays loaded).
-void AfterLoad(plugin::COptionSet& set, const plugin::ProjectText&, plugin::OptionModule& m, int) {
+// hexadecimal (a project file edited by hand) is dropped, the fill value then "FF".
+void AfterLoad(plugin::COptionSet& set, const plugin::ProjectText&, plugin::OptionModule&, int) {
     std::string t;
     for (int item : {kFillValue, kFillStart, kFillSize})
         if (set.GetText(item, t)) {
@@ -94,15 +88,6 @@ void AfterLoad(plugin::COptionSet& set, const plugin::ProjectText&, plugin::Opti
             set.PushItem(item, HexDigits(t) ? t : std::string());
         }
     if (set.GetText(kFillValue, t) && t.empty()) set.PushItem(kFillValue, "FF");
-    std::string start, size;
-    if (set.GetValue(kFill) == 1 && set.GetText(kFillStart, start) && !start.empty() &&
-        (!set.GetText(kFillSize, size) || size.empty())) {
-        set.PushItem(kFillStart, std::string());
-        if (m.text && !(m.warned & kWarnStartWithoutSize)) {
-            m.warned |= kWarnStartWithoutSize;
-            m.text->Prompt(kMsgStartWithoutSize, {}, ui::kMbOk | ui::kMbIconExclamation);
-        }
-    }
 }
 
 std::optional<std::string> TextDefault(int item, const plugin::OptionModule&) {
@@ -150,6 +135,12 @@ const plugin::OptionSchema& OcSchema() {
         return s;
     }();
     return schema;
+}
+
+bool FillStartWithoutSize(const plugin::COptionSet& set) {
+    std::string start, size;
+    return set.GetValue(kFill) == 1 && set.GetText(kFillStart, start) && !start.empty() &&
+           (!set.GetText(kFillSize, size) || size.empty());
 }
 
 int MakeCommandLine(const plugin::COptionSet& set, std::string& out, std::string_view separator) {

@@ -8,8 +8,6 @@
 #include "plugins/framework/option_data.h"
 #include "plugins/framework/option_set_list.h"
 #include "plugins/framework/project_text.h"
-#include "plugins/objconv/res/strings.h"
-#include "ui/core/prompt.h"
 
 #include <fstream>
 #include <gtest/gtest.h>
@@ -276,44 +274,36 @@ TEST(OcOptionSet, StoredComplementValuesThatAreNotHexadecimalAreDropped) {
     }
 }
 
-// A fill start address without a size, which the page refuses, is dropped with the page's
-// message, once while the project stays loaded; the converter fills the whole space then.
-// With the fill off the stored values stay as they are.
-TEST(OcOptionSet, AStoredFillStartWithoutASizeIsDroppedWithThePagesMessage) {
+// A fill start address without a size, which the page refuses, stays in the set as stored
+// (the page then asks for the size); the command line fills the whole space and the rule
+// says so once (FillStartWithoutSize). With the fill off nothing is said.
+TEST(OcOptionSet, AStoredFillStartWithoutASizeIsKeptAndNamed) {
     struct Case {
         const char* lines;
-        const char* start;
         const char* word; // the fill word of the command line ("" none)
-        bool message;
+        bool named;
     } cases[] = {
-        {"UC=1\r\nUN=00\r\nUST=8000\r\n", "", "-u00h ", true},
-        {"UC=1\r\nUN=FF\r\nUST=8000\r\nUSZ=\r\n", "", "", true},
-        {"UC=1\r\nUN=00\r\nUST=8000\r\nUSZ=100\r\n", "8000", "-u00h,8000h,100h ", false},
-        {"UC=0\r\nUN=00\r\nUST=8000\r\n", "8000", "-nu ", false},
+        {"UC=1\r\nUN=00\r\nUST=8000\r\n", "-u00h ", true},
+        {"UC=1\r\nUN=FF\r\nUST=8000\r\nUSZ=\r\n", "-u0FFh ", true},
+        {"UC=1\r\nUN=00\r\nUST=8000\r\nUSZ=100\r\n", "-u00h,8000h,100h ", false},
+        {"UC=0\r\nUN=00\r\nUST=8000\r\n", "-nu ", false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.lines);
         OcModule m;
-        ui::ScriptedPrompts prompts([](const std::string&) {});
         plugin::ProjectText file;
         file.SetText(std::string("[Options.OCQ3V0 0]\r\nVersion=200\r\n") + c.lines);
-        for (int twice = 0; twice < 2; ++twice) {
-            auto set = m.Set();
-            ASSERT_TRUE(set.Load(file));
-            std::string start, words;
-            set.GetText(kFillStart, start);
-            EXPECT_EQ(start, c.start);
-            MakeCommandLine(set, words, " ");
-            if (*c.word)
-                EXPECT_NE(words.find(c.word), std::string::npos) << words;
-            else
-                EXPECT_EQ(words.find("-u"), std::string::npos) << words;
-        }
-        ASSERT_EQ(prompts.shown().size(), c.message ? 1u : 0u);
-        if (c.message) {
-            EXPECT_EQ(prompts.shown()[0].id, kMsgStartWithoutSize);
-            EXPECT_EQ(prompts.shown()[0].text, "オブジェクト充てんの指定形式が不正です。");
-        }
+        auto set = m.Set();
+        ASSERT_TRUE(set.Load(file));
+        std::string start, words;
+        set.GetText(kFillStart, start);
+        EXPECT_EQ(start, "8000");
+        MakeCommandLine(set, words, " ");
+        if (*c.word)
+            EXPECT_NE(words.find(c.word), std::string::npos) << words;
+        else
+            EXPECT_EQ(words.find("-u"), std::string::npos) << words;
+        EXPECT_EQ(FillStartWithoutSize(set), c.named);
     }
 }
 

@@ -36,12 +36,14 @@ constexpr int kDebugItems[] = {kOutdebugchk};
 CCFacts g_facts;
 // The warnings already shown for the loaded project: "-ZO", "-ZR", "-QW3"/"-QW5", then one
 // for each ranged number (kRanged) and the two pairs that exclude each other.
-enum WarnMark : size_t { kWarnZo, kWarnZr, kWarnQw, kWarnNumbers, kWarnZd = kWarnNumbers + 5, kWarnSm,
+enum WarnMark : size_t { kWarnZo, kWarnZr, kWarnQw, kWarnNumbers, kWarnZd = kWarnNumbers + 4, kWarnSm,
                          kWarnCount };
 std::array<bool, kWarnCount> g_warned{};
 
 // The numbers the option pages accept only within a range (the Others page refuses the
-// rest): a stored value outside it would stop the compiler at its command line.
+// rest): a stored value outside it would stop the compiler at its command line. The lines
+// per page are not among them: the Debug Output page itself shows and stores a stored
+// number above its range as the range's end.
 struct Ranged {
     int option;
     int low, high;
@@ -51,7 +53,6 @@ struct Ranged {
 constexpr Ranged kRanged[] = {
     {kStaticmodel, 0, 16, false, "-SM"},
     {kColumns, 72, 132, false, "-LW"},
-    {kLines, 20, 32767, true, "-LL"},
     {kTablength, 0, 8, false, "-LT"},
     {kWarninglevel, 0, 2, false, "-W"},
 };

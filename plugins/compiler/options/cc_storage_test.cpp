@@ -171,8 +171,6 @@ TEST(CCStorage, ValuesThePagesRefuseAreIgnoredWithAWarning) {
         {"Columns=40\r\n", "-LW40", kColumns, 132},
         {"Columns=72\r\n", "", kColumns, 72},
         {"Columns=132\r\n", "", kColumns, 132},
-        {"Lines=0\r\n", "", kLines, 0},
-        {"Lines=19\r\n", "-LL19", kLines, 66},
         {"Tablength=9\r\n", "-LT9", kTablength, 8},
         {"Warninglevel=-1\r\n", "-W-1", kWarninglevel, 1},
         {"Staticmodelchk=1\r\nStaticmodel=17\r\n", "-SM17", kStaticmodel, 0},
