@@ -101,8 +101,9 @@ bool rewrite_file_locked(const std::string& path, const RewriteChange& change) {
 }
 
 bool replace_file_locked(const std::string& path, const std::string& text) {
-    return rewrite_file_locked(path, [&](const std::optional<std::string>&, bool&) {
-        return std::optional<std::string>(text);
+    // A file that holds these bytes already is left alone, its time with it.
+    return rewrite_file_locked(path, [&](const std::optional<std::string>& old, bool&) {
+        return old && *old == text ? std::nullopt : std::optional<std::string>(text);
     });
 }
 

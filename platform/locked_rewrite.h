@@ -21,7 +21,8 @@ bool rewrite_file_locked(const std::string& path, const RewriteChange& change);
 // Writes all of `data` to the descriptor (retrying short writes); false on an error.
 bool write_fully(int fd, std::string_view data);
 
-// Writes `text` as the whole file the same way.
+// Writes `text` as the whole file the same way; a file that already holds exactly `text` is
+// not written (its time stays).
 bool replace_file_locked(const std::string& path, const std::string& text);
 
 } // namespace q3v::platform

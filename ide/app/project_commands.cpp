@@ -485,7 +485,7 @@ void PC::OnDeleteProject() {
 }
 
 void PC::OnExportMakefile() {
-    ws_.GenerateMakeFile(true);
+    ws_.ExportMakeFile();
 }
 
 void PC::OnProjectSettings() {

@@ -278,7 +278,7 @@ bool CMakeEngine::StartBuildSteps(int kind, std::string_view source, bool fresh)
         return RefuseStart(kind);
     }
     projectDir_ = workspace_.GetCurPrjDir();
-    if (projectDir_.empty())
+    if (projectDir_.empty() || !workspace_.CurPrjToolsStarted())
         return RefuseStart(kind);
     if (kind == kBuildCompileOne) {
         savedMakeFile_ = workspace_.GetCurPrjMakeFileName().substr(0, 260);
@@ -302,6 +302,9 @@ bool CMakeEngine::StartBuildSteps(int kind, std::string_view source, bool fresh)
     // Outputs that a project places outside its folder are named in full in the log.
     for (const std::string& outside : workspace_.BeginBuildOutputs())
         WriteOutput(std::string(buildmsg::kOutsideOutputText) + outside + "\n");
+    // So are tools that do not come from the tool folder (found on PATH, say).
+    for (const std::string& tool : workspace_.ToolsOutsideToolFolder())
+        WriteOutput(std::string(buildmsg::kOtherToolText) + tool + "\n");
     if (batchKind) {
         if (frame_.HasMainWindow()) {
             WriteOutput("\n---------- " + workspace_.GetCurPrjSystemName() + " - " +

@@ -59,6 +59,8 @@ inline constexpr const char kUpToDateText[] = "ﾀｰｹﾞｯﾄが最新です
 inline constexpr const char kCancelledText[] = "ﾕｰｻﾞｰの要求でﾋﾞﾙﾄﾞを中止しました。";
 // Before an output that lies outside the project folder, in the output window and the log.
 inline constexpr const char kOutsideOutputText[] = "ﾌﾟﾛｼﾞｪｸﾄ･ﾌｫﾙﾀﾞ外の出力ﾌｧｲﾙ: ";
+// Before a tool a plug-in found outside the tool folder, in the output window and the log.
+inline constexpr const char kOtherToolText[] = "ﾂｰﾙ･ﾌｫﾙﾀﾞ外のﾂｰﾙを使います: ";
 inline constexpr const char kF0004Text[] =
     "F0004: ﾒｲｸ･ﾌｧｲﾙが壊れています。ﾒｲｸ･ﾌｧｲﾙを作り直してください。";
 } // namespace buildmsg

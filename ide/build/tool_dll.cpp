@@ -4,7 +4,9 @@
 #include "ide/build/tool_host.h"
 
 #include "platform/paths.h"
+#include "ui/core/prompt.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <dlfcn.h>
@@ -14,6 +16,27 @@
 namespace q3v::ide {
 
 namespace {
+
+// While it lives, prompts are answered without being shown: each with the button that
+// declines (Cancel, No, Abort) or OK when that is the only one.
+class SilentPrompts : public ui::PromptPresenter {
+  public:
+    SilentPrompts() : previous_(ui::SetPromptPresenter(this)) {}
+    ~SilentPrompts() override { ui::SetPromptPresenter(previous_); }
+    SilentPrompts(const SilentPrompts&) = delete;
+    SilentPrompts& operator=(const SilentPrompts&) = delete;
+    int Present(const ui::PromptRequest& request) override {
+        switch (request.style & 0x0F) {
+        case ui::kMbOk: return ui::kIdOk;
+        case ui::kMbYesNo: return ui::kIdNo;
+        case ui::kMbAbortRetryIgnore: return ui::kIdAbort;
+        default: return ui::kIdCancel;
+        }
+    }
+
+  private:
+    ui::PromptPresenter* previous_;
+};
 
 // What a call passes of the caller's input and output, by code.
 enum class Arg { null, required, given };
@@ -95,10 +118,22 @@ bool CToolDLL::Load(const std::string& file, QvToolContext* context) {
     Tool& t = tools_.back();
     // A plug-in whose start failed keeps its record (indexes follow the names) and an empty
     // description, so that no query finds it; every call but code 1 answers -1.
-    if (GatewayCall(&t, QV_GATEWAY_INIT, context, nullptr, nullptr) != 0) {
+    auto failed = std::find(failedStarts_.begin(), failedStarts_.end(), file);
+    int32_t started;
+    if (failed != failedStarts_.end()) {
+        SilentPrompts quiet;
+        started = GatewayCall(&t, QV_GATEWAY_INIT, context, nullptr, nullptr);
+    } else {
+        started = GatewayCall(&t, QV_GATEWAY_INIT, context, nullptr, nullptr);
+    }
+    if (started != 0) {
         t.initFailed = true;
+        if (failed == failedStarts_.end())
+            failedStarts_.push_back(file);
         return true;
     }
+    if (failed != failedStarts_.end())
+        failedStarts_.erase(failed);
     QvToolDescription d{};
     if (GatewayCall(&t, QV_GET_TOOL_INFO, context, nullptr, &d) >= 0) {
         // The description's menu fields are the environment's; a plug-in does not fill them.
@@ -109,6 +144,13 @@ bool CToolDLL::Load(const std::string& file, QvToolContext* context) {
         t.extensions = FieldText(d.extensions);
     }
     return true;
+}
+
+std::string CToolDLL::FailedStart() const {
+    for (const Tool& t : tools_)
+        if (t.initFailed)
+            return t.file;
+    return std::string();
 }
 
 void CToolDLL::Unload(int i) {

@@ -71,8 +71,13 @@ class CToolDLL {
 
     // Loads a plug-in file: the library, its ABI version and Gateway; the record is
     // appended, then code 0 and, when it answered 0, code 2. True once the record is
-    // appended; a plug-in whose code 0 failed stays loaded and answers -1.
+    // appended; a plug-in whose code 0 failed stays loaded and answers -1. A plug-in whose
+    // start failed before (in this manager, since its last good start) starts without its
+    // prompts: it has said once what is wrong (a tool it cannot find), and the project's
+    // plug-ins are loaded more than once for one open.
     bool Load(const std::string& file, QvToolContext* context);
+    // The file of the first loaded plug-in whose start failed; empty when every one started.
+    std::string FailedStart() const;
     // Frees plug-in i's library; sends no code (the callers send code 1 first).
     void Unload(int i);
     // Drops every record; frees no library.
@@ -96,6 +101,10 @@ class CToolDLL {
     // 1 or 2 (a console program) for the plug-in whose tool path is the program's file, with
     // its stage; 0 and stage 2 for none. A bare program word is looked up on PATH.
     int FindToolByProgram(std::string_view program, int* stage) const;
+    // The tool paths of the loaded plug-ins that do not lie in `folder` (the tool folder): a
+    // tool a plug-in found elsewhere, on PATH or beside itself. Each path once, in plug-in
+    // order; a tool named without a folder is not counted.
+    std::vector<std::string> ToolsOutside(const std::string& folder) const;
     bool IsBuildTool(int i) const;
     bool IsSourceTool(int i) const;
     bool IsMakeTool(int i) const;
@@ -179,6 +188,7 @@ class CToolDLL {
   private:
     std::vector<std::string> names_;
     std::vector<Tool> tools_;
+    std::vector<std::string> failedStarts_; // plug-in files whose code 0 last failed
     platform::OutputRecord* outputRecord_ = nullptr;
 };
 

@@ -4,6 +4,7 @@
 
 #include "platform/paths.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 #include <strings.h>
@@ -103,6 +104,22 @@ int CToolDLL::FindToolByProgram(std::string_view program, int* stage) const {
     if (stage)
         *stage = 2;
     return 0;
+}
+
+std::vector<std::string> CToolDLL::ToolsOutside(const std::string& folder) const {
+    std::vector<std::string> out;
+    for (const Tool& t : tools_) {
+        const std::string& exe = t.exePath;
+        const size_t slash = exe.find_last_of('/');
+        if (slash == std::string::npos || t.initFailed)
+            continue;
+        const std::string dir = slash == 0 ? std::string("/") : exe.substr(0, slash);
+        if (SameFile(dir, folder))
+            continue;
+        if (std::find(out.begin(), out.end(), exe) == out.end())
+            out.push_back(exe);
+    }
+    return out;
 }
 
 bool CToolDLL::IsBuildTool(int i) const {

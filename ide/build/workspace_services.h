@@ -52,6 +52,12 @@ class WorkspaceServices {
     // A build starts: the state of its outputs is noted; the answer lists the outputs that
     // lie outside the project folder (full paths, for the build log).
     virtual std::vector<std::string> BeginBuildOutputs() = 0;
+    // False, after F0129 naming it, when a plug-in of the current project could not start
+    // (its tool was not found): a makefile without its steps would build short of the goal.
+    virtual bool CurPrjToolsStarted() = 0;
+    // The tools of the current project's plug-ins that lie outside the tool folder (full
+    // paths, for the build log).
+    virtual std::vector<std::string> ToolsOutsideToolFolder() = 0;
     // The build ended: the outputs it wrote are recorded as the project's own.
     virtual void EndBuildOutputs() = 0;
     // Deletes an output before a rebuild; false when it stays. Only a file that a build of

@@ -12,6 +12,7 @@
 #include "platform/scratch_dir_for_tests.h"
 
 #include <chrono>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <gtest/gtest.h>
@@ -192,6 +193,33 @@ TEST_F(BuildOutputs, CleanDeletesOnlyWhatABuildOfTheProjectWrote) {
     ws.CleanCurProject();
     EXPECT_FALSE(fs::exists(dir / "elsewhere/demo.lmf"));
     EXPECT_EQ(Slurp(letter), "dear\n");
+}
+
+// A tool folder that lacks the converter: its plug-in takes the one on PATH, as it looks
+// there after the tool folder, and the build says which converter it runs. The tools found in
+// the tool folder are not named.
+TEST_F(BuildOutputs, AToolFromOutsideTheToolFolderIsNamedInTheLog) {
+    // An installation of its own beside the staged one: its plug-ins are the staged ones.
+    const std::string tools = dir / "inst/bin";
+    fs::create_directories(tools);
+    fs::create_directory_symlink(stage + "/lib", dir / "inst/lib");
+    for (const auto& e : fs::directory_iterator(stage + "/bin"))
+        if (e.path().filename() != "ocq3v0")
+            fs::create_symlink(e.path(), tools + "/" + e.path().filename().string());
+    host.programDir = tools;
+    const char* old = std::getenv("PATH");
+    const std::string saved = old ? old : "";
+    ::setenv("PATH", (stage + "/bin:" + saved).c_str(), 1);
+    Open("path", "");
+    const bool built = Build();
+    ::setenv("PATH", saved.c_str(), 1);
+    ASSERT_TRUE(built) << Shown();
+    EXPECT_EQ(engine.GetErrorFlag(), 0) << Log();
+    const std::string note = buildmsg::kOtherToolText;
+    EXPECT_NE(Log().find(note + stage + "/bin/ocq3v0\n"), std::string::npos) << Log();
+    size_t first = Log().find(note);
+    EXPECT_EQ(Log().find(note, first + 1), std::string::npos) << Log();
+    EXPECT_TRUE(fs::exists(In("out/demo.hex"))) << Log();
 }
 
 // A '$' in a source's name is a plain character of the name all the way to the tools (no

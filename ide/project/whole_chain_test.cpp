@@ -323,10 +323,18 @@ TEST_F(WholeChain, SourcesToHexListsAndLibraryThenUpToDateThenOneSourceNewer) {
     for (const char* name : {"_main", "_results", "_table", "_add_biased", "_count_big"})
         EXPECT_NE(log.find(name, listed), std::string::npos) << name << "\n" << log;
 
-    // Again: nothing to do.
+    // Again: nothing to do, and nothing the build wrote before is written again (each set
+    // back to an older time first, which a rewrite would not keep).
+    const char* written[] = {"demo.mak", "demo.prj", "main.pcc", "main.pra", "calc.pst",
+                             "main.plk", "main.sub", "demo.poc"};
+    const auto old = fs::last_write_time(dir / "demo/main.c") - std::chrono::hours(24);
+    for (const char* f : written)
+        fs::last_write_time(dir / ("demo/" + std::string(f)), old);
     Build();
     EXPECT_TRUE(Commands().empty()) << Log();
     EXPECT_NE(Log().find(buildmsg::kUpToDateText), std::string::npos) << Log();
+    for (const char* f : written)
+        EXPECT_EQ(fs::last_write_time(dir / ("demo/" + std::string(f))), old) << f;
 
     // calc.s newer: its two steps, the link, the library, the lists and the hex file.
     writeCalc("05H");

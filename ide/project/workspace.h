@@ -119,6 +119,11 @@ class CWorkSpace : public WorkspaceServices {
     int FindCurPrjTool(std::string_view program, int* stage) override;
     void CheckToolOutputs() override;
     std::vector<std::string> BeginBuildOutputs() override;
+    std::vector<std::string> ToolsOutsideToolFolder() override;
+    bool CurPrjToolsStarted() override;
+    // The makefile written anew on the user's request (also when its bytes stay the same),
+    // after the check that every plug-in started.
+    bool ExportMakeFile();
     void EndBuildOutputs() override;
     bool RemoveBuildOutput(const std::string& path) override;
     void MakeBatchBuildList(std::vector<BatchQueueEntry>& queue) override;
@@ -453,6 +458,7 @@ class CWorkSpace : public WorkspaceServices {
     CPrjEntry* current_ = nullptr;
     CPrjEntry* active_ = nullptr;
     bool makefileOutOfDate_ = false;
+    bool exporting_ = false; // the makefile is written even when its bytes stay the same
     bool dependenciesChanged_ = false;
     int fileDisplayOrder_ = 0;
     bool closingOnRequest_ = false;

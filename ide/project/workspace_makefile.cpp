@@ -15,6 +15,7 @@
 #include "ide/project/workspace.h"
 #include "ide/project/workspace_host.h"
 #include "platform/make_text.h"
+#include "platform/open_file.h"
 #include "platform/paths.h"
 #include "ui/core/string_table.h"
 
@@ -114,7 +115,14 @@ class WorkFile {
 };
 
 // Writes `text` to a temporary file beside `path` and renames it into place.
-bool WriteReplacing(const std::string& path, std::string_view text) {
+bool WriteReplacing(const std::string& path, std::string_view text, bool always = false) {
+    // The same bytes again: the file and its time stay as they are (unless asked for).
+    std::string old;
+    struct stat st;
+    if (!always && ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        static_cast<uint64_t>(st.st_size) == text.size() && platform::read_file_into(path, old) &&
+        old == text)
+        return true;
     std::string temp = path + ".new~";
     FILE* f = std::fopen(temp.c_str(), "wb");
     if (!f)
@@ -193,6 +201,25 @@ std::string HeaderAndProjectMacros(const CPrjData& d, const std::string& title,
 }
 
 } // namespace
+
+bool CWorkSpace::ExportMakeFile() {
+    if (!CurPrjToolsStarted())
+        return false;
+    exporting_ = true;
+    const bool ok = GenerateMakeFile(true);
+    exporting_ = false;
+    return ok;
+}
+
+bool CWorkSpace::CurPrjToolsStarted() {
+    if (!current_)
+        return true;
+    const std::string failed = current_->tools.FailedStart();
+    if (failed.empty())
+        return true;
+    host_.ShowMessageBox(msg::kF0129, 0, {failed}, kMbIconError);
+    return false;
+}
 
 bool CWorkSpace::GenerateMakeFile(bool force) {
     if (!host_.HasMainWindow() || !current_ || !SetupPrjDeviceInfo(current_) ||
@@ -337,7 +364,7 @@ bool CWorkSpace::GenerateMakeFile(bool force) {
     p.macros += rules;
     pseudoTarget("AfterBuild:\t\t#ビルド後の処理(疑似ターゲット)\r\n", d.afterCommands);
 
-    if (!WriteReplacing(*makefile, p.macros))
+    if (!WriteReplacing(*makefile, p.macros, exporting_))
         return fail(msg::kF0101, *makefile);
     status(msg::kStatusMakefileDone, "");
     makefileOutOfDate_ = false;
@@ -353,6 +380,7 @@ bool CWorkSpace::GenerateFileMakeFile(std::string_view source) {
     PrjFileEntry* entry = full ? d.FindFileEntry(*full, kKindSource, true) : nullptr;
     if (!entry)
         return false;
+
     std::string src = entry->name;
     bool changed = ScanCurPrjFileIncludes(src, kKindSource);
     changed = RemoveUnusedIncludes() || changed;

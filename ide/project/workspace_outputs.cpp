@@ -113,6 +113,12 @@ bool CWorkSpace::CheckBuildOutputs(const std::string& makefile) {
     return true;
 }
 
+std::vector<std::string> CWorkSpace::ToolsOutsideToolFolder() {
+    if (!current_)
+        return {};
+    return current_->tools.ToolsOutside(host_.ProgramDir());
+}
+
 std::vector<std::string> CWorkSpace::BeginBuildOutputs() {
     std::vector<std::string> outside;
     platform::OutputRecord* record = BindOutputRecord(current_);

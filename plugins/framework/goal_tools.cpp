@@ -60,6 +60,15 @@ bool HoldsCommentMark(std::string_view name) {
 }
 
 bool WriteWholeFile(const std::string& path, std::string_view text) {
+    struct stat st {};
+    if (::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) &&
+        static_cast<uint64_t>(st.st_size) == text.size()) {
+        std::ifstream in(path, std::ios::binary);
+        std::string old(text.size(), '\0');
+        if (in.read(old.data(), static_cast<std::streamsize>(old.size())) && old == text &&
+            ::access(path.c_str(), W_OK) == 0)
+            return true;
+    }
     std::ofstream f(path, std::ios::binary | std::ios::trunc);
     f.write(text.data(), static_cast<std::streamsize>(text.size()));
     f.close();

@@ -50,7 +50,9 @@ WordsWithUserFile(std::string_view words, std::string_view user, std::string_vie
 
 // A name a parameter file cannot carry: the tools take ";" and "#" for a comment there.
 bool HoldsCommentMark(std::string_view name);
-// Writes the text over the file; false when it cannot be written.
+// Writes the text over the file; false when it cannot be written. A file that already holds
+// exactly these bytes is left alone (its time too), so a build that changes nothing rewrites
+// no parameter file.
 bool WriteWholeFile(const std::string& path, std::string_view text);
 // Writes the lines, each ended by CR LF, over the file; false when it cannot be written.
 bool WriteCrLfLines(const std::string& path, const std::vector<std::string>& lines);

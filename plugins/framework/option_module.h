@@ -18,6 +18,8 @@ struct OptionModule {
     int switch_value = 1;
     // What the project offers beyond its series (device features), as bits the keys name.
     unsigned facts = 0;
+    // The read warnings already shown while the project is loaded (bits the reader names).
+    unsigned warned = 0;
 
     std::string KeyName(int key_id) const { return text ? text->Fixed(key_id) : std::string(); }
     bool Uses(const OptionKey& key) const {

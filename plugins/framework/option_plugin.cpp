@@ -53,6 +53,7 @@ void OptionPlugin::Discard() {
     working_.reset();
     modes_.Clear();
     module_.switch_value = spec_.initial_switch;
+    module_.warned = 0;
 }
 
 std::string OptionPlugin::Source(const QvToolContext& ctx, std::string_view name) const {

@@ -1,6 +1,7 @@
 #include "plugins/librarian/lb_option_set.h"
 
 #include "plugins/framework/option_text.h"
+#include "plugins/framework/stored_ranges.h"
 #include "plugins/librarian/res/strings.h"
 
 #include <array>
@@ -30,6 +31,16 @@ constexpr OptionKey kWriteOrder[] = {
     ListKey(kEtceteraList, kKeyEtcetera),
 };
 
+// The ranges the list page checks (message 1302 with the field's name and range).
+constexpr plugin::StoredRange kRanges[] = {
+    {kWidth, 72, 260, false, kMsgOutOfRange, kStrWidthName, kStrWidthRange},
+    {kLength, 20, 32767, true, kMsgOutOfRange, kStrLengthName, kStrLengthRange},
+};
+
+void AfterLoad(plugin::COptionSet& set, const plugin::ProjectText&, plugin::OptionModule& m, int) {
+    plugin::TakeStoredRanges(set, m, kRanges);
+}
+
 } // namespace
 
 const plugin::OptionSchema& LbSchema() {
@@ -38,6 +49,7 @@ const plugin::OptionSchema& LbSchema() {
             kOptionCount, kListCount, kLbVersion, kDefaults, {}, std::span(kWriteOrder).subspan(1),
             kWriteOrder,  {},         nullptr,    nullptr};
         s.text_count = 0;
+        s.after_load = AfterLoad;
         return s;
     }();
     return schema;

@@ -10,6 +10,7 @@
 #include "plugins/framework/option_module.h"
 #include "plugins/framework/plugin_text.h"
 #include "plugins/framework/project_text.h"
+#include "ui/core/prompt.h"
 
 #include <filesystem>
 #include <fstream>
@@ -123,6 +124,43 @@ TEST(LbOptionSet, StoredInItsKeyOrder) {
     EXPECT_EQ(list, (plugin::StringList{"", long_name}));
     EXPECT_EQ(back.GetValue(kWidth), 132);
     EXPECT_EQ(back.GetValue(kList), 0);
+}
+
+// A list width or length the list page would refuse never reaches the librarian: the
+// value's default, and the page's message with the field and its range, once.
+TEST(LbOptionSet, NumbersOutsideThePagesRangesLoadAsDefaultsWithItsMessage) {
+    struct {
+        const char* lines;
+        int item, want;
+        const char* shown;
+    } cases[] = {
+        {"LW=300\r\n", kWidth, 132, "１行文字数で指定された値が不正です。\n\n指定可能範囲は 72≦LW≦260 です。"},
+        {"LW=71\r\n", kWidth, 132, "１行文字数で指定された値が不正です。\n\n指定可能範囲は 72≦LW≦260 です。"},
+        {"LW=260\r\n", kWidth, 260, ""},
+        {"LL=0\r\n", kLength, 0, ""},
+        {"LL=19\r\n", kLength, 66, "１ﾍﾟｰｼﾞ行数で指定された値が不正です。\n\n指定可能範囲は 0, 20≦LL≦32767 です。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        LbModule m;
+        ui::ScriptedPrompts prompts([](const std::string&) {});
+        plugin::ProjectText in;
+        in.SetText(std::string("[Options.LBQ3V0 0]\r\nVersion=200\r\nLIBNAME0=a.lib\r\nLIST=1\r\n") +
+                   c.lines);
+        for (int twice = 0; twice < 2; ++twice) {
+            auto set = m.Set();
+            ASSERT_TRUE(set.Load(in));
+            EXPECT_EQ(set.GetValue(c.item), c.want);
+            EXPECT_EQ(OptionText(set, " ").find(c.item == kWidth ? "-lw3" : "-ll19"), std::string::npos);
+        }
+        if (*c.shown) {
+            ASSERT_EQ(prompts.shown().size(), 1u);
+            EXPECT_EQ(prompts.shown()[0].id, kMsgOutOfRange);
+            EXPECT_EQ(prompts.shown()[0].text, c.shown);
+        } else {
+            EXPECT_TRUE(prompts.shown().empty());
+        }
+    }
 }
 
 TEST(LbOptionData, SavedAndReadIntoAnotherMode) {

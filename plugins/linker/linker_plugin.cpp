@@ -169,6 +169,12 @@ int32_t LinkerPlugin::MakeBuildRule(QvToolContext* ctx, const void* in, void* ou
         Report(kMsgCannotWrite, plugin::ProjectFileOf(*ctx));
         return -1;
     }
+    // The linker stops at its input limit only after every object is made: say so now.
+    if (const size_t inputs = LinkInputCount(input, objects); inputs > kLinkerInputLimit) {
+        text().Prompt(kMsgTooManyInputs, {*path, std::to_string(inputs)},
+                      ui::kMbOk | ui::kMbIconExclamation);
+        return -1;
+    }
     std::string rule;
     if (const int message = ComposeLinkRule(input, objects, *path, rule, failed); message) {
         Report(message, failed);

@@ -6,7 +6,6 @@
 #include "plugins/framework/rule_text.h"
 #include "plugins/linker/res/strings.h"
 
-#include <fstream>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <vector>
@@ -188,6 +187,10 @@ std::optional<std::string> LoadModulePath(const LinkInput& in, std::string_view 
     return plugin::GetFileExt(full).empty() ? full + ".lmf" : full;
 }
 
+static bool HasStartup(const LinkInput& in) {
+    return in.c_source && !in.startup.empty() && in.startup != "@NoEntry";
+}
+
 plugin::StringList LinkWrittenFiles(const LinkInput& in, const std::string& first_object,
                                     const std::string& load_module) {
     const std::string& dir = in.project_dir;
@@ -196,7 +199,7 @@ plugin::StringList LinkWrittenFiles(const LinkInput& in, const std::string& firs
     };
     plugin::StringList files;
     if (in.set->GetValue(kP) == 1) {
-        const bool startup = in.c_source && !in.startup.empty() && in.startup != "@NoEntry";
+        const bool startup = HasStartup(in);
         // The linker's first input: the start-up object when it leads, else the first object.
         const std::string first = startup ? plugin::MakeFullPath(dir, in.startup) : first_object;
         std::string named = in.set->Current(kPList);
@@ -218,12 +221,16 @@ plugin::StringList LinkWrittenFiles(const LinkInput& in, const std::string& firs
     return files;
 }
 
+size_t LinkInputCount(const LinkInput& in, std::string_view objects) {
+    return SplitCommandWords(objects).size() + (HasStartup(in) ? 1 : 0);
+}
+
 int ComposeLinkRule(const LinkInput& in, std::string_view objects, const std::string& load_module,
                     std::string& rule, std::string& failed) {
     const std::string& dir = in.project_dir;
     const std::string target = plugin::RuleName(load_module, dir);
     const std::string device = plugin::DeviceFolder(in.device_path);
-    const bool startup = in.c_source && !in.startup.empty() && in.startup != "@NoEntry";
+    const bool startup = HasStartup(in);
     const std::string startup_name =
         startup ? plugin::RuleName(plugin::MakeFullPath(dir, in.startup), dir) : std::string();
     const std::string map_word = startup ? MapWord(in, load_module) : std::string();
@@ -265,10 +272,7 @@ int ComposeLinkRule(const LinkInput& in, std::string_view objects, const std::st
                 crlf += '\r';
             crlf += c;
         }
-        std::ofstream f(plk, std::ios::binary | std::ios::trunc);
-        f.write(crlf.data(), static_cast<std::streamsize>(crlf.size()));
-        f.close();
-        if (!f) {
+        if (!plugin::WriteWholeFile(plk, crlf)) {
             failed = plk;
             return kMsgCannotWrite;
         }

@@ -41,6 +41,13 @@ std::optional<std::string> LoadModulePath(const LinkInput& in, std::string_view 
 plugin::StringList LinkWrittenFiles(const LinkInput& in, const std::string& first_object,
                                     const std::string& load_module);
 
+// The most input files the linker takes, from the command line and its parameter file alike.
+inline constexpr size_t kLinkerInputLimit = 1024;
+
+// The input files a link of these objects gives the linker: the objects and the start-up
+// object the compiler's options choose.
+size_t LinkInputCount(const LinkInput& in, std::string_view objects);
+
 // The rule for the objects and the load module; writes the ".plk" file (switch on) or removes
 // a stale one. 0 with the rule, else the id of the message to show about `failed`: the user's
 // parameter file cannot be read, the ".plk" file cannot be written, or a name it would carry

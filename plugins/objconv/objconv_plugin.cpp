@@ -51,6 +51,13 @@ int32_t ObjectConverterPlugin::MakeBuildRule(QvToolContext* ctx, const void* in,
         Report(fault);
         return -1;
     }
+    // A start address the converter is not given: the page's message, once while the project
+    // stays loaded; the build goes on filling the whole space.
+    constexpr unsigned kWarnStartWithoutSize = 1;
+    if (FillStartWithoutSize(*ModeSet()) && !(module().warned & kWarnStartWithoutSize)) {
+        module().warned |= kWarnStartWithoutSize;
+        text().Prompt(kMsgStartWithoutSize, {}, ui::kMbOk | ui::kMbIconExclamation);
+    }
     std::memcpy(out, rule.c_str(), rule.size() + 1);
     return 0;
 }

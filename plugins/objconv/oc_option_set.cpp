@@ -137,6 +137,12 @@ const plugin::OptionSchema& OcSchema() {
     return schema;
 }
 
+bool FillStartWithoutSize(const plugin::COptionSet& set) {
+    std::string start, size;
+    return set.GetValue(kFill) == 1 && set.GetText(kFillStart, start) && !start.empty() &&
+           (!set.GetText(kFillSize, size) || size.empty());
+}
+
 int MakeCommandLine(const plugin::COptionSet& set, std::string& out, std::string_view separator) {
     const std::string sep(separator);
     const unsigned facts = set.module() ? set.module()->facts : 0;

@@ -56,6 +56,9 @@ const plugin::OptionSchema& OcSchema();
 
 // Appends the set's words for the converter, each followed by `separator`; 1.
 int MakeCommandLine(const plugin::COptionSet& set, std::string& out, std::string_view separator);
+// The fill is on with a start address but no size, which the page refuses: the command line
+// then fills the whole space (the start names no range).
+bool FillStartWithoutSize(const plugin::COptionSet& set);
 inline std::string OptionText(const plugin::COptionSet& set, std::string_view separator) {
     std::string out;
     MakeCommandLine(set, out, separator);

@@ -274,6 +274,39 @@ TEST(OcOptionSet, StoredComplementValuesThatAreNotHexadecimalAreDropped) {
     }
 }
 
+// A fill start address without a size, which the page refuses, stays in the set as stored
+// (the page then asks for the size); the command line fills the whole space and the rule
+// says so once (FillStartWithoutSize). With the fill off nothing is said.
+TEST(OcOptionSet, AStoredFillStartWithoutASizeIsKeptAndNamed) {
+    struct Case {
+        const char* lines;
+        const char* word; // the fill word of the command line ("" none)
+        bool named;
+    } cases[] = {
+        {"UC=1\r\nUN=00\r\nUST=8000\r\n", "-u00h ", true},
+        {"UC=1\r\nUN=FF\r\nUST=8000\r\nUSZ=\r\n", "-u0FFh ", true},
+        {"UC=1\r\nUN=00\r\nUST=8000\r\nUSZ=100\r\n", "-u00h,8000h,100h ", false},
+        {"UC=0\r\nUN=00\r\nUST=8000\r\n", "-nu ", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        OcModule m;
+        plugin::ProjectText file;
+        file.SetText(std::string("[Options.OCQ3V0 0]\r\nVersion=200\r\n") + c.lines);
+        auto set = m.Set();
+        ASSERT_TRUE(set.Load(file));
+        std::string start, words;
+        set.GetText(kFillStart, start);
+        EXPECT_EQ(start, "8000");
+        MakeCommandLine(set, words, " ");
+        if (*c.word)
+            EXPECT_NE(words.find(c.word), std::string::npos) << words;
+        else
+            EXPECT_EQ(words.find("-u"), std::string::npos) << words;
+        EXPECT_EQ(FillStartWithoutSize(set), c.named);
+    }
+}
+
 TEST(OcOptionSet, OlderLayoutTakesNumberAndPath) {
     struct Case {
         const char* what;

@@ -15,11 +15,13 @@
 #include "ui/core/dispatcher.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QScreen>
+#include <QThread>
 #include <QTimer>
 #include <QToolButton>
 
@@ -342,14 +344,45 @@ void CMainFrame::changeEvent(QEvent* event) {
 
 // ---- closing and files from outside ----
 
+namespace {
+
+// A modal prompt or dialog is open, or its loop is still unwinding: the work that opened it
+// (a workspace being opened, a plug-in starting) is still on its way below it.
+bool InsideModalWork() {
+    return QApplication::activeModalWidget() != nullptr || QThread::currentThread()->loopLevel() > 1;
+}
+
+} // namespace
+
 // The close decides; what the destroy and the destructor store follows once it agreed.
 void CMainFrame::closeEvent(QCloseEvent* event) {
+    // Asked while a prompt or dialog runs (the window it belongs to would be disabled): the
+    // close comes once that work has ended, never from under it.
+    if (!closing_ && InsideModalWork()) {
+        event->ignore();
+        if (!closePending_) {
+            closePending_ = true;
+            RetryPendingClose();
+        }
+        return;
+    }
     if (!closing_ && services_ && !RunFrameClose(*services_)) {
         event->ignore();
         return;
     }
     EndWithoutQuestions();
     event->accept();
+}
+
+void CMainFrame::RetryPendingClose() {
+    QTimer::singleShot(100, this, [this] {
+        if (InsideModalWork()) {
+            RetryPendingClose();
+            return;
+        }
+        closePending_ = false;
+        close();
+    });
 }
 
 void CMainFrame::EndWithoutQuestions() {

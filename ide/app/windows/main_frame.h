@@ -248,6 +248,8 @@ public:
     void OnDropFiles(const std::vector<std::string>& paths) override;
     void OnChildActivate(ui::MdiChildWnd* activated, ui::MdiChildWnd* deactivated) override;
     void closeEvent(QCloseEvent* event) override;
+    // Tries a close that had to wait again, once no modal prompt or dialog runs.
+    void RetryPendingClose();
     void changeEvent(QEvent* event) override;
 
   private:
@@ -282,6 +284,7 @@ public:
     ui::CommandActions& actions_;
     QMetaObject::Connection title_watch_;
     bool closing_ = false;
+    bool closePending_ = false; // a close waits for a modal prompt or dialog to end
     bool created_ = false;
     std::vector<std::string> recent_texts_;
     std::array<QCursor, kAppCursorCount> cursors_;

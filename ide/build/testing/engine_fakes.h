@@ -82,6 +82,8 @@ class FakeWorkspace : public WorkspaceServices {
     void CheckToolOutputs() override {}
     std::vector<std::string> BeginBuildOutputs() override { return {}; }
     void EndBuildOutputs() override {}
+    std::vector<std::string> ToolsOutsideToolFolder() override { return {}; }
+    bool CurPrjToolsStarted() override { return true; }
     void MakeBatchBuildList(std::vector<BatchQueueEntry>& queue) override {
         queue.clear();
         queue.push_back({project, mode, 1});

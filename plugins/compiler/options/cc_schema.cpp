@@ -34,8 +34,28 @@ std::array<int, kOptionCount> g_defaults = kBaseDefaults;
 constexpr int kDebugItems[] = {kOutdebugchk};
 
 CCFacts g_facts;
-// The warnings already shown for the loaded project: "-ZO", "-ZR", "-QW3"/"-QW5".
-std::array<bool, 3> g_warned{};
+// The warnings already shown for the loaded project: "-ZO", "-ZR", "-QW3"/"-QW5", then one
+// for each ranged number (kRanged) and the two pairs that exclude each other.
+enum WarnMark : size_t { kWarnZo, kWarnZr, kWarnQw, kWarnNumbers, kWarnZd = kWarnNumbers + 4, kWarnSm,
+                         kWarnCount };
+std::array<bool, kWarnCount> g_warned{};
+
+// The numbers the option pages accept only within a range (the Others page refuses the
+// rest): a stored value outside it would stop the compiler at its command line. The lines
+// per page are not among them: the Debug Output page itself shows and stores a stored
+// number above its range as the range's end.
+struct Ranged {
+    int option;
+    int low, high;
+    bool zero_too; // 0 is taken below the range
+    const char* word;
+};
+constexpr Ranged kRanged[] = {
+    {kStaticmodel, 0, 16, false, "-SM"},
+    {kColumns, 72, 132, false, "-LW"},
+    {kTablength, 0, 8, false, "-LT"},
+    {kWarninglevel, 0, 2, false, "-W"},
+};
 
 constexpr OptionKey Int(int item, int key) {
     return {item, kInt, key};
@@ -268,7 +288,7 @@ public:
         if (!joined.empty())
             set_.SetItem(l.list, 0, joined);
     }
-    void Warn(size_t mark, const char* word) const {
+    void Warn(size_t mark, const std::string& word) const {
         if (g_warned[mark] || !m_.text)
             return;
         g_warned[mark] = true;
@@ -302,16 +322,33 @@ void AfterLoad(plugin::COptionSet& set, const plugin::ProjectText& file, plugin:
         r.Integer(version < kNamesVersion ? kKeyOldinterfacechk : kKeyOldinterface).value_or(0);
     set.SetValue(kOldinterface, 0);
     if (old_interface == 1)
-        r.Warn(0, "-ZO");
+        r.Warn(kWarnZo, "-ZO");
     if (set.GetValue(kAutopascal) == 1 && set.GetValue(kStaticmodelchk) == 1) {
-        r.Warn(1, "-ZR");
+        r.Warn(kWarnZr, "-ZR");
         set.SetValue(kAutopascal, 0);
     }
     const int aggressive = set.GetValue(kAggressive);
     if (aggressive == 1140 || aggressive == 1144) {
-        r.Warn(2, aggressive == 1140 ? "-QW3" : "-QW5");
+        r.Warn(kWarnQw, aggressive == 1140 ? "-QW3" : "-QW5");
         set.SetValue(kAggressive, 1138);
     }
+    // A number out of its range is ignored as the pages would refuse it: its default.
+    for (size_t i = 0; i < std::size(kRanged); ++i) {
+        const Ranged& n = kRanged[i];
+        const int v = set.GetValue(n.option);
+        if ((v >= n.low && v <= n.high) || (n.zero_too && v == 0))
+            continue;
+        r.Warn(kWarnNumbers + i, n.word + std::to_string(v));
+        set.SetValue(n.option, g_defaults[static_cast<size_t>(n.option - 1)]);
+    }
+    // The Memory Model page lets only one of -zf and -zd be checked; the flash object stays.
+    if (set.GetValue(kFlashobj) == 1 && set.GetValue(kUseprologue) == 1) {
+        r.Warn(kWarnZd, "-ZD");
+        set.SetValue(kUseprologue, 0);
+    }
+    // The floating-point library has no static-model form: the command line leaves -sm out.
+    if (set.GetValue(kStaticmodelchk) == 1 && set.GetValue(kFloatingpoint) == 1)
+        r.Warn(kWarnSm, "-SM");
     // A code an older version does not explain is taken as not given.
     if (version < kSaddrVersion)
         for (int option = 1; option <= kOptionCount; ++option)

@@ -158,6 +158,57 @@ TEST(CCStorage, EachWarningOncePerLoadedProject) {
     EXPECT_EQ(again.shown()[1].text, "Ignored Options.-QW5");
 }
 
+// Stored values the pages would refuse: a number out of its range is ignored (its default,
+// so the compiler never stops at it), -zd beside -zf is dropped, and -sm beside the
+// floating-point library is named as the option the command line leaves out.
+TEST(CCStorage, ValuesThePagesRefuseAreIgnoredWithAWarning) {
+    struct Case {
+        const char* lines;
+        const char* warning; // empty: none
+        int option, want;
+    } cases[] = {
+        {"Columns=200\r\n", "-LW200", kColumns, 132},
+        {"Columns=40\r\n", "-LW40", kColumns, 132},
+        {"Columns=72\r\n", "", kColumns, 72},
+        {"Columns=132\r\n", "", kColumns, 132},
+        {"Tablength=9\r\n", "-LT9", kTablength, 8},
+        {"Warninglevel=-1\r\n", "-W-1", kWarninglevel, 1},
+        {"Staticmodelchk=1\r\nStaticmodel=17\r\n", "-SM17", kStaticmodel, 0},
+        {"Flashobj=1\r\nUseprologue=1\r\n", "-ZD", kUseprologue, 0},
+        {"Flashobj=0\r\nUseprologue=1\r\n", "", kUseprologue, 1},
+        {"Staticmodelchk=1\r\nFloatingpoint=1\r\n", "-SM", kFloatingpoint, 1},
+        {"Staticmodelchk=0\r\nFloatingpoint=1\r\n", "", kFloatingpoint, 1},
+    };
+    CCModule m;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.lines);
+        ClearCCWarnings();
+        ui::ScriptedPrompts prompts([](const std::string&) {});
+        CCOptionSet s = m.Set();
+        ASSERT_EQ(s.Read(Section(kProjectKey, std::string("Version=370\r\n") + c.lines)), 1);
+        EXPECT_EQ(s.GetValue(c.option), c.want);
+        if (*c.warning) {
+            ASSERT_EQ(prompts.shown().size(), 1u);
+            EXPECT_EQ(prompts.shown()[0].id, kMsgIgnoredOption);
+            EXPECT_EQ(prompts.shown()[0].text, std::string(c.warning) + "無効なオプションを無視しました。");
+        } else {
+            EXPECT_TRUE(prompts.shown().empty());
+        }
+    }
+    // The word the compiler gets: -zf alone, and no -sm beside the floating-point library.
+    ClearCCWarnings();
+    ui::ScriptedPrompts prompts([](const std::string&) {});
+    CCOptionSet s = m.Set();
+    ASSERT_EQ(s.Read(Section(kProjectKey, "Version=370\r\nFlashobj=1\r\nUseprologue=1\r\n"
+                                          "Columns=200\r\n")),
+              1);
+    std::string words;
+    s.MakeCommandLine(words, " ", nullptr);
+    EXPECT_NE(words.find("-zf "), std::string::npos) << words;
+    EXPECT_EQ(words.find("-zfd"), std::string::npos) << words;
+    EXPECT_EQ(words.find("-lw"), std::string::npos) << words;
+}
+
 // A set with something in every group of keys.
 CCOptionSet RichSet(CCModule& m, const std::string& key) {
     CCOptionSet s = m.Set(key, 1);

@@ -6,6 +6,7 @@
 #include "plugins/framework/raq3v0p/res/strings.h"
 
 #include "platform/scratch_dir_for_tests.h"
+#include "ui/core/prompt.h"
 
 #include <gtest/gtest.h>
 
@@ -151,6 +152,56 @@ TEST(AssemblerOptions, DamagedValuesLoadAsDefaults) {
     COptionSet s(&f.module, "S 0", 1);
     EXPECT_FALSE(s.Load(none)); // no Version: no set, nothing read
     EXPECT_EQ(s.GetValue(1), 1);
+}
+
+// A number the Output page would refuse is read as its default, with the page's message
+// naming the field and its range, once per field while the project stays loaded.
+TEST(AssemblerOptions, NumbersOutsideThePagesRangesLoadAsDefaultsWithItsMessage) {
+    struct {
+        const char* lines;
+        int item, want;
+        const char* shown; // empty: no message
+    } cases[] = {
+        {"LW=40\r\n", 9, 132, "１行文字数で指定された値が不正です。\n\n指定可能範囲は 72≦LW≦2046 です。"},
+        {"LW=2047\r\n", 9, 132, "１行文字数で指定された値が不正です。\n\n指定可能範囲は 72≦LW≦2046 です。"},
+        {"LW=72\r\n", 9, 72, ""},
+        {"LW=2046\r\n", 9, 2046, ""},
+        {"LL=0\r\n", 10, 0, ""},
+        {"LL=19\r\n", 10, 66, "１ﾍﾟｰｼﾞ行数で指定された値が不正です。\n\n指定可能範囲は 0, 20≦LL≦32767 です。"},
+        {"LT=9\r\n", 11, 8, "ﾀﾌﾞ文字長で指定された値が不正です。\n\n指定可能範囲は 0≦LT≦8 です。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.lines);
+        Fixture f;
+        q3v::ui::ScriptedPrompts prompts([](const std::string&) {});
+        ProjectText file;
+        file.SetText(std::string("[S 0]\r\nVersion=200\r\n") + c.lines);
+        COptionSet s(&f.module, "S 0", 1);
+        ASSERT_TRUE(s.Load(file));
+        EXPECT_EQ(s.GetValue(c.item), c.want);
+        if (*c.shown) {
+            ASSERT_EQ(prompts.shown().size(), 1u);
+            EXPECT_EQ(prompts.shown()[0].id, 605);
+            EXPECT_EQ(prompts.shown()[0].text, c.shown);
+            // The next set of the same project says nothing more.
+            COptionSet again(&f.module, "S 0", 1);
+            ASSERT_TRUE(again.Load(file));
+            EXPECT_EQ(again.GetValue(c.item), c.want);
+            EXPECT_EQ(prompts.shown().size(), 1u);
+        } else {
+            EXPECT_TRUE(prompts.shown().empty());
+        }
+    }
+    // English texts in an English context.
+    Fixture f;
+    f.text.SetLanguage(9);
+    q3v::ui::ScriptedPrompts prompts([](const std::string&) {});
+    ProjectText file;
+    file.SetText("[S 0]\r\nVersion=200\r\nLW=40\r\n");
+    COptionSet s(&f.module, "S 0", 1);
+    ASSERT_TRUE(s.Load(file));
+    ASSERT_EQ(prompts.shown().size(), 1u);
+    EXPECT_EQ(prompts.shown()[0].text, "Invalid value.\nThe range of Colums per Line is from 72 to 2046.");
 }
 
 TEST(AssemblerOptions, MissingIntegersKeepTheirItemsAndTheSwitchIsShared) {

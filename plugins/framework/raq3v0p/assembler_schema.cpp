@@ -8,6 +8,7 @@
 #include "plugins/framework/path_services.h"
 #include "plugins/framework/project_text.h"
 #include "plugins/framework/raq3v0p/res/strings.h"
+#include "plugins/framework/stored_ranges.h"
 #include "plugins/framework/stored_value.h"
 
 
@@ -125,9 +126,20 @@ std::string StoredOptionText(const std::string& text, const plugin::OptionModule
     return ExpandParameterFile(text, m.project_dir);
 }
 
+// The ranges the Output page checks (message 605 with the field's name and range).
+constexpr plugin::StoredRange kRanges[] = {
+    {9, 72, 2046, false, 605, 810, 800},
+    {10, 20, 32767, true, 605, 811, 801},
+    {11, 0, 8, false, 605, 812, 802},
+};
+
+void AfterLoad(plugin::COptionSet& set, const plugin::ProjectText&, plugin::OptionModule& m, int) {
+    plugin::TakeStoredRanges(set, m, kRanges);
+}
+
 const plugin::OptionSchema kSchema{
     15, 9, 200, kDefaults, kDebugItems, kReadOrder, kWriteOrder, kCommaLists, LoadOld,
-    StoredOptionText,
+    StoredOptionText, nullptr, AfterLoad,
 };
 
 } // namespace

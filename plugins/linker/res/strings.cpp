@@ -138,6 +138,8 @@ const ui::StringEntry kStrings[] = {
     {kMsgNameInFile + 10000, "%s\n\nA name holding ; or # cannot be written into a parameter file."},
     {kMsgRuleTooLong, "%s\n\nリンクのルールが長すぎます。"},
     {kMsgRuleTooLong + 10000, "%s\n\nThe link rule is too long."},
+    {kMsgTooManyInputs, "%s\n\nリンカの入力ファイルは 1024 個までです（スタートアップ・ルーチンを含む）。\nこのリンクには %s 個の入力ファイルがあります。"},
+    {kMsgTooManyInputs + 10000, "%s\n\nThe linker takes at most 1024 input files (the start-up routine included).\nThis link has %s input files."},
     {kStrRelatedTitle, "プロジェクト関連ファイル"},
     {kStrRelatedTitle + 10000, "Project Related Files"},
     {kMsgNoAddStartup, "%s\n\nスタートアップ・ルーチンは追加できません。\n\n設定の変更はコンパイラオプションの設定ダイアログから行ってください。"},

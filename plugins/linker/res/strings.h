@@ -85,6 +85,7 @@ enum StringId : int {
     kMsgCannotWrite = 1330,   // a parameter file could not be written
     kMsgNameInFile = 1331,    // a name a parameter file cannot carry (";" or "#")
     kMsgRuleTooLong = 1332,   // the rule does not fit the environment's room
+    kMsgTooManyInputs = 1333, // more input files than the linker takes
     kStrLines = 1400,
     kStrWarningLevel = 1401,
     kStrFlashStart = 1402,
