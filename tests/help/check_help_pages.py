@@ -8,7 +8,8 @@ The contexts are read from the sources of ide/ and ui/ (tests left out):
     ShowHelp(...) and ShowHelpContext(...).
 Each page must be a file <context>.html whose <title> is not empty and is the same text as
 its first <h1>, so the help window's title names the page shown.
-Run with the repository's root as the only argument; prints what is missing and exits 1.
+Run with the repository's root as the first argument (and --pages DIR to check another folder
+of pages against the same sources); prints what is missing or wrong and exits 1.
 """
 import html
 import pathlib
@@ -60,6 +61,8 @@ def page_title(text):
 def main():
     root = pathlib.Path(sys.argv[1])
     pages = root / 'data' / 'help' / 'orvex'
+    if '--pages' in sys.argv:
+        pages = pathlib.Path(sys.argv[sys.argv.index('--pages') + 1])
     found = contexts(root)
     faults = []
     if len(found) < 10:
