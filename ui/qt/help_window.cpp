@@ -1,5 +1,6 @@
 #include "ui/qt/help_window.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QTextBrowser>
@@ -28,7 +29,10 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window), browser_(
 
 Help::Help(std::string caption) : caption_(std::move(caption)), previous_(SetHelpService(this)) {}
 
-Help::~Help() { SetHelpService(previous_); }
+Help::~Help() {
+    delete modal_window_.data();
+    SetHelpService(previous_);
+}
 
 QString Help::PageFolder(const std::string& chmPath) {
     if (chmPath.empty()) return {};
@@ -61,28 +65,45 @@ bool Help::ShowPage(const std::string& chmPath, const std::string& page) {
     if (!QFileInfo(path).isFile()) return false;
     QUrl url = path.startsWith(':') ? QUrl("qrc" + path) : QUrl::fromLocalFile(path);
     if (hash >= 0) url.setFragment(whole.mid(hash + 1));
-    if (!window_) {
-        window_ = std::make_unique<HelpWindow>();
-        // A link followed inside the window names its page in the title too.
-        QObject::connect(window_->Browser(), &QTextBrowser::sourceChanged, window_.get(),
-                         [this] { window_->setWindowTitle(CurrentTitle()); });
-    }
-    window_->Browser()->setSource(url);
+    HelpWindow* window = WindowForNow();
+    // One help window shows at a time: the one the page goes to.
+    if (shown_ && shown_ != window) shown_->hide();
+    window->Browser()->setSource(url);
     current_page_ = page;
-    window_->setWindowTitle(CurrentTitle());
-    window_->show();
-    window_->raise();
-    window_->activateWindow();
+    shown_ = window;
+    window->setWindowTitle(TitleOf(window));
+    window->show();
+    window->raise();
+    window->activateWindow();
     return true;
 }
 
-QString Help::CurrentTitle() const {
+HelpWindow* Help::MakeWindow(QWidget* parent) {
+    auto* window = new HelpWindow(parent);
+    // A link followed inside the window names its page in the title too.
+    QObject::connect(window->Browser(), &QTextBrowser::sourceChanged, window,
+                     [this, window] { window->setWindowTitle(TitleOf(window)); });
+    return window;
+}
+
+HelpWindow* Help::WindowForNow() {
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (!modal_window_ || modal_window_->parentWidget() != modal) modal_window_ = MakeWindow(modal);
+        return modal_window_.data();
+    }
+    if (!window_) window_.reset(MakeWindow(nullptr));
+    return window_.get();
+}
+
+QString Help::TitleOf(const HelpWindow* window) const {
     QString title = FromUtf8(caption_);
-    if (window_ && !current_page_.empty()) {
-        const QString page = window_->Browser()->documentTitle();
+    if (window && !current_page_.empty()) {
+        const QString page = window->Browser()->documentTitle();
         if (!page.isEmpty()) title += " - " + page;
     }
     return title;
 }
+
+QString Help::CurrentTitle() const { return TitleOf(shown_.data()); }
 
 } // namespace q3v::ui

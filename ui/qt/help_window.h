@@ -3,12 +3,15 @@
 // "n.html" there, a topic "x.chm::/page.html#a" the page "page.html#a", "index.html" the
 // contents. A page folder that is not on disk is looked for among the embedded pages
 // ":/q3v/help/x/". The window's title is "<caption> - <the page's title>", so a reader (and
-// a scenario's `expect title`) sees which topic shows.
+// a scenario's `expect title`) sees which topic shows. A modal dialog blocks every window but
+// its own, so help asked for while one runs shows in a help window of that dialog's, which
+// can be read and followed and goes when the dialog goes.
 #pragma once
 
 #include "ui/core/services.h"
 #include "ui/qt/export.h"
 
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 
@@ -53,16 +56,24 @@ public:
     // Whether the help file's pages exist (on disk or embedded).
     static bool HelpFileExists(const std::string& chmPath) { return !PageFolder(chmPath).isEmpty(); }
 
-    // The window (made on the first show), the page last shown ("" none) and its title.
-    HelpWindow* Window() const { return window_.get(); }
+    // The window the page last shown is in (made on the first show; null once a modal
+    // dialog's window has gone with its dialog), that page ("" none) and its title.
+    HelpWindow* Window() const { return shown_.data(); }
     const std::string& CurrentPage() const { return current_page_; }
     QString CurrentTitle() const;
 
 private:
+    // The window for a page now: the modal dialog's own while one runs, else the main one.
+    HelpWindow* WindowForNow();
+    HelpWindow* MakeWindow(QWidget* parent);
+    QString TitleOf(const HelpWindow* window) const;
+
     std::string caption_;
     std::string help_file_;
     std::string current_page_;
     std::unique_ptr<HelpWindow> window_;
+    QPointer<HelpWindow> modal_window_;
+    QPointer<HelpWindow> shown_;
     HelpService* previous_;
 };
 

@@ -4,6 +4,8 @@
 
 #include "platform/scratch_dir_for_tests.h"
 
+#include <QApplication>
+#include <QDialog>
 #include <QTextBrowser>
 #include <QUrl>
 
@@ -56,6 +58,32 @@ TEST_F(HelpWindowTest, ContextsTopicsAndTheContentsShowTheirPages) {
     EXPECT_EQ(help.CurrentPage(), "fn.html#a");
     EXPECT_TRUE(Help::HelpFileExists((dir / "env.chm").string()));
     EXPECT_FALSE(Help::HelpFileExists((dir / "none.chm").string()));
+}
+
+// A modal dialog blocks every other window: help asked for while one runs shows in a window
+// of the dialog's, which goes with it; afterwards the pages show in the main window again.
+TEST_F(HelpWindowTest, HelpFromAModalDialogShowsInAWindowOfTheDialogs) {
+    Help help("Orvex Help");
+    help.SetHelpFile((dir / "env.chm").string());
+    auto* dialog = new QDialog;
+    dialog->setModal(true);
+    dialog->show();
+    ASSERT_EQ(QApplication::activeModalWidget(), dialog);
+    ShowHelp(4300);
+    ASSERT_NE(help.Window(), nullptr);
+    EXPECT_EQ(help.Window()->parentWidget(), dialog);
+    EXPECT_TRUE(help.Window()->isWindow());
+    EXPECT_EQ(help.Window()->windowTitle().toStdString(), "Orvex Help - Editor window");
+    HelpWindow* inDialog = help.Window();
+    ShowHelpTopic("index.html");
+    EXPECT_EQ(help.Window(), inDialog);
+    EXPECT_EQ(help.Window()->windowTitle().toStdString(), "Orvex Help - Contents");
+    delete dialog;
+    EXPECT_EQ(help.Window(), nullptr);
+    ShowHelp(4300);
+    ASSERT_NE(help.Window(), nullptr);
+    EXPECT_EQ(help.Window()->parentWidget(), nullptr);
+    EXPECT_EQ(help.Window()->windowTitle().toStdString(), "Orvex Help - Editor window");
 }
 
 TEST_F(HelpWindowTest, TheServiceIsGivenBackWhenTheWindowGoes) {

@@ -21,11 +21,12 @@
 #include <QApplication>
 #include <QProgressBar>
 
-// The frame icons live in this static library: their resources are registered by hand, once,
-// outside any namespace as the registration function is declared there.
+// The frame icons and the embedded help pages live in this static library: their resources are
+// registered by hand, once, outside any namespace as the registration function is declared there.
 static void InitAppWindowsResources() {
     static const bool done = [] {
         Q_INIT_RESOURCE(app_windows);
+        Q_INIT_RESOURCE(orvex_help);
         return true;
     }();
     (void)done;

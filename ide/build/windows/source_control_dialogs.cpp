@@ -70,7 +70,7 @@ void CCvsDlg::OnOK() {
 }
 
 CCvsCommitDlg::CCvsCommitDlg(std::string target, CvsExecute execute, QWidget* parent)
-    : CCvsDlg(kCvsCommitTemplate, "CVS ｺﾐｯﾄ", 5630, "commit", std::move(target), std::move(execute), parent) {}
+    : CCvsDlg(kCvsCommitTemplate, "CVS ｺﾐｯﾄ", kCvsCommitHelp, "commit", std::move(target), std::move(execute), parent) {}
 
 bool CCvsCommitDlg::OnInitDialog() {
     CQlwDialog::OnInitDialog();

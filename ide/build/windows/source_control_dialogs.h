@@ -62,25 +62,31 @@ private:
     const char* caption_;
 };
 
+// Help topics of the update, commit, log and status dialogs.
+inline constexpr unsigned kCvsUpdateHelp = 5620;
+inline constexpr unsigned kCvsCommitHelp = 5630;
+inline constexpr unsigned kCvsLogHelp = 5640;
+inline constexpr unsigned kCvsStatusHelp = 5650;
+
 class CCvsUpdateDlg : public CCvsDlg {
     Q_OBJECT
 public:
     CCvsUpdateDlg(std::string target, CvsExecute execute, QWidget* parent = nullptr)
-        : CCvsDlg(kCvsTemplate, "CVS ｱｯﾌﾟﾃﾞｰﾄ", 5620, "update", std::move(target), std::move(execute), parent) {}
+        : CCvsDlg(kCvsTemplate, "CVS ｱｯﾌﾟﾃﾞｰﾄ", kCvsUpdateHelp, "update", std::move(target), std::move(execute), parent) {}
 };
 
 class CCvsLogDlg : public CCvsDlg {
     Q_OBJECT
 public:
     CCvsLogDlg(std::string target, CvsExecute execute, QWidget* parent = nullptr)
-        : CCvsDlg(kCvsTemplate, "CVS ﾛｸﾞ", 5640, "log", std::move(target), std::move(execute), parent) {}
+        : CCvsDlg(kCvsTemplate, "CVS ﾛｸﾞ", kCvsLogHelp, "log", std::move(target), std::move(execute), parent) {}
 };
 
 class CCvsStatusDlg : public CCvsDlg {
     Q_OBJECT
 public:
     CCvsStatusDlg(std::string target, CvsExecute execute, QWidget* parent = nullptr)
-        : CCvsDlg(kCvsTemplate, "CVS ｽﾃｰﾀｽ", 5650, "status", std::move(target), std::move(execute), parent) {}
+        : CCvsDlg(kCvsTemplate, "CVS ｽﾃｰﾀｽ", kCvsStatusHelp, "status", std::move(target), std::move(execute), parent) {}
 };
 
 class CCvsCommitDlg : public CCvsDlg {

@@ -18,12 +18,17 @@ struct RequestRow {
     const char* title;
     unsigned help;
 };
+constexpr unsigned kMacroSaveHelp = 5530;
+constexpr unsigned kMacroLoadHelp = 5540;
+constexpr unsigned kMacroRunHelp = 5550;
+constexpr unsigned kMacroFileAddHelp = 5570;
+constexpr unsigned kMacroFileChangeHelp = 5580;
 constexpr RequestRow kRequests[] = {
-    {int(kIdMacroSave), "ｷｰ操作の保存", 5530},
-    {int(kIdMacroLoad), "ｷｰ操作の読み込み", 5540},
-    {int(kIdMacroRun), "ﾏｸﾛ実行", 5550},
-    {kMacroFileRequestAdd, "ﾏｸﾛ･ﾌｧｲﾙの追加", 5570},
-    {kMacroFileRequestChange, "ﾏｸﾛ･ﾌｧｲﾙの変更", 5580},
+    {int(kIdMacroSave), "ｷｰ操作の保存", kMacroSaveHelp},
+    {int(kIdMacroLoad), "ｷｰ操作の読み込み", kMacroLoadHelp},
+    {int(kIdMacroRun), "ﾏｸﾛ実行", kMacroRunHelp},
+    {kMacroFileRequestAdd, "ﾏｸﾛ･ﾌｧｲﾙの追加", kMacroFileAddHelp},
+    {kMacroFileRequestChange, "ﾏｸﾛ･ﾌｧｲﾙの変更", kMacroFileChangeHelp},
 };
 constexpr unsigned kOtherHelp = 5540;
 

@@ -11,6 +11,15 @@
 
 namespace q3v::ide {
 
+namespace {
+
+// The help topics of the shown steps, by position (one of the nine steps is taken out).
+constexpr int kShownSteps = 8;
+constexpr unsigned kWorkspaceStepHelp[kShownSteps] = {6010, 6020, 6030, 6040, 6050, 6060, 6070, 6080};
+constexpr unsigned kProjectStepHelp[kShownSteps] = {6310, 6320, 6330, 6340, 6350, 6360, 6370, 6380};
+
+} // namespace
+
 CNewWSpaceSheet::CNewWSpaceSheet(CWorkSpace& ws, WorkspaceHost* host, QWidget* parent,
                                  NewWSpaceHooks hooks)
     : ui::PropertySheet(kIdNewWSpaceSheet, ui::StringText(msg::kWizCaption), parent), ws_(ws),
@@ -33,9 +42,9 @@ bool CNewWSpaceSheet::RemoveUnusedFirstStep() {
         RemovePage(GetPageIndex(&infoPage_));
     else
         return false;
-    const unsigned first = mode_ == wizard::kProjectMode ? 6310u : 6010u;
-    for (int i = 0; i < GetPageCount(); ++i)
-        GetPage(i)->set_help_context(first + 10u * unsigned(i));
+    const unsigned* topics = mode_ == wizard::kProjectMode ? kProjectStepHelp : kWorkspaceStepHelp;
+    for (int i = 0; i < GetPageCount() && i < kShownSteps; ++i)
+        GetPage(i)->set_help_context(topics[i]);
     return true;
 }
 
