@@ -142,6 +142,12 @@ void create_disk(Slot& s, int err_kind) {
 }
 
 void disk_io(Slot& s, std::uint32_t pos, void* data, std::size_t bytes, bool write) {
+    // A read past the buffer of a file that never went to disk (a record read whole at the
+    // end of the data) finds words nothing wrote: zeros, as on disk.
+    if (s.fd < 0 && !write) {
+        std::memset(data, 0, bytes);
+        return;
+    }
     if (s.fd < 0) internal_abort(kSrc, __LINE__, "vfcheck: file is not opened");
     off_t off = static_cast<off_t>(pos - 1) * 4;
     auto* p = static_cast<unsigned char*>(data);

@@ -86,6 +86,24 @@ TEST_F(RecordFileTest, RecordUpToCapacityStaysInMemoryOneWordMoreSpills) {
     EXPECT_TRUE(temp_files().empty());
 }
 
+// A record read whole at the end of a file that stayed in memory may reach past the buffer:
+// the words beyond it were never written and read as zeros, as they do from a file on disk.
+TEST_F(RecordFileTest, AReadPastTheBufferOfAFileInMemoryFindsZeros) {
+    vsetmemlimit(1024 + 16);   // exactly the 1 KB buffer: it can never grow
+    int f = vcreate("$42", 1); // capacity 256 words: positions 1-255 are in memory
+    std::vector<std::uint32_t> words(254, 0x11223344);
+    EXPECT_EQ(vwrite(f, words.data(), 254 * 4), 1u);
+    EXPECT_FALSE(vslot_on_disk(f));
+    std::uint32_t back[4] = {1, 1, 1, 1};
+    vget(f, 253, back, sizeof back); // 253-256: two written words, then past the buffer
+    EXPECT_EQ(back[0], 0x11223344u);
+    EXPECT_EQ(back[1], 0x11223344u);
+    EXPECT_EQ(back[3], 0u);
+    EXPECT_FALSE(vslot_on_disk(f));
+    vclose(f, 0);
+    EXPECT_TRUE(temp_files().empty());
+}
+
 TEST_F(RecordFileTest, FileWithoutAnyBufferWorksFromDisk) {
     vsetmemlimit(0);
     int f = vcreate("$42", 16);
