@@ -12,7 +12,7 @@ CC = $(TOOLDIR)/ccq3v0
 RA = $(TOOLDIR)/raq3v0
 LK = $(TOOLDIR)/lkq3v0
 
-OBJS = main.rel 
+OBJS = main.rel
 
 DEP_main_c = 
 

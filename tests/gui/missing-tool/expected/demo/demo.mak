@@ -15,7 +15,7 @@ LK = $(TOOLDIR)/lkq3v0
 LB = $(TOOLDIR)/lbq3v0e
 LCNV = $(TOOLDIR)/lcnvq3v0
 
-OBJS = main.rel 
+OBJS = main.rel
 
 DEP_main_c = 
 
