@@ -1,1 +1,0 @@
-../devfilereg-left-out/files.py
