@@ -325,9 +325,8 @@ TEST_F(WholeChain, SourcesToHexListsAndLibraryThenUpToDateThenOneSourceNewer) {
 
     // Again: nothing to do, and nothing the build wrote before is written again (each set
     // back to an older time first, which a rewrite would not keep).
-    // (The link's main.plk is left out: set back, it makes the next build link again.)
     const char* written[] = {"demo.mak", "demo.prj", "main.pcc", "main.pra", "calc.pst",
-                             "main.sub", "demo.poc"};
+                             "main.plk", "main.sub", "demo.poc"};
     const auto old = fs::last_write_time(dir / "demo/main.c") - std::chrono::hours(24);
     for (const char* f : written)
         fs::last_write_time(dir / ("demo/" + std::string(f)), old);
