@@ -5,6 +5,7 @@
 // it was, and the layering leaves a valid tree with every line kept in order (levels 1 to
 // 127, no line deeper than the one before it plus one).
 #include "ide/editor/line_functions.h"
+#include "ide/editor/testing/plain_doc_core.h"
 #include "ide/editor/testing/fake_host.h"
 #include "ide/editor/testing/invariants.h"
 #include "ide/editor/testing/tree_fixture.h"
@@ -60,7 +61,7 @@ std::string Fixture(std::string_view bytes) {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace q3v::ide;
     testing::RecordingHost host;
-    CQuilloDocCore doc(host, host);
+    PlainDocCore doc(host, host);
     if (!testing::LoadTree(doc, Fixture({reinterpret_cast<const char*>(data), size}))) return 0;
     const std::string before = testing::DumpTree(doc);
     int count = 0;

@@ -4,6 +4,7 @@
 // save and read of 100,000 lines within 1 s each, the next tag jump within 1 s, and ten times
 // the lines at most twelve times the time.
 #include "ide/document/quillo_doc.h"
+#include "ide/editor/testing/plain_doc_core.h"
 #include "ide/editor/tag_jump.h"
 #include "ide/editor/testing/fake_host.h"
 #include "ide/editor/testing/tree_fixture.h"
@@ -89,7 +90,7 @@ double NextTagJump(int lines, const std::string& dir) {
     NoFileHost host;
     host.folder = dir;
     host.prompts.ints["SrchFinishTopEnd"] = 0;
-    CQuilloDocCore out(host.prompts, host.prompts);
+    PlainDocCore out(host.prompts, host.prompts);
     std::string t;
     for (int i = 0; i < lines; ++i)
         t += "|compiling module" + std::to_string(i) + " (pass 2) ... 0 errors, 0 warnings\n";

@@ -8,6 +8,7 @@
 // 20,000-line worker in 100 ms (idle machine); the typed part must not grow; growth ×10 lines
 // ≤ ×12 time.
 #include "ide/editor/comment_marks.h"
+#include "ide/editor/testing/plain_doc_core.h"
 #include "ide/editor/completion_candidates.h"
 #include "ide/editor/doc_core.h"
 #include "ide/editor/keyword_coloring.h"
@@ -100,7 +101,7 @@ struct Figures {
 
 Figures Measure(int lines) {
     q3v::ide::testing::RecordingHost host;
-    CQuilloDocCore doc(host, host);
+    PlainDocCore doc(host, host);
     if (!q3v::ide::testing::LoadTree(doc, MakeSource(lines))) {
         std::fprintf(stderr, "fixture failed\n");
         std::exit(1);
@@ -113,7 +114,7 @@ Figures Measure(int lines) {
     // "/*" typed at the start of line 1 of a file without block comments: the UI-thread
     // part, then the worker's loop over 20,000 lines (the line after them holds "*/", so it
     // stops there).
-    CQuilloDocCore plain(host, host);
+    PlainDocCore plain(host, host);
     std::string error;
     if (!q3v::ide::testing::LoadTree(plain, MakeSource(lines, false), &error)) {
         std::fprintf(stderr, "fixture failed: %s\n", error.c_str());

@@ -5,6 +5,7 @@
 // at the start, the middle and the end. "lists" is the time to build the rows' display lists,
 // "paint" the lists painted into an image as well. Bound: under 16 ms, whatever the length.
 #include "ide/editor/doc_core.h"
+#include "ide/editor/testing/plain_doc_core.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/row_paint.h"
 #include "ide/editor/testing/draw_fixture.h"
@@ -70,7 +71,7 @@ int main(int argc, char** argv) {
                          Doc{10000, 70, 4000}}) {
         const int n = d.lines;
         ide::testing::RecordingHost host;
-        ide::CQuilloDocCore doc(host, host);
+        ide::PlainDocCore doc(host, host);
         if (!ide::testing::LoadTree(doc, Fixture(n, d.repeat))) {
             std::fprintf(stderr, "cannot build %d lines\n", n);
             return 1;

@@ -3,6 +3,7 @@
 // tenth line matching, the group built at the top of the document; lines per second and the
 // growth from each size to the next. Bound: 100k lines under 1 s, linear growth.
 #include "ide/editor/line_functions.h"
+#include "ide/editor/testing/plain_doc_core.h"
 #include "ide/editor/testing/fake_host.h"
 #include "ide/editor/testing/tree_fixture.h"
 #include "ide/tools/keyword_grouping.h"
@@ -64,7 +65,7 @@ int main() {
     for (int size : sizes) {
         q3v::ide::testing::RecordingHost rec;
         for (int m = 0; m < 4; ++m) {
-            CQuilloDocCore doc(rec, rec);
+            PlainDocCore doc(rec, rec);
             if (!q3v::ide::testing::LoadTree(doc, Fixture(size))) return 1;
             Host host;
             host.doc = &doc;

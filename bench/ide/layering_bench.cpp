@@ -4,6 +4,7 @@
 // function scan of 20k lines under 200 ms, layering 20k lines under 2 s, four times the
 // input at most five times the time.
 #include "ide/editor/testing/fake_host.h"
+#include "ide/editor/testing/plain_doc_core.h"
 #include "ide/editor/testing/tree_fixture.h"
 #include "ide/document/auto_layer.h"
 #include "ide/document/fnc_view_scan.h"
@@ -66,7 +67,7 @@ int main() {
                 "structure ms", "growth", "layering ms", "growth", "found", "records");
     for (int lines : sizes) {
         testing::RecordingHost host;
-        CQuilloDocCore doc(host, host);
+        PlainDocCore doc(host, host);
         if (!testing::LoadTree(doc, Fixture(lines))) return 1;
         CFncViewScan scan(&doc);
         const auto t0 = Clock::now();

@@ -1,6 +1,7 @@
 // Automatic layering on line trees: each rule kind, nesting, comments, the block limit,
 // read-only lines, collect mode and the caret after closing.
 #include "ide/document/auto_layer.h"
+#include "ide/editor/testing/plain_doc_core.h"
 
 #include "ide/document/progress.h"
 #include "ide/editor/line_functions.h"
@@ -67,7 +68,7 @@ std::string Shape(const std::string& dump) {
 
 struct Doc {
     testing::RecordingHost host;
-    CQuilloDocCore doc{host, host};
+    PlainDocCore doc{host, host};
     explicit Doc(std::string_view src) {
         std::string error;
         EXPECT_TRUE(testing::LoadTree(doc, Flat(src), &error)) << error;

@@ -1,4 +1,5 @@
 #include "ide/document/fnc_view_scan.h"
+#include "ide/editor/testing/plain_doc_core.h"
 
 #include "ide/editor/doc_core.h"
 #include "ide/editor/quillo_buffer.h"
@@ -33,7 +34,7 @@ std::string Plain(const std::vector<std::string>& lines) {
 
 struct Doc {
     testing::RecordingHost host;
-    CQuilloDocCore doc{host, host};
+    PlainDocCore doc{host, host};
     explicit Doc(const std::string& fixture, const std::string& path = "/src/m.c") {
         std::string error;
         EXPECT_TRUE(testing::LoadTree(doc, fixture, &error)) << error;

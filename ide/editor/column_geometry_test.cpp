@@ -1,4 +1,5 @@
 #include "ide/editor/column_geometry.h"
+#include "ide/editor/testing/plain_doc_core.h"
 #include "ide/editor/doc_core.h"
 #include "ide/editor/scroll_geometry.h"
 #include "ide/editor/testing/fake_host.h"
@@ -14,7 +15,7 @@ using testing::LoadTree;
 
 struct Geometry : ::testing::Test {
     testing::RecordingHost host;
-    CQuilloDocCore doc{host, host};
+    PlainDocCore doc{host, host};
     // One line holding `text`.
     LINENODE* Line(const std::string& text) {
         EXPECT_TRUE(LoadTree(doc, "|x\n"));

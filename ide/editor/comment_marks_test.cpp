@@ -1,4 +1,5 @@
 #include "ide/editor/comment_marks.h"
+#include "ide/editor/testing/plain_doc_core.h"
 
 #include "ide/editor/line_functions.h"
 #include "ide/editor/testing/fake_host.h"
@@ -72,7 +73,7 @@ class StyleSource : public CommentScanSource {
 
 struct Doc {
     testing::RecordingHost host;
-    CQuilloDocCore doc{host, host};
+    PlainDocCore doc{host, host};
     StyleSource source;
     Doc() { source.doc = &doc; }
     void Load(std::string_view fixture) {

@@ -1,4 +1,5 @@
 #include "ide/editor/completion_candidates.h"
+#include "ide/editor/testing/plain_doc_core.h"
 #include "ide/editor/completion_popups.h"
 
 #include "ide/editor/comment_marks.h"
@@ -45,7 +46,7 @@ TEST(Completion, DefinitionScanGolden) {
     const std::vector<std::string> lines = ReadLines(dir + "defs.c");
     // Over the document's lines, with the line of each name.
     testing::RecordingHost host;
-    CQuilloDocCore doc(host, host);
+    PlainDocCore doc(host, host);
     std::string fixture;
     for (const std::string& l : lines) {
         fixture += '|';
@@ -135,7 +136,7 @@ TEST(Completion, WordBeforeAColumn) {
 
 TEST(Completion, CodeLineText) {
     testing::RecordingHost host;
-    CQuilloDocCore doc(host, host);
+    PlainDocCore doc(host, host);
     ASSERT_TRUE(testing::LoadTree(doc, "|a /* b */ c // d\n|x /* open\n|inside\n|end */ f(\n"
                                        "|s = \"/* no */\";\n"));
     CommentScanSource c;

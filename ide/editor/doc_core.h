@@ -192,9 +192,10 @@ class CQuilloDocCore {
     virtual void HideCaretAll() {}
     virtual void UpdateTitle() {}
     // The edit lock on the document's file: taken while the document is being edited,
-    // given back when it is saved or undone to its saved state.
-    virtual void LockDocFile() {}
-    virtual void UnlockDocFile() {}
+    // given back when it is saved or undone to its saved state. The document implements it;
+    // a line store without a file is testing/plain_doc_core.h.
+    virtual void LockDocFile() = 0;
+    virtual void UnlockDocFile() = 0;
     // 2 when another program holds the document's file.
     virtual int CheckDocFileInUse() { return 0; }
     // Key-operation recording through the installed recorder (key_record.h).

@@ -1,5 +1,6 @@
 // Shifting selected line blocks by a tab at their starts, with the checks that refuse it.
 #include "ide/editor/testing/fake_host.h"
+#include "ide/editor/testing/plain_doc_core.h"
 #include "ide/editor/testing/invariants.h"
 #include "ide/editor/testing/tree_fixture.h"
 #include "ide/editor/view_edit_codes.h"
@@ -9,8 +10,8 @@
 namespace q3v::ide {
 namespace {
 
-struct HeldFileDoc : CQuilloDocCore {
-    using CQuilloDocCore::CQuilloDocCore;
+struct HeldFileDoc : PlainDocCore {
+    using PlainDocCore::PlainDocCore;
     int CheckDocFileInUse() override { return held ? 2 : 0; }
     bool held = false;
 };

@@ -1,5 +1,6 @@
 // Word moves over the caret line and select all, with the keywords they record.
 #include "ide/editor/key_record.h"
+#include "ide/editor/testing/plain_doc_core.h"
 #include "ide/editor/testing/fake_host.h"
 #include "ide/editor/testing/tree_fixture.h"
 
@@ -10,8 +11,8 @@
 namespace q3v::ide {
 namespace {
 
-struct WatchedDoc : CQuilloDocCore {
-    using CQuilloDocCore::CQuilloDocCore;
+struct WatchedDoc : PlainDocCore {
+    using PlainDocCore::PlainDocCore;
     void RepaintViews() override { ++repaints; }
     bool IsKeyRecording() override { return true; }
     void RecordKeyOperation(int keyword) override { keywords.push_back(keyword); }

@@ -1,4 +1,5 @@
 #include "ide/editor/doc_core.h"
+#include "ide/editor/testing/plain_doc_core.h"
 #include "ide/editor/testing/fake_host.h"
 #include "ide/editor/testing/invariants.h"
 #include "ide/editor/testing/tree_fixture.h"
@@ -18,7 +19,7 @@ using testing::TreeFaults;
 
 struct Doc : ::testing::Test {
     testing::RecordingHost host;
-    CQuilloDocCore doc{host, host};
+    PlainDocCore doc{host, host};
     LINENODE* L(std::string_view t) { return FindLine(doc, t); }
     std::string T(LINENODE* l) { return l ? LineText(doc, l) : "(null)"; }
     void Load(std::string_view f) {
@@ -253,7 +254,7 @@ TEST_F(Doc, PoolLimitsAndRefusedMemory) {
     EXPECT_EQ(T(l), "keep");
 
     testing::RecordingHost h2;
-    CQuilloDocCore d2(h2, h2);
+    PlainDocCore d2(h2, h2);
     d2.RefuseMemoryForTest(0);
     EXPECT_EQ(d2.AllocLine(), nullptr);
     EXPECT_EQ(h2.Shown(), "2000/54");

@@ -1,6 +1,7 @@
 // Display lists of text rows: layout, selection, colouring and the row loop, as golden text
 // (testdata/draw/*.txt, Q3V_UPDATE_GOLDEN=1 rewrites them), and the rules behind them.
 #include "ide/editor/row_display_list.h"
+#include "ide/editor/testing/plain_doc_core.h"
 #include "ide/editor/testing/draw_fixture.h"
 #include "ide/editor/testing/tree_fixture.h"
 #include "ide/editor/visible_rows.h"
@@ -208,7 +209,7 @@ TEST(RowColouring, Golden) {
 
 TEST(RowColouring, PerMemberDelimiters) {
     testing::RecordingHost host;
-    CQuilloDocCore doc(host, host);
+    PlainDocCore doc(host, host);
     ASSERT_TRUE(testing::LoadTree(doc, "+|#!hash member\n  |x # note // not\n"
                                        "+|c member\n  |y # not // yes\n"));
     AddLineFlags(testing::LineAt(doc, 1), LF_COMMENT_IN_LINE);
@@ -443,7 +444,7 @@ class CountingView : public testing::FakeRowView {
 
 TEST(VisibleRows, LaysOutOnlyTheVisibleRows) {
     testing::RecordingHost host;
-    CQuilloDocCore doc(host, host);
+    PlainDocCore doc(host, host);
     std::string lines;
     for (int i = 0; i < 20000; ++i) lines += "|line\n";
     ASSERT_TRUE(testing::LoadTree(doc, lines));

@@ -1,6 +1,7 @@
 // Tag jumps on real files in a scratch folder, with a fake application: the line grammar,
 // the file search, generated sources of layered documents, next/back jumps and messages.
 #include "ide/editor/tag_jump.h"
+#include "ide/editor/testing/plain_doc_core.h"
 
 #include "ide/editor/atom_table.h"
 #include "ide/editor/testing/fake_host.h"
@@ -73,7 +74,7 @@ struct FakeApp : TagJumpHost {
     std::string CurrentProjectFolder() override { return project; }
     std::string CurrentFolder() override { return cwd; }
     CQuilloDocCore& Add(const std::string& path, const std::string& fixture) {
-        docs.push_back(std::make_unique<CQuilloDocCore>(prompts, prompts));
+        docs.push_back(std::make_unique<PlainDocCore>(prompts, prompts));
         CQuilloDocCore& d = *docs.back();
         std::string error;
         EXPECT_TRUE(testing::LoadTree(d, fixture, &error)) << error;

@@ -1,4 +1,5 @@
 #include "ide/editor/view_walks.h"
+#include "ide/editor/testing/plain_doc_core.h"
 
 #include "ide/editor/doc_core.h"
 #include "ide/editor/testing/fake_host.h"
@@ -15,7 +16,7 @@ using testing::LoadTree;
 
 struct Walks : ::testing::Test {
     testing::RecordingHost host;
-    CQuilloDocCore doc{host, host};
+    PlainDocCore doc{host, host};
     // Lines "L1" to "Ln"; the lines in `objects` are object lines.
     void Flat(int n, std::initializer_list<int> objects = {}) {
         std::string f;

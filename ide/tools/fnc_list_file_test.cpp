@@ -1,4 +1,5 @@
 #include "ide/tools/fnc_list_file.h"
+#include "ide/editor/testing/plain_doc_core.h"
 
 #include "ide/editor/doc_core.h"
 #include "ide/editor/quillo_buffer.h"
@@ -81,7 +82,7 @@ TEST(FncListFile, TextAndCsvBytes) {
 // The scanner's entries of a layered document written with the member sources' own lines.
 TEST(FncListFile, LinesInsideMemberSources) {
     testing::RecordingHost host;
-    CQuilloDocCore doc(host, host);
+    PlainDocCore doc(host, host);
     ASSERT_TRUE(testing::LoadTree(doc, "+@/s/a.c|a.c\n"
                                        "  |int a(void)\n"
                                        "  |{ }\n"

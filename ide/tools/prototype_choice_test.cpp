@@ -1,4 +1,5 @@
 #include "ide/tools/prototype_choice.h"
+#include "ide/editor/testing/plain_doc_core.h"
 
 #include "ide/editor/doc_core.h"
 #include "ide/editor/line_functions.h"
@@ -69,7 +70,7 @@ TEST(PrototypeChoice, FirstStateByDocument) {
     };
     for (const Case& c : cases) {
         testing::RecordingHost host;
-        CQuilloDocCore doc(host, host);
+        PlainDocCore doc(host, host);
         std::string error;
         ASSERT_TRUE(testing::LoadTree(doc, c.fixture, &error)) << c.what << error;
         for (LINENODE* l = doc.GetBuffer()->firstLine; l; l = l->next)
@@ -86,7 +87,7 @@ TEST(PrototypeChoice, FirstStateByDocument) {
 
 TEST(PrototypeChoice, HeaderLayerNameAndProposal) {
     testing::RecordingHost host;
-    CQuilloDocCore doc(host, host);
+    PlainDocCore doc(host, host);
     ASSERT_TRUE(testing::LoadTree(doc, "+r@/s/a.c|a.c\n  rc|int a;\n+r@/s/b.c|b.c\n  r|int b;\n"));
     doc.GetBuffer()->SetNativeDocument();
     doc.GetBuffer()->pathName = "/s/m.qlw";

@@ -1,4 +1,5 @@
 #include "ide/tools/prototype_run.h"
+#include "ide/editor/testing/plain_doc_core.h"
 
 #include "ide/editor/doc_core.h"
 #include "ide/editor/line_functions.h"
@@ -15,7 +16,7 @@ using T = PrototypeTarget;
 
 struct Doc {
     testing::RecordingHost host;
-    CQuilloDocCore doc{host, host};
+    PlainDocCore doc{host, host};
     Doc(const std::string& fixture, bool layered) {
         std::string error;
         EXPECT_TRUE(testing::LoadTree(doc, fixture, &error)) << error;

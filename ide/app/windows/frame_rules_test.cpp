@@ -2,6 +2,7 @@
 // line-end panes, tag-jump texts, the file name of a layered line, the tool-bar table and
 // the stored button lists.
 #include "ide/app/windows/frame_bars.h"
+#include "ide/editor/testing/plain_doc_core.h"
 #include "ide/app/windows/frame_placement_rules.h"
 #include "ide/app/windows/frame_profile.h"
 #include "ide/app/windows/frame_texts.h"
@@ -112,7 +113,7 @@ TEST(FrameTexts, TagJumpTextSkipsSeparatorsUpToAColon) {
 
 TEST(FrameTexts, FileNameOfALayeredLine) {
     q3v::ide::testing::RecordingHost host;
-    CQuilloDocCore doc(host, host);
+    PlainDocCore doc(host, host);
     ASSERT_TRUE(q3v::ide::testing::LoadTree(doc, "+@/w/inc.h|top\n  +|child\n    |grandchild\n|plain\n"));
     LINENODE* grandchild = q3v::ide::testing::FindLine(doc, "grandchild");
     LINENODE* plain = q3v::ide::testing::FindLine(doc, "plain");

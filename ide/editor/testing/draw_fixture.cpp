@@ -1,4 +1,5 @@
 #include "ide/editor/testing/draw_fixture.h"
+#include "ide/editor/testing/plain_doc_core.h"
 
 #include "ide/editor/testing/tree_fixture.h"
 
@@ -63,7 +64,7 @@ void FakeRowView::GetCommentDelimiters(LINENODE* line, CommentDelimiters& out) {
 
 std::string DrawScene(const std::string& name, const Scene& scene) {
     RecordingHost host;
-    CQuilloDocCore doc(host, host);
+    PlainDocCore doc(host, host);
     std::string error;
     if (!LoadTree(doc, scene.fixture, &error)) {
         return "== " + name + "\n!! bad fixture: " + error + "\n";

@@ -6,14 +6,15 @@
 #pragma once
 
 #include "ide/editor/doc_core.h"
+#include "ide/editor/testing/plain_doc_core.h"
 
 #include <string>
 
 namespace q3v::ide::testing {
 
-class ScriptDoc : public CQuilloDocCore {
+class ScriptDoc : public PlainDocCore {
   public:
-    using CQuilloDocCore::CQuilloDocCore;
+    using PlainDocCore::PlainDocCore;
 
     // Script steps; each records one undo record (two for a drag move).
     bool TypeChar(LINENODE* line, int column, uint16_t ch, bool overwrite);

@@ -1,4 +1,5 @@
 #include "ide/macro/windows/mark_jump_dlg.h"
+#include "ide/editor/testing/plain_doc_core.h"
 
 #include "ide/editor/doc_core.h"
 #include "ide/editor/key_record.h"
@@ -23,7 +24,7 @@ using testing::LineAt;
 
 struct JumpHost : MarkJumpHost {
     testing::RecordingHost rec;
-    CQuilloDocCore opened{rec, rec};
+    PlainDocCore opened{rec, rec};
     std::string log;
     CQuilloDocCore* OpenFileAtLine(const std::string& path, int line) override {
         log += "open " + path + ":" + std::to_string(line) + ";";
@@ -87,7 +88,7 @@ class MarkJump : public ::testing::Test {
     }
 
     testing::RecordingHost rec;
-    CQuilloDocCore doc{rec, rec};
+    PlainDocCore doc{rec, rec};
     testing::MemoryMarkStore store;
     MarkHost mhost;
     CMarkList marks{store, mhost};

@@ -1,5 +1,6 @@
 // The function list window, offscreen: its tree, jump, sort, refresh and saving.
 #include "ide/tools/windows/fnc_view_dlg.h"
+#include "ide/editor/testing/plain_doc_core.h"
 
 #include "ide/editor/quillo_buffer.h"
 #include "ide/editor/testing/fake_host.h"
@@ -22,7 +23,7 @@ namespace fs = std::filesystem;
 
 struct Doc {
     testing::RecordingHost host;
-    CQuilloDocCore doc{host, host};
+    PlainDocCore doc{host, host};
     Doc(const std::string& fixture, const std::string& path, bool layered) {
         std::string error;
         EXPECT_TRUE(testing::LoadTree(doc, fixture, &error)) << error;

@@ -1,4 +1,5 @@
 #include "ide/tools/windows/keyword_group_dlg.h"
+#include "ide/editor/testing/plain_doc_core.h"
 
 #include "ide/editor/testing/tree_fixture.h"
 #include "ide/editor/testing/fake_host.h"
@@ -12,8 +13,8 @@ namespace {
 
 struct Host : GroupingHost {
     testing::RecordingHost rec;
-    CQuilloDocCore doc{rec, rec};
-    CQuilloDocCore source{rec, rec};
+    PlainDocCore doc{rec, rec};
+    PlainDocCore source{rec, rec};
     bool active = true;
     int runs = 0;
     CQuilloDocCore* SourceDocument() override { return active ? &doc : nullptr; }

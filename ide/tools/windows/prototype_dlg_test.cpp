@@ -1,5 +1,6 @@
 // The prototype dialog, offscreen: its first choice, the header checks and a run.
 #include "ide/tools/windows/prototype_dlg.h"
+#include "ide/editor/testing/plain_doc_core.h"
 
 #include "ide/editor/line_functions.h"
 #include "ide/editor/quillo_buffer.h"
@@ -19,7 +20,7 @@ namespace fs = std::filesystem;
 
 struct Doc {
     testing::RecordingHost host;
-    CQuilloDocCore doc{host, host};
+    PlainDocCore doc{host, host};
     Doc(const std::string& fixture, const std::string& path, bool layered) {
         std::string error;
         EXPECT_TRUE(testing::LoadTree(doc, fixture, &error)) << error;

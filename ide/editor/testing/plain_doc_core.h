@@ -1,0 +1,16 @@
+// A line store without a file behind it, for tests, fuzzers and benches: the hooks the
+// program's document implements on its file (the edit lock) do nothing here.
+#pragma once
+
+#include "ide/editor/doc_core.h"
+
+namespace q3v::ide {
+
+class PlainDocCore : public CQuilloDocCore {
+  public:
+    using CQuilloDocCore::CQuilloDocCore;
+    void LockDocFile() override {}
+    void UnlockDocFile() override {}
+};
+
+} // namespace q3v::ide
