@@ -770,6 +770,7 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     void ShowToLevel(int level);
     void OpenAll();
     void FoldAll();
+    void SetEveryTitle(bool open);
     // Moves the run first..last one level down under the sibling before it (the automatic
     // layering's step); nothing when the run cannot move.
     void DemoteLineRun(LINENODE* first, LINENODE* last);

@@ -516,45 +516,36 @@ void CQuilloView::ShowToLevel(int level) {
     if (level >= 1 && level <= 5) Record(uint16_t(kKeywordDisplayLayer1 + level - 1));
 }
 
-void CQuilloView::OpenAll() {
+// Every title of the document opened or closed; the caret line shown at column 0 (after a
+// fold, its top-level title, since its own line may now be hidden).
+void CQuilloView::SetEveryTitle(bool open) {
     StopCommentScan();
     CQuilloDoc* doc = GetDocPtr();
     if (!doc || !doc->HasLines()) return;
     CQuilloBuffer* b = doc->GetBuffer();
     UpdateChangedLines(doc, true);
     int n = 0;
-    for (LINENODE* l = b->firstLine; l && n < kMaxWalk; l = GetNextLine(l, true), ++n)
-        if (IsTitleLine(l)) OpenTitle(l);
+    for (LINENODE* l = b->firstLine; l && n < kMaxWalk; l = GetNextLine(l, true), ++n) {
+        if (!IsTitleLine(l)) continue;
+        if (open)
+            OpenTitle(l);
+        else
+            CloseTitle(l);
+    }
+    LINENODE* shown = open ? b->caretLine : GetTopLevelLine(b->caretLine);
     SyncLayerState(*doc);
-    ShowCaretLineAtStart(*this, doc, b->caretLine);
+    ShowCaretLineAtStart(*this, doc, shown);
     doc->UpdateCaretPos(kCaretScroll);
     RedrawCaretLine(true);
-    Record(kKeywordExpandAll);
+    Record(open ? kKeywordExpandAll : kKeywordCollapseAll);
     ResetOtherViews();
     m_env.UpdatePaneScrollBars(*this);
     UpdateVScrollBar();
     doc->ui::Document::UpdateAllViews(this, kHintWholeView, nullptr);
 }
 
-void CQuilloView::FoldAll() {
-    StopCommentScan();
-    CQuilloDoc* doc = GetDocPtr();
-    if (!doc || !doc->HasLines()) return;
-    CQuilloBuffer* b = doc->GetBuffer();
-    UpdateChangedLines(doc, true);
-    int n = 0;
-    for (LINENODE* l = b->firstLine; l && n < kMaxWalk; l = GetNextLine(l, true), ++n)
-        if (IsTitleLine(l)) CloseTitle(l);
-    LINENODE* top = GetTopLevelLine(b->caretLine);
-    SyncLayerState(*doc);
-    ShowCaretLineAtStart(*this, doc, top);
-    doc->UpdateCaretPos(kCaretScroll);
-    RedrawCaretLine(true);
-    Record(kKeywordCollapseAll);
-    ResetOtherViews();
-    m_env.UpdatePaneScrollBars(*this);
-    UpdateVScrollBar();
-    doc->ui::Document::UpdateAllViews(this, kHintWholeView, nullptr);
-}
+void CQuilloView::OpenAll() { SetEveryTitle(true); }
+
+void CQuilloView::FoldAll() { SetEveryTitle(false); }
 
 } // namespace q3v::ide

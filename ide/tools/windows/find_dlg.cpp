@@ -582,8 +582,8 @@ void CFindMiniDlg::UpdateButtons() {
 
 CReplaceMiniDlg::CReplaceMiniDlg(QWidget* owner) : CSearchDlgBase(kReplaceMiniTemplate, 3, owner) {
     OnNotify(kIdcFindUp, ui::kBnClicked, [this] { Find(0); });
-    OnNotify(kIdcReplaceNext, ui::kBnClicked, [this] { OnReplaceNext(); });
-    OnNotify(kIdcReplaceAll, ui::kBnClicked, [this] { OnReplaceAll(); });
+    OnNotify(kIdcReplaceNext, ui::kBnClicked, [this] { Replace(false); });
+    OnNotify(kIdcReplaceAll, ui::kBnClicked, [this] { Replace(true); });
     OnNotify(kIdcFromEnd, ui::kBnClicked, [this] { OnDetails(); });
 }
 
@@ -602,26 +602,19 @@ void CReplaceMiniDlg::UpdateButtons() {
     EnableItem(kIdcReplaceAll, doc && !IsDocReadOnly(doc));
 }
 
-void CReplaceMiniDlg::OnReplaceNext() {
+// Replace and find the next, or replace every occurrence, with the options the full dialog
+// left: the small form always searches downwards.
+void CReplaceMiniDlg::Replace(bool all) {
     if (!m_engine || !ActiveDoc()) return;
     HoldDialogFocus(true, false);
     m_engine->m_Direction = 1;
     m_engine->PrepareSearchString(true);
-    m_engine->ReplaceAndFindNext();
+    if (all)
+        m_engine->ReplaceAllInDocument();
+    else
+        m_engine->ReplaceAndFindNext();
     HoldDialogFocus(false, true);
     UpdateButtons();
 }
-
-void CReplaceMiniDlg::OnReplaceAll() {
-    if (!m_engine || !ActiveDoc()) return;
-    HoldDialogFocus(true, false);
-    m_engine->m_Direction = 1;
-    m_engine->PrepareSearchString(true);
-    m_engine->ReplaceAllInDocument();
-    HoldDialogFocus(false, true);
-    UpdateButtons();
-}
-
-
 
 } // namespace q3v::ide::tools

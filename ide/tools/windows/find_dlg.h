@@ -218,8 +218,7 @@ class CReplaceMiniDlg : public CSearchDlgBase {
 
 public:
     explicit CReplaceMiniDlg(QWidget* owner = nullptr);
-    void OnReplaceNext();
-    void OnReplaceAll();
+    void Replace(bool all);
     void UpdateButtons() override;
 
 protected:
