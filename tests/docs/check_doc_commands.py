@@ -18,6 +18,13 @@ A document marks what is run with an HTML comment on the line before a fenced bl
 
 A fenced block with a "$ " line and no mark fails the test, so no command goes untested.
 
+An indented code block (four blanks or a tab, after a blank line) is read line by line; a
+line whose first word is a plain lower-case name is a command. A command form with
+placeholders (a "[", "<" or "...": a synopsis such as "lbq3v0 [-llN] ... < COMMANDS") cannot
+run as written, so its program must be one the tree installs in $Q3V/bin; any other command
+needs a mark before the block: "<!-- run -->" runs each line as a "$ " line, "<!-- not run:
+WHY -->" leaves the block alone, and without either the test fails.
+
 The blocks of one document run in their order in one fresh folder, so a later block uses
 the files an earlier one wrote. Commands see the installed tree as $Q3V with $Q3V/bin first
 on PATH, and the source tree as $SRC. With --install CMAKE BUILD_DIR the build is first
@@ -35,6 +42,35 @@ import tempfile
 MARK = re.compile(r"^<!--\s*(file|run|not run)(?::\s*(.*?))?\s*-->\s*$")
 CODE = re.compile(r"`([^`]+)`")
 FENCE = re.compile(r"^(\s*)(```+|~~~+)")
+INDENTED = re.compile(r"^(    |\t)(.*\S.*)$")
+COMMAND_WORD = re.compile(r"^[a-z][a-z0-9_.-]*$")
+SYNOPSIS = re.compile(r"\[|<|\.\.\.")
+
+
+def indented_block(lines, i, mark, path, unmarked):
+    """The commands of the indented code block at line i (kind, argument, lines, line number)
+    and the index after it."""
+    body = []
+    j = i
+    while j < len(lines) and (INDENTED.match(lines[j]) or
+                              (not lines[j].strip() and j + 1 < len(lines) and INDENTED.match(lines[j + 1]))):
+        m = INDENTED.match(lines[j])
+        if m:
+            body.append((j + 1, m.group(2).strip()))
+        j += 1
+    found = []
+    for line_no, text in body:
+        if not COMMAND_WORD.match(text.split()[0]):
+            continue
+        if mark and mark.group(1) == "not run":
+            continue
+        if mark and mark.group(1) == "run" and not mark.group(2):
+            found.append(("run", "", ["$ " + text], line_no))
+        elif SYNOPSIS.search(text):
+            found.append(("synopsis", text.split()[0], [text], line_no))
+        else:
+            unmarked.append(f"{path}:{line_no}: a command in an indented block without a run mark")
+    return found, j
 
 
 def table_rows(lines, start, path):
@@ -67,6 +103,14 @@ def blocks(path, unmarked):
     while i < len(lines):
         m = MARK.match(lines[i].strip())
         f = FENCE.match(lines[i])
+        if not m and INDENTED.match(lines[i]) and not lines[i][4:5].isspace() and i > 0 and (
+                not lines[i - 1].strip() or MARK.match(lines[i - 1].strip())):
+            # The mark stands on the line before the block, or before the blank line there.
+            before = [MARK.match(lines[k].strip()) for k in (i - 1, i - 2) if k >= 0]
+            mark = before[0] or (not lines[i - 1].strip() and len(before) > 1 and before[1]) or None
+            found, i = indented_block(lines, i, mark, path, unmarked)
+            yield from found
+            continue
         if f and not m:
             fence = f.group(2)
             j = i + 1
@@ -88,6 +132,11 @@ def blocks(path, unmarked):
             yield "run", "", rows, start + 1
             continue
         f = FENCE.match(lines[start]) if start < len(lines) else None
+        if not f and m.group(1) != "file" and (m.group(2) or "") != "table" and start < len(lines) and (
+                INDENTED.match(lines[start]) or
+                (not lines[start].strip() and start + 1 < len(lines) and INDENTED.match(lines[start + 1]))):
+            i = start  # an indented block: read with its mark there
+            continue
         if not f:
             raise SystemExit(f"{path}:{i + 1}: a marked block must follow its mark at once")
         indent, fence = f.group(1), f.group(2)
@@ -147,6 +196,10 @@ def run_document(stage, src, path, failures):
         env["XDG_RUNTIME_DIR"] = runtime
         for kind, arg, body, line in blocks(path, failures):
             where = f"{os.path.basename(path)}:{line}"
+            if kind == "synopsis":
+                if not os.path.isfile(os.path.join(stage, "bin", arg)):
+                    failures.append(f"{where}: the form of '{arg}', which {stage}/bin does not hold")
+                continue
             if kind == "file":
                 with open(os.path.join(work, arg), "w", encoding="utf-8") as f:
                     f.write("\n".join(body) + "\n")

@@ -39,6 +39,19 @@ CASES = [
     ("the tree and the source folder are given to the commands",
      f"<!-- run -->\n{F}sh\n$ test -d \"$Q3V\" && test -n \"$SRC\" && echo both\nboth\n{F}\n",
      0, "1 commands"),
+    ("an indented synopsis of an installed program passes",
+     "Synopsis:\n\n    tool [-x] FILE...\n    tool -y < LIST\n", 0, "0 commands"),
+    ("an indented synopsis of a program the tree lacks fails",
+     "Synopsis:\n\n    tool [-x] FILE...\n\nand\n\n    gone [-y] FILE\n", 1,
+     "the form of 'gone'"),
+    ("an indented command without a mark fails; a line that is no command is left alone",
+     "Run:\n\n    tool -x a.c\n    [label:] mnemonic\n", 1,
+     ":3: a command in an indented block without a run mark"),
+    ("an indented command marked not run is left alone, one marked run is run",
+     "<!-- not run: needs the board -->\n\n    false -x\n\n<!-- run -->\n    echo ran\n", 0,
+     "1 commands"),
+    ("an indented command marked run that fails fails",
+     "<!-- run -->\n\n    false\n", 1, "ended with 1, not 0"),
     ("commands run with a fresh home",
      f"<!-- run -->\n{F}sh\n$ case $HOME in */q3vhome.*) echo fresh;; esac\nfresh\n{F}\n",
      0, "1 commands"),
@@ -50,6 +63,7 @@ def main():
     with tempfile.TemporaryDirectory(prefix="q3vdoccheck.") as tmp:
         tree = os.path.join(tmp, "tree")
         os.makedirs(os.path.join(tree, "bin"))
+        open(os.path.join(tree, "bin", "tool"), "w").close()
         for n, (name, page, want, text) in enumerate(CASES):
             path = os.path.join(tmp, f"page{n}.md")
             with open(path, "w", encoding="utf-8") as f:

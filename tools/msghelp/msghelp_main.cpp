@@ -1,3 +1,5 @@
+// q3vmsghelp --pages TABLE OUTDIR QRC PREFIX HAND [NOTES]: the environment's messages, one page
+// each (see write_pages), with the same notes.
 // q3vmsghelp [--also TABLE]... TITLE TABLE OUTPUT [NOTES]: writes the help page of a tool's messages, one
 // entry per message with the anchor the environment's message help opens
 // ("message.html#0301"). TABLE is the compiler's readable table (lines "number severity
@@ -5,7 +7,8 @@
 // starts a comment) or, for a name ending in .cpp, a C++ source whose strings "X9999: TEXT"
 // are the messages (the linker's records, an option analyser's rows). --also adds the messages of further tables to
 // the page: the tools of one package share one page. NOTES says for some messages what causes them and what
-// to do: a line holding the code alone ("W0401") starts an entry, indented lines
+// to do: a line holding the code ("W0401"; several codes, blank-separated, share one note:
+// the tools of a package report one condition under their own numbers) starts an entry, indented lines
 // "cause: TEXT" and "do: TEXT" follow (further indented lines continue the text before
 // them), '#' starts a comment; a code the table lacks is refused, so a note cannot outlive
 // its message. The entries are listed by number; the page is UTF-8.
@@ -13,6 +16,7 @@
 #include <cctype>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -27,7 +31,7 @@ struct Message {
     std::string code; // "E0301"
     std::string text;
     std::string cause, action; // from the notes
-    int note_line = 0;         // the line of the notes that names it
+    std::string english;       // the environment's messages: the English text beside `text`
 };
 
 std::string escape(const std::string& s) {
@@ -74,7 +78,7 @@ bool quoted(const std::string& line, size_t& at, std::string& out) {
 }
 
 bool valid_code(const std::string& code) {
-    if (code.size() != 5 || !std::strchr("WECFI", code[0])) return false;
+    if (code.size() != 5 || !std::strchr("WECFIQ", code[0])) return false; // Q: a question
     for (size_t i = 1; i < 5; ++i)
         if (!std::isdigit(static_cast<unsigned char>(code[i]))) return false;
     return true;
@@ -86,35 +90,46 @@ std::string trimmed(const std::string& s) {
     return s.substr(b, s.find_last_not_of(" \t") + 1 - b);
 }
 
-// Reads the notes into the messages; 0, or 1 after a message naming the line.
-int read_notes(const std::string& name, std::map<int, Message>& messages) {
+// Reads the notes into the messages, found by their codes (one code may stand for several
+// messages: each gets the note); 0, or 1 after a message naming the line.
+int read_notes(const std::string& name, const std::multimap<std::string, Message*>& by_code) {
     std::ifstream in(name);
     if (!in) {
         std::fprintf(stderr, "q3vmsghelp: cannot open '%s'\n", name.c_str());
         return 1;
     }
-    Message* current = nullptr;
+    std::vector<std::string> codes; // the entry being read: one note for several codes
     std::string* field = nullptr;
+    std::map<std::string, std::pair<std::string, std::string>> notes; // code -> cause, what to do
+    std::map<std::string, int> lines;
+    std::pair<std::string, std::string> entry;
+    const auto close_entry = [&] {
+        for (const std::string& c : codes) notes[c] = entry;
+        entry = {};
+    };
     std::string line;
     for (int no = 1; std::getline(in, line); ++no) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::string t = trimmed(line);
         if (t.empty() || t[0] == '#') continue;
         if (line[0] != ' ' && line[0] != '\t') {
-            if (!valid_code(t)) return fail(name, no, "not a message code: " + t);
-            auto it = messages.find(std::stoi(t.substr(1)));
-            if (it == messages.end() || it->second.code != t)
-                return fail(name, no, "no message " + t + " in the table");
-            current = &it->second;
-            if (current->note_line) return fail(name, no, t + " has notes twice");
-            current->note_line = no;
+            close_entry();
+            codes.clear();
+            std::istringstream words(t);
+            for (std::string c; words >> c;) {
+                if (!valid_code(c)) return fail(name, no, "not a message code: " + c);
+                if (!by_code.count(c)) return fail(name, no, "no message " + c + " in the table");
+                if (lines.count(c)) return fail(name, no, c + " has notes twice");
+                lines[c] = no;
+                codes.push_back(c);
+            }
             field = nullptr;
             continue;
         }
-        if (!current) return fail(name, no, "a note before its message code");
+        if (codes.empty()) return fail(name, no, "a note before its message code");
         if (t.compare(0, 6, "cause:") == 0 || t.compare(0, 3, "do:") == 0) {
             const bool cause = t[0] == 'c';
-            field = cause ? &current->cause : &current->action;
+            field = cause ? &entry.first : &entry.second;
             if (!field->empty()) return fail(name, no, "a second '" + t.substr(0, t.find(':')) + "'");
             *field = trimmed(t.substr(t.find(':') + 1));
         } else if (field) {
@@ -123,10 +138,24 @@ int read_notes(const std::string& name, std::map<int, Message>& messages) {
             return fail(name, no, "expected 'cause:' or 'do:'");
         }
     }
-    for (const auto& [number, m] : messages)
-        if (m.note_line && (m.cause.empty() || m.action.empty()))
-            return fail(name, m.note_line, m.code + " needs both 'cause:' and 'do:'");
+    close_entry();
+    for (const auto& [c, note] : notes) {
+        if (note.first.empty() || note.second.empty())
+            return fail(name, lines[c], c + " needs both 'cause:' and 'do:'");
+        const auto [from, to] = by_code.equal_range(c);
+        for (auto it = from; it != to; ++it) {
+            it->second->cause = note.first;
+            it->second->action = note.second;
+        }
+    }
     return 0;
+}
+
+std::multimap<std::string, Message*> codes_of(std::map<int, Message>& messages) {
+    std::multimap<std::string, Message*> by_code;
+    for (auto& [key, m] : messages)
+        if (!m.code.empty()) by_code.emplace(m.code, &m);
+    return by_code;
 }
 
 // Reads one table into the messages; 0, or 1 after a message naming the line.
@@ -216,9 +245,112 @@ int read_table(const std::string& in_name, std::map<int, Message>& messages) {
     return 0;
 }
 
+// Writes `bytes` under a temporary name and renames it, so a failed run leaves no partial
+// file; 0, or 1 after a message.
+int write_file(const std::string& name, const std::string& bytes) {
+    const std::string tmp = name + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out << bytes;
+        if (!out.flush()) {
+            ::unlink(tmp.c_str());
+            std::fprintf(stderr, "q3vmsghelp: cannot write '%s'\n", name.c_str());
+            return 1;
+        }
+    }
+    if (std::rename(tmp.c_str(), name.c_str()) != 0) {
+        ::unlink(tmp.c_str());
+        std::fprintf(stderr, "q3vmsghelp: cannot write '%s'\n", name.c_str());
+        return 1;
+    }
+    return 0;
+}
+
+// A text of the environment's table as a paragraph: "\n" a line break, "\t" a tab.
+std::string paragraph(const std::string& field) {
+    std::string text;
+    for (size_t i = 0; i < field.size(); ++i) {
+        if (field[i] == '\\' && i + 1 < field.size()) {
+            const char c = field[++i];
+            text += c == 'n' ? '\n' : c == 't' ? '\t' : c;
+        } else {
+            text += field[i];
+        }
+    }
+    while (!text.empty() && text.back() == '\n') text.pop_back();
+    std::string out = escape(text);
+    for (size_t at; (at = out.find('\n')) != std::string::npos;) out.replace(at, 1, "<br>");
+    return out;
+}
+
+// The environment's messages (--pages): TABLE holds "ID<TAB>CODE<TAB>JAPANESE<TAB>ENGLISH"
+// lines; one page "ID.html" per message in OUTDIR (the page F1 on its box opens), and QRC
+// lists them under PREFIX for the program's embedded pages. A message whose number is a page
+// of the hand-written folder HAND (a dialog's help context) is refused: one would hide the
+// other.
+int write_pages(const std::string& table, const std::string& dir, const std::string& qrc,
+                const std::string& prefix, const std::string& hand, const std::string* notes) {
+    std::ifstream in(table);
+    if (!in) {
+        std::fprintf(stderr, "q3vmsghelp: cannot open '%s'\n", table.c_str());
+        return 1;
+    }
+    std::map<int, Message> messages;
+    std::string line;
+    for (int no = 1; std::getline(in, line); ++no) {
+        std::vector<std::string> f;
+        for (size_t at = 0;;) {
+            const size_t tab = line.find('\t', at);
+            f.push_back(line.substr(at, tab == std::string::npos ? std::string::npos : tab - at));
+            if (tab == std::string::npos) break;
+            at = tab + 1;
+        }
+        int id = 0;
+        if (f.size() != 4 || std::sscanf(f[0].c_str(), "%d", &id) != 1 || id <= 0 ||
+            (!f[1].empty() && !valid_code(f[1])))
+            return fail(table, no, "expected ID<TAB>CODE<TAB>JAPANESE<TAB>ENGLISH");
+        Message m{f[1], f[2], {}, {}, f[3]};
+        if (!messages.emplace(id, m).second) return fail(table, no, "id listed twice");
+        if (std::ifstream(hand + "/" + f[0] + ".html"))
+            return fail(table, no, "message " + f[0] + " has the number of the page " + hand + "/" + f[0] + ".html");
+    }
+    if (notes && read_notes(*notes, codes_of(messages)) != 0) return 1;
+    std::ostringstream list;
+    list << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"" << prefix << "\">\n";
+    for (const auto& [id, m] : messages) {
+        const std::string heading =
+            m.code.empty() ? "ﾒｯｾｰｼﾞ " + std::to_string(id) + " / Message " + std::to_string(id)
+                           : m.code + " ﾒｯｾｰｼﾞ / Message " + m.code;
+        std::ostringstream page;
+        page << "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n<title>"
+             << escape(heading) << "</title>\n</head>\n<body>\n<h1>" << escape(heading) << "</h1>\n<p>"
+             << paragraph(m.text) << "</p>\n";
+        if (m.english != m.text) page << "<p>" << paragraph(m.english) << "</p>\n";
+        if (!m.cause.empty())
+            page << "<h2>原因 / Cause</h2>\n<p>" << escape(m.cause) << "</p>\n<h2>対処 / What to do</h2>\n<p>"
+                 << escape(m.action) << "</p>\n";
+        page << "<p><a href=\"index.html\">目次 / Contents</a></p>\n</body>\n</html>\n";
+        const std::string name = std::to_string(id) + ".html";
+        if (write_file(dir + "/" + name, page.str()) != 0) return 1;
+        // rcc reads a relative path from the list's own folder: the list names the page whole.
+        list << "    <file alias=\"" << name << "\">"
+             << escape(std::filesystem::absolute(dir + "/" + name).lexically_normal().string()) << "</file>\n";
+    }
+    list << "  </qresource>\n</RCC>\n";
+    return write_file(qrc, list.str());
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::strcmp(argv[1], "--pages") == 0) {
+        if (argc != 7 && argc != 8) {
+            std::fprintf(stderr, "usage: q3vmsghelp --pages TABLE OUTDIR QRC PREFIX HAND [NOTES]\n");
+            return 2;
+        }
+        const std::string notes = argc == 8 ? argv[7] : "";
+        return write_pages(argv[2], argv[3], argv[4], argv[5], argv[6], argc == 8 ? &notes : nullptr);
+    }
     std::vector<std::string> also;
     int first = 1;
     while (first + 1 < argc && std::strcmp(argv[first], "--also") == 0) {
@@ -235,7 +367,7 @@ int main(int argc, char** argv) {
     if (read_table(argv[first + 1], messages) != 0) return 1;
     for (const std::string& t : also)
         if (read_table(t, messages) != 0) return 1;
-    if (rest == 4 && read_notes(argv[first + 3], messages) != 0) return 1;
+    if (rest == 4 && read_notes(argv[first + 3], codes_of(messages)) != 0) return 1;
     std::ostringstream page;
     page << "<html><head><meta charset=\"utf-8\"><title>" << escape(title)
          << "</title></head>\n<body>\n<h2>" << escape(title) << "</h2>\n";
@@ -247,21 +379,5 @@ int main(int argc, char** argv) {
                  << escape(m.action) << "</p>\n";
     }
     page << "</body></html>\n";
-    // Written under a temporary name and renamed, so a failed run leaves no partial page.
-    const std::string tmp = out_name + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << page.str();
-        if (!out.flush()) {
-            ::unlink(tmp.c_str());
-            std::fprintf(stderr, "q3vmsghelp: cannot write '%s'\n", out_name.c_str());
-            return 1;
-        }
-    }
-    if (std::rename(tmp.c_str(), out_name.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        std::fprintf(stderr, "q3vmsghelp: cannot write '%s'\n", out_name.c_str());
-        return 1;
-    }
-    return 0;
+    return write_file(out_name, page.str());
 }

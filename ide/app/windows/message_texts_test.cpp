@@ -10,6 +10,7 @@
 #include "ide/app/messages.h"
 #include "ide/app/project_commands.h"
 #include "ide/app/windows/res/main_frame_res.h"
+#include "ide/app/windows/message_tables.h"
 #include "ide/app/workspace_host.h"
 #include "ide/build/build_messages.h"
 #include "ide/build/debugger_link.h"
@@ -40,37 +41,13 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 
 namespace q3v::ide::app {
 namespace {
-
-// Every table of the environment that holds message texts, as its modules register them.
-void RegisterEveryTable() {
-    ui::RegisterStrings(FrameStrings());
-    RegisterStrings();
-    RegisterWorkspaceStrings();
-    RegisterDocumentStrings();
-    RegisterBuildCommandStrings();
-    RegisterProjectCommandStrings();
-    RegisterContextMenuStrings();
-    msg::RegisterStrings();
-    msg::RegisterBuildStrings();
-    RegisterDebuggerLinkStrings();
-    CAddFileCheck check({}, {}, {}, "");
-    RegisterSearchStrings();
-    tools::RegisterPrintStrings();
-    tools::RegisterSourceToolStrings();
-    macro::RegisterStrings();
-    macro::RegisterCommandStrings();
-    util::RegisterStrings();
-    prjwnd::RegisterProjectWindowStrings();
-    prjdlg::RegisterProjectDialogStrings();
-    RegisterSetupPageStrings();
-    RegisterFontStrings();
-    build::RegisterDebuggerSettingStrings();
-}
 
 // Each string id has one home: no two tables (and no two rows of one table) register it, so
 // the text shown never depends on which module registered last. The ids below are still
@@ -80,7 +57,7 @@ TEST(MessageTexts, EveryStringIdIsRegisteredByOneTableOnce) {
     static const std::set<int> kNotYetInOneHome = {
         588,  589,  2000, 2005, 2007, 2010, 2011, 2015, 2016, 2017, 2046, 2084, 2089,
         2092, 2101, 2151, 2178, 2197, 2209, 2213, 2233, 2248, 2258, 2259, 2281, 2287};
-    RegisterEveryTable();
+    RegisterEveryMessageTable();
     std::set<int> twice;
     std::string unlisted, settled, differing;
     for (int id : ui::StringIdsRegisteredTwice()) {
@@ -96,7 +73,7 @@ TEST(MessageTexts, EveryStringIdIsRegisteredByOneTableOnce) {
 }
 
 TEST(MessageTexts, EveryMessageTheEnvironmentRaisesHasItsTextInBothLanguages) {
-    RegisterEveryTable();
+    RegisterEveryMessageTable();
     // Read in Japanese, so that an English id without a text of its own gives none.
     ui::SetStringLanguage(ui::StringLanguage::japanese);
     std::string missing;
@@ -117,6 +94,67 @@ TEST(MessageTexts, EveryMessageTheEnvironmentRaisesHasItsTextInBothLanguages) {
     EXPECT_EQ(missing, "") << "messages without a text";
 }
 
+// The page F1 on a message box opens: every message a box can show has help/orvex/ID.html,
+// titled as its heading names it (the help window's title), with the message's code and both
+// texts as the string tables hold them; a message the notes cover says what causes it and
+// what to do.
+std::string PageText(const std::string& text) {
+    std::string first = text.substr(0, text.find_first_of("\r\n"));
+    std::string out;
+    for (char c : first) {
+        if (c == '&') out += "&amp;";
+        else if (c == '<') out += "&lt;";
+        else if (c == '>') out += "&gt;";
+        else if (c == '"') out += "&quot;";
+        else out += c;
+    }
+    return out;
+}
+
+TEST(MessageTexts, EveryMessageABoxCanShowHasItsHelpPage) {
+    RegisterEveryMessageTable();
+    std::string missing;
+    int checked = 0;
+    for (const MessagePolicy& row : MessagePolicies()) {
+        if (IsNeverRaisedMessage(row.id)) continue;
+        const std::string path = std::string(Q3V_STAGE_HELP) + "/orvex/" + std::to_string(row.id) + ".html";
+        std::ifstream in(path, std::ios::binary);
+        if (!in) {
+            missing += " " + std::to_string(row.id);
+            continue;
+        }
+        const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        const auto between = [&](const std::string& open, const std::string& close) {
+            const size_t b = page.find(open);
+            if (b == std::string::npos) return std::string();
+            const size_t e = page.find(close, b);
+            return page.substr(b + open.size(), e == std::string::npos ? 0 : e - b - open.size());
+        };
+        const std::string title = between("<title>", "</title>");
+        EXPECT_FALSE(title.empty()) << path;
+        EXPECT_EQ(title, between("<h1>", "</h1>")) << path;
+        if (!row.code.empty()) {
+            EXPECT_NE(title.find(row.code), std::string::npos) << path;
+        }
+        for (const ui::StringLanguage language : {ui::StringLanguage::japanese, ui::StringLanguage::english}) {
+            ui::SetStringLanguage(language);
+            const std::string text = ui::StringText(row.id);
+            EXPECT_NE(page.find(PageText(text)), std::string::npos) << path << " lacks: " << text;
+        }
+        ++checked;
+    }
+    ui::SetStringLanguage(ui::StringLanguage::japanese);
+    EXPECT_EQ(missing, "") << "messages without a help page";
+    ASSERT_GT(checked, 0) << "no message rows walked";
+    // The notes reach their pages (one code, F0113, stands for two messages: both carry it).
+    for (const int id : {2005, 2179, 2186}) {
+        std::ifstream in(std::string(Q3V_STAGE_HELP) + "/orvex/" + std::to_string(id) + ".html");
+        const std::string page((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        EXPECT_NE(page.find("原因 / Cause"), std::string::npos) << id;
+        EXPECT_NE(page.find("対処 / What to do"), std::string::npos) << id;
+    }
+}
+
 // The noted messages are rows of the table (each keeps its code written down), never ids
 // the table lacks.
 TEST(MessageTexts, TheNeverRaisedMessagesAreRowsOfTheTable) {
@@ -132,7 +170,7 @@ TEST(MessageTexts, TheNeverRaisedMessagesAreRowsOfTheTable) {
 class RaisedMessages : public ide::testing::KeysFixture {
   public:
     RaisedMessages() {
-        RegisterEveryTable();
+        RegisterEveryMessageTable();
         ui::SetStringLanguage(ui::StringLanguage::japanese);
         f.env.host.forward = &sink;
     }

@@ -183,6 +183,15 @@ std::optional<double> peripheral_clock(const board::AsmBoardValues& b) {
     return f;
 }
 
+std::string peripheral_clock_fault(const board::AsmBoardValues& b) {
+    if (b.system_clock <= 0) return "the system clock is 0 Hz";
+    if (b.peripheral_divisor <= 0)
+        return format("the peripheral clock divisor of CPU clock %d is %d", b.cpu_clock, b.peripheral_divisor);
+    if (!peripheral_clock(b))
+        return format("the peripheral clock %.0f Hz is too fast for the UART divisors", b.system_clock / b.peripheral_divisor);
+    return {};
+}
+
 std::string conf_appendix(const board::AsmBoardValues& b, const PinUse& pins, ClockSource source) {
     std::string r;
     for (const std::string& entry : b.ports) {
@@ -212,22 +221,29 @@ std::string conf_appendix(const board::AsmBoardValues& b, const PinUse& pins, Cl
 
 ConfResult WriteConfInclude(board::AsmBoardValues& b, const std::string& location, const std::string& conf_path,
                             ClockSource source) {
+    const auto failed = [](const std::string& file, const std::string& why) {
+        ConfResult r;
+        r.file = file;
+        r.why = why;
+        return r;
+    };
     std::ifstream in(location, std::ios::binary);
-    if (!in) return {};
+    if (!in) return failed(location, std::strerror(errno));
     const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) return {};
+    if (in.bad()) return failed(location, std::strerror(errno));
     const PinUse pins = scan_location(text, b.pull_ups);
     // Without a usable peripheral clock every derived constant would be undefined.
     const auto f = peripheral_clock(b);
-    if (!f) return {};
+    if (!f) return failed("", peripheral_clock_fault(b));
     // The whole file is written anew under a temporary name; a symbolic link in its place is
     // neither read nor written through.
     if (const auto old = platform::read_file_nofollow(conf_path)) {
-        if (!platform::write_file_nofollow(conf_path, *old + conf_appendix(b, pins, source))) return {};
+        if (!platform::write_file_nofollow(conf_path, *old + conf_appendix(b, pins, source)))
+            return failed(conf_path, std::strerror(errno));
     } else if (errno != ENOENT) {
-        return {};
+        return failed(conf_path, std::strerror(errno));
     }
-    return {true, *f};
+    return {true, *f, {}, {}};
 }
 
 } // namespace q3v::panel::asmroute

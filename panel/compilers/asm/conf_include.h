@@ -36,6 +36,8 @@ std::string format_uart_baud_rate(double peripheral_clock);
 // The peripheral clock in Hz; nullopt when the divisor is not positive or no UART divisor
 // brings the clock to 306,000 Hz.
 std::optional<double> peripheral_clock(const board::AsmBoardValues& board);
+// Why the board gives no peripheral clock ("" when it gives one), for the run's message.
+std::string peripheral_clock_fault(const board::AsmBoardValues& board);
 
 // The whole appendix for a design.
 std::string conf_appendix(const board::AsmBoardValues& board, const PinUse& pins, ClockSource source);
@@ -43,6 +45,9 @@ std::string conf_appendix(const board::AsmBoardValues& board, const PinUse& pins
 struct ConfResult {
     bool ok = false;
     double peripheral_clock = 0;
+    // When not ok: which file failed and why ("" for the board file: `why` says what of it).
+    std::string file;
+    std::string why;
 };
 // Reads the location file, appends to `conf_path` when that file exists (a missing one is
 // no error) and gives the peripheral clock for the translator.

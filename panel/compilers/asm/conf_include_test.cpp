@@ -77,14 +77,20 @@ TEST(ConfInclude, PeripheralClockMustBeUsable) {
     board::AsmBoardValues b;
     b.system_clock = 8'000'000;
     b.peripheral_divisor = 2;
+    b.cpu_clock = 3;
     EXPECT_EQ(peripheral_clock(b), 4'000'000);
+    EXPECT_EQ(peripheral_clock_fault(b), "");
+    // Each unusable board says why, for the run's message.
     b.peripheral_divisor = 0;
     EXPECT_EQ(peripheral_clock(b), std::nullopt);
+    EXPECT_EQ(peripheral_clock_fault(b), "the peripheral clock divisor of CPU clock 3 is 0");
     b.peripheral_divisor = 1;
     b.system_clock = 700'000'000;
     EXPECT_EQ(peripheral_clock(b), std::nullopt);
+    EXPECT_EQ(peripheral_clock_fault(b), "the peripheral clock 700000000 Hz is too fast for the UART divisors");
     b.system_clock = 0;
     EXPECT_EQ(peripheral_clock(b), std::nullopt);
+    EXPECT_EQ(peripheral_clock_fault(b), "the system clock is 0 Hz");
 }
 
 TEST(ConfInclude, PortModeLines) {

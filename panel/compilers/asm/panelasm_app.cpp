@@ -124,7 +124,12 @@ int compile(const std::vector<std::string>& args) {
         return 1;
     }
     const ConfResult conf = WriteConfInclude(board, a->location, out.path_of("CONF.inc"), a->clock);
-    if (!conf.ok) return 1;
+    if (!conf.ok) {
+        std::fprintf(stderr, "panelasm: %s: %s\n",
+                     (conf.file.empty() ? board::board_file(a->board_folder, japanese) : conf.file).c_str(),
+                     conf.why.c_str());
+        return 1;
+    }
     translator::TranslateRequest t;
     t.location = a->location;
     t.macro_code = out.path_of("PANEL.inc");
