@@ -20,6 +20,7 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
+#include <sys/stat.h>
 
 namespace q3v::ccq3v0p {
 
@@ -49,6 +50,7 @@ int32_t CompilerPlugin::Init(QvToolContext* ctx, const void* in, void* out) {
     // sets' defaults and start-up names depend on them.
     device_.Load(Field(ctx->deviceFile));
     caption_.clear();
+    walk_.reset();
     CCFacts facts;
     facts.has_sdr0 = device_.HasRegister("SDR0");
     facts.banked = device_.HasBanks();
@@ -186,22 +188,88 @@ int32_t CompilerPlugin::MakeToolMacro(QvToolContext* ctx, const void*, void* out
     return PutToolMacro(line, out);
 }
 
+bool CompilerPlugin::KeepsObjectWalk(uint32_t code) {
+    switch (code) {
+    case QV_GET_TOOL_INFO: case QV_MAKE_BUILD_RULE: case QV_SCAN_INCLUDE_FILES:
+    case QV_GET_OUTPUT_NAME: case QV_MAKE_TOOL_MACRO: case QV_HAS_FILE_OPTIONS:
+    case QV_GET_EXTRA_OUTPUTS: case QV_GET_BUILD_MODE_LIST: case QV_GET_CURRENT_BUILD_MODE:
+    case QV_GET_FILE_INCLUDE_PATHS:
+        return true;
+    default:
+        return false;
+    }
+}
+
+CompilerPlugin::FileStamp CompilerPlugin::StampOf(const std::string& path) {
+    FileStamp s;
+    struct stat st;
+    if (path.empty() || ::stat(path.c_str(), &st) != 0)
+        return s;
+    s.exists = true;
+    s.dev = st.st_dev;
+    s.ino = st.st_ino;
+    s.size = st.st_size;
+    s.mtime_ns = st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
+    s.ctime_ns = st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec;
+    return s;
+}
+
+std::string CompilerPlugin::WalkContext(const QvToolContext& ctx) const {
+    std::string key = plugin::ProjectFileOf(ctx);
+    for (const std::string& part : {Field(ctx.projectDir), Field(ctx.deviceFile),
+                                    Field(ctx.series), std::to_string(modes().current())}) {
+        key += '\n';
+        key += part;
+    }
+    return key;
+}
+
+bool CompilerPlugin::WalkStillHolds(const QvToolContext& ctx) const {
+    if (!walk_ || walk_->context != WalkContext(ctx) ||
+        !(walk_->project == StampOf(plugin::ProjectFileOf(ctx))))
+        return false;
+    for (const auto& [path, stamp] : walk_->read)
+        if (!(StampOf(path) == stamp))
+            return false;
+    return true;
+}
+
 int32_t CompilerPlugin::GetExtraOutputFiles(QvToolContext* ctx, const void*, void* out) {
     const plugin::COptionSet* mode_set = ModeSet();
     if (!mode_set || !mode_set->Current(kFunccall).empty())
         return -1;
-    plugin::ProjectText file;
-    if (!file.Load(plugin::ProjectFileOf(*ctx)))
-        return -1;
+    if (!WalkStillHolds(*ctx)) {
+        walk_.reset();
+        ObjectWalk walk;
+        walk.context = WalkContext(*ctx);
+        const std::string project_file = plugin::ProjectFileOf(*ctx);
+        walk.project = StampOf(project_file);
+        plugin::ProjectText file;
+        if (!file.Load(project_file))
+            return -1;
+        const std::string dir = Field(ctx->projectDir);
+        std::vector<const plugin::COptionSet*> seen;
+        for (const std::string& source : ReadProjectCSources(file)) {
+            // A source whose object cannot be named is left out.
+            const auto input = RuleInputFor(*ctx, source);
+            if (input && std::find(seen.begin(), seen.end(), input->set) == seen.end()) {
+                seen.push_back(input->set);
+                if (const std::string user = input->set->Current(kParameterfile); !user.empty()) {
+                    const std::string path = plugin::MakeAbsolutePath(dir, user);
+                    walk.read.emplace_back(path, StampOf(path));
+                }
+            }
+            std::string failed;
+            const auto parts = input ? DeriveRuleParts(*input, failed) : std::nullopt;
+            if (!parts || parts->object.size() >= QV_PATH)
+                continue;
+            walk.objects.push_back(parts->object);
+        }
+        walk_ = std::move(walk);
+    }
     auto* block = static_cast<QvPathBlock*>(out);
     bool first = true;
-    for (const std::string& source : ReadProjectCSources(file)) {
-        // A source whose object cannot be named is left out.
-        const auto input = RuleInputFor(*ctx, source);
-        std::string failed;
-        const auto parts = input ? DeriveRuleParts(*input, failed) : std::nullopt;
-        if (!parts || parts->object.size() >= QV_PATH)
-            continue;
+    for (const std::string& object : walk_->objects) {
         if (!first) {
             auto* next = static_cast<QvPathBlock*>(std::calloc(1, sizeof(QvPathBlock)));
             if (!next)
@@ -209,7 +277,7 @@ int32_t CompilerPlugin::GetExtraOutputFiles(QvToolContext* ctx, const void*, voi
             block->next = next;
             block = next;
         }
-        plugin::Put(block->text, parts->object);
+        plugin::Put(block->text, object);
         first = false;
     }
     return first ? -1 : 0;

@@ -10,6 +10,8 @@
 
 #include <optional>
 #include <string>
+#include <sys/types.h>
+#include <vector>
 
 namespace q3v::ccq3v0p {
 
@@ -41,6 +43,10 @@ public:
     const std::string& caption() const { return caption_; }
     // The help topic of a sheet page: the help file, the procedure page and the page's anchor.
     std::string HelpTopic(int page) const;
+    // Code 12's walk is kept between calls that change nothing: the environment asks once per
+    // source, and the walk derives every C source's rule. Every other code forgets it.
+    static bool KeepsObjectWalk(uint32_t code);
+    void ForgetObjectWalk() { walk_.reset(); }
 
 private:
     // The set of the source (its own in the current mode), else the mode's set.
@@ -58,6 +64,29 @@ private:
     std::string caption_;
     SheetRunner sheet_runner_ = nullptr;
     plugin::ParameterFileIndex parameter_files_;
+
+    // What a file was when the walk read it: a change of its bytes changes one of these.
+    struct FileStamp {
+        bool exists = false;
+        dev_t dev = 0;
+        ino_t ino = 0;
+        off_t size = 0;
+        long long mtime_ns = 0, ctime_ns = 0;
+        bool operator==(const FileStamp&) const = default;
+    };
+    static FileStamp StampOf(const std::string& path);
+    // The objects of the project's C sources as the last walk named them, with what they
+    // were derived from: the context, the mode, the project file and the user's parameter
+    // files of the sets used.
+    struct ObjectWalk {
+        std::string context;
+        FileStamp project;
+        std::vector<std::pair<std::string, FileStamp>> read;
+        std::vector<std::string> objects;
+    };
+    std::string WalkContext(const QvToolContext& ctx) const;
+    bool WalkStillHolds(const QvToolContext& ctx) const;
+    std::optional<ObjectWalk> walk_;
 };
 
 } // namespace q3v::ccq3v0p

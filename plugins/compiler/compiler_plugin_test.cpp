@@ -1,5 +1,5 @@
-// The compiler plug-in's own commands on a loaded project: the sheet's preparation and its
-// help topics.
+// The compiler plug-in's own commands on a loaded project: the sheet's preparation, its
+// help topics and the objects code 12 names.
 #include "plugins/compiler/compiler_plugin.h"
 
 #include "plugins/compiler/plugin_values.h"
@@ -7,8 +7,12 @@
 #include "platform/registry.h"
 #include "platform/scratch_dir_for_tests.h"
 
+#include <cstdlib>
+#include <functional>
 #include <gtest/gtest.h>
 #include <memory>
+#include <string>
+#include <vector>
 
 using namespace q3v::ccq3v0p;
 using q3v::platform::testing::ScopedEnv;
@@ -73,6 +77,67 @@ TEST_F(Plugin, HelpTopicsByPage) {
         EXPECT_EQ(plugin.HelpTopic(page == 10 ? -1 : page),
                   std::string("dir/help.chm::/cc_ope_procedure_1.html#") + anchors[page])
             << page;
+}
+
+// The objects code 12 names, the chain's further blocks freed as the environment frees them.
+std::vector<std::string> ExtraOutputs(CompilerPlugin& plugin, QvToolContext* ctx) {
+    QvPathBlock first{};
+    std::vector<std::string> names;
+    if (plugin.GetExtraOutputFiles(ctx, nullptr, &first) < 0)
+        return names;
+    names.push_back(first.text);
+    for (QvPathBlock* b = first.next; b;) {
+        names.push_back(b->text);
+        QvPathBlock* next = b->next;
+        std::free(b);
+        b = next;
+    }
+    return names;
+}
+
+// The environment asks code 12 once per source, so the walk over the project's C sources is
+// kept between calls; each row changes one thing it was derived from between two calls and
+// the second answer must follow it.
+TEST_F(Plugin, ExtraOutputsFollowEveryChangeOfWhatTheyComeFrom) {
+    const std::string sources = "[SrcFile]\r\nSource1=a.c\r\nSource2=b.asm\r\nSource3=sub/c.c\r\n";
+    const std::string sets = "[Options.CCQ3V0 0]\r\nVersion=370\r\n";
+    const auto at = [&](const char* name) { return dir.path() + "/" + name; };
+    struct Row {
+        const char* name;
+        std::string project;            // the project file before the first call
+        std::function<void()> change;   // between the two calls
+        std::vector<std::string> first, second;
+    } rows[] = {
+        {"nothing changes", sources + sets, [] {}, {at("a.rel"), at("c.rel")}, {at("a.rel"), at("c.rel")}},
+        {"a C source is added",
+         sources + sets,
+         [&] { dir.write("p.prj", sources + "Source4=d.c\r\n" + sets); },
+         {at("a.rel"), at("c.rel")},
+         {at("a.rel"), at("c.rel"), at("d.rel")}},
+        {"the project's last C source goes", sources + sets,
+         [&] { dir.write("p.prj", "[SrcFile]\r\nSource1=a.c\r\n" + sets); },
+         {at("a.rel"), at("c.rel")}, {at("a.rel")}},
+        {"the user's parameter file names another object folder",
+         sources + sets + "Parameterfile0=user.pcc\r\n",
+         [&] { dir.write("user.pcc", "-otwo/\n"); },
+         {at("one/a.rel"), at("one/c.rel")},
+         {at("two/a.rel"), at("two/c.rel")}},
+        {"the options are read again with an object folder", sources + sets,
+         [&] {
+             dir.write("p.prj", sources + sets + "Outobjectcmb0=obj/\r\n");
+             ASSERT_EQ(plugin.Init(ctx.get(), nullptr, nullptr), 0);
+         },
+         {at("a.rel"), at("c.rel")},
+         {at("obj/a.rel"), at("obj/c.rel")}},
+    };
+    for (Row& row : rows) {
+        dir.write("user.pcc", "-oone/\n");
+        dir.write("p.prj", row.project);
+        ASSERT_EQ(plugin.Init(ctx.get(), nullptr, nullptr), 0) << row.name;
+        EXPECT_EQ(ExtraOutputs(plugin, ctx.get()), row.first) << row.name;
+        row.change();
+        EXPECT_EQ(ExtraOutputs(plugin, ctx.get()), row.second) << row.name;
+    }
 }
 
 } // namespace

@@ -54,6 +54,8 @@ CompilerPlugin& Plugin() {
 extern "C" __attribute__((visibility("default"))) int32_t Gateway(uint32_t code,
                                                                    QvToolContext* ctx,
                                                                    const void* in, void* out) {
+    if (!CompilerPlugin::KeepsObjectWalk(code))
+        Plugin().ForgetObjectWalk();
     return q3v::plugin::RunGateway(Plugin(), kCodes, code, ctx, in, out);
 }
 
