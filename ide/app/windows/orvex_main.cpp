@@ -392,7 +392,7 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
                          : kind == 2 ? ws.CurPrjHasIncludeFile(path) : ws.CurPrjHasRelatedFile(path);
     };
     editors.refreshFunctionInfo = [&workspace](const std::string& path) {
-        workspace.Functions().RescanSrcFile(path);
+        workspace.Functions().RefreshSrcFile(path);
         CompletionSourcesChanged();
     };
     editors.fileInAnyProject = [&workspace](const std::string& path) {
