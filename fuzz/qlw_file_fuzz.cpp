@@ -2,6 +2,7 @@
 // every child one level below its title) that saves and reads back to the same lines, or are
 // refused; the member-index probe of tag jumps answers -1 or an index of a record the file
 // holds. Built twice: the reader, and with Q3V_FUZZ_MEMBER_INDEX the probe.
+#include "ide/document/testing/null_document_host.h"
 #include "ide/document/qlw_format.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/testing/fake_host.h"
@@ -74,7 +75,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 #else
     testing::RecordingHost prompts;
     prompts.ints["ComparativeFile"] = 0;
-    DocumentHost host;
+    NullDocumentHost host;
     CQuilloDoc doc(prompts, prompts, host);
     if (!doc.ReadNativeFile(path, nullptr, false, 0)) return 0;
     if (!Sound(doc.GetBuffer()->firstLine)) std::abort();

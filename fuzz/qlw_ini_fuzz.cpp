@@ -3,6 +3,7 @@
 // message or gives a sound layer tree that a native save and read give back line for line;
 // the member files are never written. Built twice: the reader, and with
 // Q3V_FUZZ_OBJECT_SECTION the object section of layered files.
+#include "ide/document/testing/null_document_host.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/picture_item.h"
@@ -57,7 +58,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view in(reinterpret_cast<const char*>(data), size);
     testing::RecordingHost prompts;
     prompts.ints["ComparativeFile"] = 0;
-    DocumentHost host;
+    NullDocumentHost host;
 #ifdef Q3V_FUZZ_OBJECT_SECTION
     // A document with object lines numbered 1 to 3 (and 2 twice) binds whatever the section holds.
     CQuilloDoc doc(prompts, prompts, host);

@@ -3,6 +3,7 @@
 // lines that name no file, with the growth from the smaller size to the larger. Bounds:
 // save and read of 100,000 lines within 1 s each, the next tag jump within 1 s, and ten times
 // the lines at most twelve times the time.
+#include "ide/document/testing/null_document_host.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/testing/plain_doc_core.h"
 #include "ide/editor/tag_jump.h"
@@ -41,7 +42,7 @@ struct Times {
 
 Times Run(int lines, const std::string& dir) {
     testing::RecordingHost prompts;
-    DocumentHost host;
+    NullDocumentHost host;
     Times t;
     const std::string path = dir + "/doc" + std::to_string(lines) + ".qlw";
     {

@@ -3,6 +3,7 @@
 // INI-style documents of 16 and 128 members (200 lines each), with the growth from the
 // smaller size to the larger. Bounds: 100,000 lines within 1 s each; ten times the lines at
 // most twelve times the time.
+#include "ide/document/testing/null_document_host.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/testing/fake_host.h"
 #include "ide/editor/testing/tree_fixture.h"
@@ -48,7 +49,7 @@ void Write(const std::string& path, const std::string& bytes) {
 
 struct Fixture {
     testing::RecordingHost prompts;
-    DocumentHost host;
+    NullDocumentHost host;
     CQuilloDoc doc{prompts, prompts, host};
     Fixture() { prompts.ints["ComparativeFile"] = 0; }
 };

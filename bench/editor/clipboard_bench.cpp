@@ -2,7 +2,7 @@
 // documents of 10,000 and 100,000 lines (a title over nine children, again and again), and
 // how each grows from the smaller document to the larger. Bound: each under 0.5 s at
 // 100,000 lines; ten times the lines at most twelve times the time.
-#include "ide/document/document_host.h"
+#include "ide/document/testing/null_document_host.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/quillo_buffer.h"
@@ -30,7 +30,7 @@ struct Times {
 
 struct Bench {
     testing::FakeViewEnv env;
-    DocumentHost docHost;
+    NullDocumentHost docHost;
     CQuilloDoc doc{env.host, env.host, docHost};
     CQuilloView view{env};
     testing::RecordingViewWindow wnd{640, 480};

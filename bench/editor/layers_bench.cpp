@@ -3,7 +3,7 @@
 // to the last line, the last-line jump and a bracket pair half the document apart, each
 // with the growth from size to size. Bounds at 100,000 lines: each within 100 ms, growth
 // ×10 lines ≤ ×12 time.
-#include "ide/document/document_host.h"
+#include "ide/document/testing/null_document_host.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/quillo_buffer.h"
@@ -63,7 +63,7 @@ std::string MakeDocument(int lines) {
 
 struct Bench {
     testing::FakeViewEnv env;
-    DocumentHost docHost;
+    NullDocumentHost docHost;
     CQuilloDoc doc{env.host, env.host, docHost};
     CQuilloView view{env};
     testing::RecordingViewWindow wnd{640, 480};

@@ -2,7 +2,7 @@
 // Page Down across the whole file (mean and slowest page), Page Down and line steps at the
 // end of the file, and a thumb drag. The view is a main view of 30 rows in a recording
 // window. Bound: every page and step under 16 ms, the same at the end as at the start.
-#include "ide/document/document_host.h"
+#include "ide/document/testing/null_document_host.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/quillo_buffer.h"
@@ -28,7 +28,7 @@ double Ms(Clock::duration d) {
 
 struct Bench {
     testing::FakeViewEnv env;
-    DocumentHost docHost;
+    NullDocumentHost docHost;
     CQuilloDoc doc{env.host, env.host, docHost};
     CQuilloView view{env};
     testing::RecordingViewWindow wnd{640, 480};

@@ -2,7 +2,7 @@
 // 5,000 bytes: microseconds per typed character and per Enter, the processing alone and
 // with the repaint of what it invalidated. The caret stands in the middle of the document
 // and of its line. Bound: under 1 ms each, whatever the document's length.
-#include "ide/document/document_host.h"
+#include "ide/document/testing/null_document_host.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/quillo_buffer.h"
@@ -49,7 +49,7 @@ double Us(Clock::duration d) { return std::chrono::duration<double, std::micro>(
 
 struct Bench {
     testing::FakeViewEnv env;
-    DocumentHost docHost;
+    NullDocumentHost docHost;
     CQuilloDoc doc{env.host, env.host, docHost};
     CQuilloView view{env};
     testing::RecordingViewWindow wnd{640, 480};

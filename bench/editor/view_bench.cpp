@@ -4,6 +4,7 @@
 // which runs its paint handler into an image. Bounds the editor is meant to keep: 100,000
 // lines open under 0.5 s and growing linearly; a page or a repaint under 16 ms whatever the
 // file's length.
+#include "ide/document/testing/null_document_host.h"
 #include "ide/app/quillo_app.h"
 #include "ide/app/testing/open_recorder.h"
 #include "ide/app/windows/editor_view_env.h"
@@ -51,7 +52,7 @@ struct Figures {
 
 Figures Measure(const std::string& path) {
     testing::RecordingHost host;
-    DocumentHost docHost;
+    NullDocumentHost docHost;
     app::testing::CallLog log;
     app::testing::RecordingServices services(log);
     app::CQuilloApp quillo(host, host, services);

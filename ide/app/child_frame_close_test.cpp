@@ -1,5 +1,6 @@
 // The close of a child window: the check-in question, read-only copies, the document's own
 // questions, the recent-file state, the output window's position and what is recorded.
+#include "ide/document/testing/null_document_host.h"
 #include "ide/app/child_frame_close.h"
 
 #include "ide/document/quillo_doc.h"
@@ -25,7 +26,7 @@ struct FakeRecorder : OperationRecorder {
 };
 
 // The files of these documents are all there.
-struct FilesThere : DocumentHost, DocumentCloseHost {
+struct FilesThere : NullDocumentHost, NullDocumentCloseHost {
     DocumentCloseHost& CloseServices() override { return *this; }
     bool FileExists(const std::string&) override { return true; }
 };
@@ -131,7 +132,7 @@ TEST(ChildFrameClose, TheOutputWindowKeepsItsPositionAndIsForgotten) {
 
 TEST(DocumentRecordName, UntitledNumberFullPathOrFileName) {
     ide::testing::RecordingHost p;
-    DocumentHost dh;
+    NullDocumentHost dh;
     CQuilloDoc d{p, p, dh};
     d.GetBuffer()->SetUntitled();
     d.GetBuffer()->untitledNumber = 4;

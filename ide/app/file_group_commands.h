@@ -28,20 +28,24 @@ public:
     virtual std::vector<CQuilloDoc*> Documents() = 0;
     virtual bool IsOutputDocument(CQuilloDoc&) = 0;
     // The active view was opened by the debugger link or the global replace.
-    virtual bool HasSpecialView(CQuilloDoc&) { return false; }
-    virtual bool OpenedByDebugger(CQuilloDoc&) { return false; }
+    virtual bool HasSpecialView(CQuilloDoc&) = 0;
+    virtual bool OpenedByDebugger(CQuilloDoc&) = 0;
     // 1 saved; anything else: not saved.
     virtual int SaveDocument(CQuilloDoc&) = 0;
     // The close routine and, unless it returned 2 (the document stays), the window's end.
     virtual int CloseDocument(CQuilloDoc&, bool askSave) = 0;
-    virtual void SetGroupOperation(bool) {}
-    virtual void RefreshProjectView() {}
-    virtual bool IsWorkspaceDocument(CQuilloDoc&) { return false; }
-    virtual void BuildCandidates(CQuilloDoc&) {}
-    virtual bool ProjectWindowOpen() { return false; }
-    virtual bool HasMainWindow() { return true; }
-    virtual void RescanFunctionInfo(std::vector<std::string>& files) { files.clear(); }
-    virtual void SetProjectRebuild() {}
+    // Set while one of the commands walks the documents: a document's own save then leaves
+    // the project window and the candidates to the command.
+    virtual void SetGroupOperation(bool) = 0;
+    virtual void RefreshProjectView() = 0;
+    virtual bool IsWorkspaceDocument(CQuilloDoc&) = 0;
+    virtual void BuildCandidates(CQuilloDoc&) = 0;
+    virtual bool ProjectWindowOpen() = 0;
+    virtual bool HasMainWindow() = 0;
+    // The functions of the files read again from disk; the list emptied.
+    virtual void RescanFunctionInfo(std::vector<std::string>& files) = 0;
+    // The project window's tree is built again (the generated sources were written).
+    virtual void SetProjectRebuild() = 0;
     virtual int Ask(int id, const std::vector<std::string>& args) = 0;
 };
 

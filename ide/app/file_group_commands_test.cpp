@@ -1,5 +1,6 @@
 // The commands over all open documents: who is saved, who is closed, who stays, what is
 // asked, and the refreshes once at the end.
+#include "ide/document/testing/null_document_host.h"
 #include "ide/app/file_group_commands.h"
 
 #include "ide/document/quillo_doc.h"
@@ -16,7 +17,7 @@ namespace {
 
 struct Group : DocumentGroupHost {
     ide::testing::RecordingHost prompts;
-    DocumentHost docHost;
+    NullDocumentHost docHost;
     std::vector<std::unique_ptr<CQuilloDoc>> owned;
     std::vector<CQuilloDoc*> open;
     std::set<CQuilloDoc*> special, debugger, workspace, failingSave;
@@ -78,6 +79,7 @@ struct Group : DocumentGroupHost {
         files.clear();
     }
     void SetProjectRebuild() override { log += " rebuild-tree"; }
+    bool HasMainWindow() override { return true; }
     int Ask(int id, const std::vector<std::string>& args) override {
         return prompts.ShowMessageBox(id, 0, args, 0);
     }

@@ -1,6 +1,7 @@
 // The main frame's jump services: a file opened at a line (external editor, the host of the
 // jump and the window opened only for it), the message list, the tool-link watch and the
 // product tool bar's command.
+#include "ide/document/testing/null_document_host.h"
 #include "ide/app/frame_jump_services.h"
 
 #include "ide/app/external_editor.h"
@@ -15,7 +16,7 @@ namespace {
 
 struct Docs {
     ide::testing::RecordingHost prompts;
-    DocumentHost docHost;
+    NullDocumentHost docHost;
     CQuilloDoc a{prompts, prompts, docHost};
     CQuilloDoc b{prompts, prompts, docHost};
 };

@@ -93,6 +93,12 @@ void FunctionIndex::RescanSrcFile(const std::string& path) {
     if (p >= 0) ScanSrcFileFunctions(p, path, true, true);
 }
 
+void FunctionIndex::RefreshSrcFile(const std::string& path) {
+    for (int p = 0; p < ws_.GetProjectCount(); ++p)
+        if (CPrjEntry* e = ws_.GetProject(p); e && e->data.HasFile(kKindSource, path, true))
+            ScanSrcFileFunctions(p, path, true, false);
+}
+
 void FunctionIndex::RemoveFncInfoOfSrcFile(std::string_view path) {
     auto& list = ws_.FunctionInfo().Functions();
     list.remove_if(

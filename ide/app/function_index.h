@@ -44,6 +44,9 @@ class FunctionIndex {
     void ScanAllProjectFunctions(bool updateTree);
     // The source in the first project that holds it, keeping the entries present.
     void RescanSrcFile(const std::string& path);
+    // A source just written: its entries replaced by what it defines now, for every project
+    // that holds it.
+    void RefreshSrcFile(const std::string& path);
     void RemoveFncInfoOfSrcFile(std::string_view path);
     void ClearFncInfoList();
     void AddScannedSrcFile(const std::string& path);

@@ -129,5 +129,16 @@ TEST_F(FunctionIndexTest, RescanKeepsOldEntriesRemoveIgnoresCaseClearDropsAll) {
     EXPECT_TRUE(ws.FunctionInfo().Sources().empty());
 }
 
+TEST_F(FunctionIndexTest, AWrittenSourceHasItsEntriesReplacedNotAdded) {
+    index.ScanAllProjectFunctions(true);
+    dir.write("a/n.c", "int delta(void)\n{\n}\nint epsilon(void) {}\n");
+    index.RefreshSrcFile(dir / "a/n.c");
+    index.RefreshSrcFile(dir / "a/n.c");
+    EXPECT_EQ(Names(), "alpha@1:m.c beta@4:m.c delta@1:n.c epsilon@4:n.c");
+    EXPECT_EQ(indexHost.updated.back(), dir / "a/n.c");
+    index.RefreshSrcFile(dir / "other.c"); // no project holds it
+    EXPECT_EQ(Names(), "alpha@1:m.c beta@4:m.c delta@1:n.c epsilon@4:n.c");
+}
+
 } // namespace
 } // namespace q3v::ide

@@ -1,5 +1,6 @@
 // Opening a file at a line: the reload of a changed build log or result list, which never
 // replaces edits without a Yes, the tag jump from a build log and the tag source kept.
+#include "ide/document/testing/null_document_host.h"
 #include "ide/app/open_at_line.h"
 
 #include "ide/document/quillo_doc.h"
@@ -14,7 +15,7 @@ namespace {
 
 struct Host : OpenAtLineHost {
     ide::testing::RecordingHost prompts;
-    DocumentHost docHost;
+    NullDocumentHost docHost;
     CQuilloDoc doc{prompts, prompts, docHost};
     CQuilloDoc source{prompts, prompts, docHost};
     CQuilloDoc* tagSource = &source;

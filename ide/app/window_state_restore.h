@@ -71,8 +71,8 @@ public:
     virtual ~DropAcceptHost() = default;
     virtual bool ToolLocked() = 0;
     virtual void SetMainWindowAcceptsDrops(bool) = 0;
-    virtual bool HasProjectWindow() { return false; }
-    virtual void SetProjectWindowAcceptsDrops(bool) {}
+    virtual bool HasProjectWindow() = 0;
+    virtual void SetProjectWindowAcceptsDrops(bool) = 0;
 };
 // Accepting stays off while the tool lock holds.
 void AcceptDroppedFiles(DropAcceptHost& host, bool accept);

@@ -1,5 +1,6 @@
 // Reopening a workspace's windows from its window-state entries, the completion list's one
 // rebuild and the drop acceptance.
+#include "ide/document/testing/null_document_host.h"
 #include "ide/app/window_state_restore.h"
 
 #include "ide/document/quillo_doc.h"
@@ -50,7 +51,7 @@ TEST(WindowStateEntry, PathsFieldsAndShortEntries) {
 
 struct Restore : WindowRestoreHost {
     ide::testing::RecordingHost prompts;
-    DocumentHost docHost;
+    NullDocumentHost docHost;
     std::vector<std::unique_ptr<CQuilloDoc>> docs;
     std::map<std::string, CQuilloDoc*> open;
     std::set<std::string> files;
@@ -102,7 +103,7 @@ TEST(RestoreWorkSpaceWindows, OpenFilesMoveMissingFilesAreSkippedNewOnesTakeThei
 
 TEST(FindCompletionDocument, TheFirstWorkspaceDocumentInListOrder) {
     ide::testing::RecordingHost prompts;
-    DocumentHost docHost;
+    NullDocumentHost docHost;
     CQuilloDoc a{prompts, prompts, docHost}, b{prompts, prompts, docHost}, c{prompts, prompts, docHost};
     a.GetBuffer()->SetPathName("/w/notes.txt");
     b.GetBuffer()->SetPathName("/w/main.c");

@@ -47,11 +47,6 @@ std::string FileNameOf(const std::string& path) {
 
 } // namespace
 
-int DocumentHost::AskNewerMemberSource(const std::string&, bool& applyToAll) {
-    applyToAll = false;
-    return kEndYes;
-}
-
 bool CQuilloDoc::IsMemberHeaderLine(const std::string& text, const std::string& format) {
     if (format.empty()) return false;
     const std::string up = Upper(text);

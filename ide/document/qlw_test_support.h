@@ -3,6 +3,7 @@
 // a dump that shows what the native file keeps, and byte-exact golden files.
 #pragma once
 
+#include "ide/document/testing/null_document_host.h"
 #include "ide/document/member_source.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/document/test_files.h"
@@ -20,7 +21,7 @@
 
 namespace q3v::ide::testing {
 
-struct QlwHost : DocumentHost {
+struct QlwHost : NullDocumentHost {
     NativeViewSettings view{"IPAGothic", "IPAMincho", "IPAGothic", "IPAGothic",
                             100, 90, 80, 80, true, false, false};
     NativeViewSettings applied;

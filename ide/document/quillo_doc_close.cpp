@@ -22,21 +22,7 @@ struct ClosingGuard {
     ~ClosingGuard() { flag = false; }
 };
 
-DocumentCloseHost& StandIn() {
-    static DocumentCloseHost host;
-    return host;
-}
-
 } // namespace
-
-bool DocumentCloseHost::FileExists(const std::string& path) {
-    struct stat st{};
-    return ::stat(path.c_str(), &st) == 0;
-}
-
-DocumentCloseHost& DocumentHost::CloseServices() {
-    return StandIn();
-}
 
 void CQuilloDoc::CollectIncludeFiles(const std::string& path, std::vector<std::string>* list) {
     if (!list || path.empty()) return;

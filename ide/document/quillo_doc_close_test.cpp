@@ -1,5 +1,6 @@
 // The one close of a document's window: the order of its questions, what each answer keeps
 // or lets go, and what the application is told.
+#include "ide/document/testing/null_document_host.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/document/test_files.h"
 #include "ide/editor/testing/fake_host.h"
@@ -16,7 +17,7 @@ namespace {
 
 using testing::RecordingHost;
 
-struct CloseLog : DocumentHost, DocumentCloseHost {
+struct CloseLog : NullDocumentHost, NullDocumentCloseHost {
     std::string log;
     bool playing = false;
     bool frame = true;

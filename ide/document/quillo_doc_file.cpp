@@ -19,6 +19,13 @@ constexpr std::string_view kEnv = "Quillo_Env";
 constexpr char kArchiveTag[] = "QLW_OBJECT";
 constexpr int kAutoSaveSlots = 64;
 
+// After a save the candidates are collected again, except for a document of the open
+// workspace while the project window is open: the window's refresh collects them.
+void RebuildCandidatesAfterSave(DocumentHost& host, CQuilloDoc& doc) {
+    if (!(host.ProjectWindowOpen() && host.IsWorkspaceDocument(doc)))
+        host.RebuildCompletionCandidates();
+}
+
 // The check against files on disk is off while a save runs and back on every way out.
 struct DiskCheckPause {
     DocumentHost& host;
@@ -107,7 +114,7 @@ int CQuilloDoc::OnFileSave() {
     RecordCommandKeyword(kKeywordSave);
     m_host.ClearSourceRenameLists(*this);
     if (!m_host.SuppressProjectRefresh()) m_host.RefreshProjectView();
-    m_host.RebuildCompletionCandidates();
+    RebuildCandidatesAfterSave(m_host, *this);
     return 1;
 }
 
@@ -242,7 +249,7 @@ int CQuilloDoc::OnFileSaveAs() {
     freeTitle = false;
     if (s_lineWatch) s_lineWatch->PathChanged(*this);
     UpdateTitle(path, 11);
-    m_host.RebuildCompletionCandidates();
+    RebuildCandidatesAfterSave(m_host, *this);
     if (native) {
         RecordPathCommand(kKeywordSaveAs, path, {});
     } else {

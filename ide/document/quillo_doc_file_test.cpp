@@ -1,3 +1,4 @@
+#include "ide/document/testing/null_document_host.h"
 #include "ide/document/doc_messages.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/document/test_files.h"
@@ -31,7 +32,7 @@ struct DialogStep {
     bool pressRename = false; // the source-rename button pressed before OK
 };
 
-struct ScriptedHost : DocumentHost {
+struct ScriptedHost : NullDocumentHost {
     std::deque<DialogStep> dialog;
     std::vector<SaveAsChoice> offered; // what each dialog was shown with
     std::vector<CQuilloDoc*> docs;
@@ -79,6 +80,12 @@ struct ScriptedHost : DocumentHost {
         return was;
     }
     bool DisplayFullPath() override { return fullPath; }
+    // The workspace's side of the candidates' rebuild after a save.
+    bool projectWindow = false, workspaceDocument = false;
+    int rebuilds = 0;
+    bool ProjectWindowOpen() override { return projectWindow; }
+    bool IsWorkspaceDocument(CQuilloDoc&) override { return workspaceDocument; }
+    void RebuildCompletionCandidates() override { ++rebuilds; }
     void ForgetOutputWindow(const CQuilloDoc*) override { log.push_back("forget output"); }
 
     // The view's rename step: its pending renames and its answer when a save runs it.
@@ -162,6 +169,34 @@ TEST_F(DocFile, SaveTurnsIntoSaveAsWhereAPlainSaveCannotServe) {
     }
     // The layered proposals carry ".qlw".
     EXPECT_EQ(docHost.offered.back().path, dir / "text with layers.qlw");
+}
+
+TEST_F(DocFile, ASaveRebuildsTheCandidatesUnlessTheProjectWindowServesTheWorkspace) {
+    struct Case {
+        bool projectWindow, workspaceDocument;
+        int rebuilds; // after a Save and a Save As
+    };
+    const Case cases[] = {
+        {false, false, 1}, {false, true, 1}, {true, false, 1}, {true, true, 0}};
+    for (const Case& c : cases) {
+        const std::string name =
+            std::to_string(c.projectWindow) + std::to_string(c.workspaceDocument);
+        SCOPED_TRACE(name);
+        docHost.projectWindow = c.projectWindow;
+        docHost.workspaceDocument = c.workspaceDocument;
+        Doc& d = Open(name + ".c");
+        docHost.rebuilds = 0;
+        ASSERT_EQ(d.OnFileSave(), 1);
+        EXPECT_EQ(docHost.rebuilds, c.rebuilds);
+        docHost.dialog.push_back({kIdOk, dir / (name + "-renamed.c")});
+        ASSERT_EQ(d.OnFileSaveAs(), 1);
+        EXPECT_EQ(docHost.rebuilds, 2 * c.rebuilds);
+        // A read-only document is not saved and rebuilds nothing.
+        d.GetBuffer()->SetReadOnly(false);
+        EXPECT_EQ(d.OnFileSave(), 0);
+        EXPECT_EQ(docHost.rebuilds, 2 * c.rebuilds);
+        EXPECT_TRUE(docHost.diskCheck);
+    }
 }
 
 TEST_F(DocFile, SaveOfAReadOnlyDocumentDoesNothing) {

@@ -1,6 +1,7 @@
 // The check for a document file held by another program: another process's lock makes it
 // "in use" (F0210 once per stretch, then read-only); our own edit lock, a free file, a
 // missing one and an untitled document do not.
+#include "ide/document/testing/null_document_host.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/document/test_files.h"
 #include "ide/editor/quillo_buffer.h"
@@ -17,7 +18,7 @@ namespace {
 
 struct InUse : ::testing::Test {
     testing::RecordingHost host;
-    DocumentHost docHost;
+    NullDocumentHost docHost;
     testing::ScratchDir dir;
     CQuilloDoc doc{host, host, docHost};
     std::string path = dir / "a.c";

@@ -24,7 +24,7 @@ struct LayerHost : QlwHost {
     CQuilloDoc* doc = nullptr;
     bool engine = false; // the application's layering by the stored rules
     bool AutoLayerInsertedLines(CQuilloDoc& d) override {
-        if (engine) return DocumentHost::AutoLayerInsertedLines(d);
+        if (engine) return NullDocumentHost::AutoLayerInsertedLines(d);
         ++layered;
         CQuilloBuffer& b = *d.GetBuffer();
         selection = LineText(d, b.blockStartLine) + ".." + LineText(d, b.blockEndLine);

@@ -9,10 +9,6 @@
 
 namespace q3v::ide {
 
-bool DocumentHost::AutoLayerInsertedLines(CQuilloDoc& doc) {
-    return AutoLayerByStoredRules(doc, nullptr, false, true);
-}
-
 int CQuilloDoc::CheckLayersForText(bool showMessage, bool useAutoLayerRule) {
     if (!m_buffer->IsTextDocument()) return 0;
     const bool rulesApply = useAutoLayerRule &&

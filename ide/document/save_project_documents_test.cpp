@@ -1,3 +1,4 @@
+#include "ide/document/testing/null_document_host.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/document/test_files.h"
 #include "ide/editor/atom_table.h"
@@ -11,7 +12,7 @@
 namespace q3v::ide {
 namespace {
 
-struct Project : DocumentHost {
+struct Project : NullDocumentHost {
     std::set<std::string> sources;
     std::vector<CQuilloDoc*> docs;
     std::vector<std::string> log;

@@ -1,3 +1,4 @@
+#include "ide/document/testing/null_document_host.h"
 #include "ide/document/doc_messages.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/document/test_files.h"
@@ -21,7 +22,7 @@ namespace {
 
 struct TextFile : ::testing::Test {
     testing::RecordingHost host;
-    DocumentHost docHost;
+    NullDocumentHost docHost;
     testing::ScratchDir dir;
     std::unique_ptr<CQuilloDoc> NewDoc() {
         return std::make_unique<CQuilloDoc>(host, host, docHost);

@@ -2,7 +2,7 @@
 // pixels with a cell of 8 x 16: 30 rows and 80 columns.
 #pragma once
 
-#include "ide/document/document_host.h"
+#include "ide/document/testing/null_document_host.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/quillo_view.h"
@@ -18,7 +18,7 @@ namespace q3v::ide::testing {
 
 struct ScrollFixture : ::testing::Test {
     FakeViewEnv env;
-    DocumentHost docHost;
+    NullDocumentHost docHost;
     CQuilloDoc doc{env.host, env.host, docHost};
     CQuilloView view{env};
     RecordingViewWindow wnd{640, 480};

@@ -5,6 +5,7 @@
 //   q3vtext convert IN OUT [--from ENC] [--enc ENC] [--eol EOL]
 //                                              read IN, save it as OUT (as Save As does)
 // ENC: sjis euc jis unicode utf8 autoselect; EOL: crlf lf cr.
+#include "ide/document/testing/null_document_host.h"
 #include "ide/document/doc_messages.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/testing/tree_fixture.h"
@@ -86,7 +87,7 @@ int main(int argc, char** argv) {
     if ((verb != "detect" && verb != "dump" && verb != "convert") || pos.size() != want)
         return usage();
     ConsoleHost host;
-    DocumentHost docHost;
+    NullDocumentHost docHost;
     CQuilloDoc doc(host, host, docHost);
     doc.encoding = from;
     if (!doc.LoadTextFile(pos[1])) {

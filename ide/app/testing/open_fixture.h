@@ -2,6 +2,7 @@
 // settings, recording services and view, and a scratch folder.
 #pragma once
 
+#include "ide/document/testing/null_document_host.h"
 #include "ide/app/quillo_app.h"
 #include "ide/app/testing/open_recorder.h"
 #include "ide/document/quillo_doc.h"
@@ -17,7 +18,7 @@ namespace q3v::ide::app::testing {
 
 struct OpenFixture : ::testing::Test {
     ide::testing::RecordingHost host;
-    DocumentHost docHost;
+    NullDocumentHost docHost;
     CallLog log;
     RecordingServices services{log};
     RecordingView view{log};

@@ -11,7 +11,13 @@
 #include "ide/util/registry_keys.h"
 #include "ui/qt/mdi_frame.h"
 
+#include "ide/editor/quillo_view.h"
+
+#include <QGuiApplication>
+#include <QInputMethod>
 #include <QMdiArea>
+
+#include <sys/stat.h>
 
 #include <algorithm>
 
@@ -140,6 +146,41 @@ void CEditorWindowServices::SetPositionPanes(const std::string& line, const std:
 
 bool CEditorWindowServices::HasFrame(CQuilloDoc& doc) {
     return windows_.WindowOf(doc) != nullptr;
+}
+
+bool CEditorWindowServices::IsMacroPlaying() { return windows_.App().m_macroPlaying != 0; }
+
+bool CEditorWindowServices::FileExists(const std::string& path) {
+    struct stat st{};
+    return ::stat(path.c_str(), &st) == 0;
+}
+
+void CEditorWindowServices::StopCommentScan(CQuilloDoc& doc) {
+    for (ui::View* v : doc.views())
+        if (auto* view = dynamic_cast<CQuilloView*>(v)) view->StopCommentScan();
+}
+
+// The last editor document gone, a composition still under way is given up.
+void CEditorWindowServices::CloseInputMethod(CQuilloDoc&) {
+    if (QInputMethod* im = QGuiApplication::inputMethod()) {
+        im->reset();
+        im->hide();
+    }
+}
+
+void CEditorWindowServices::RefreshProjectView() { windows_.RefreshProjectView(); }
+
+bool CEditorWindowServices::IsWorkspaceDocument(CQuilloDoc& doc) {
+    return windows_.IsWorkspaceDocument(doc);
+}
+
+void CEditorWindowServices::BuildCandidates(CQuilloDoc&) { windows_.BuildCandidates(); }
+
+bool CEditorWindowServices::ProjectWindowOpen() { return windows_.ProjectWindowOpen(); }
+
+void CEditorWindowServices::RescanFunctionInfo(std::vector<std::string>& files) {
+    for (const std::string& f : files) windows_.RefreshFunctionInfo(f);
+    files.clear();
 }
 
 void CEditorWindowServices::UnregisterDocument(CQuilloDoc& doc) {

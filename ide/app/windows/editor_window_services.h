@@ -11,6 +11,8 @@
 #include "ide/editor/editor_host.h"
 #include "ui/core/command.h"
 
+#include <functional>
+
 namespace q3v::ide {
 class MessageSink;
 class SettingsReader;
@@ -70,15 +72,48 @@ public:
 
     // DocumentCloseHost
     bool HasFrame(CQuilloDoc& doc) override;
+    bool IsMacroPlaying() override;
+    bool DiscardFlag() override { return discard_; }
+    void SetDiscardFlag(bool on) override { discard_ = on; }
+    // The project window here is no editor document.
+    bool IsProjectDocument(CQuilloDoc&) override { return false; }
+    bool FileExists(const std::string& path) override;
+    void StopCommentScan(CQuilloDoc& doc) override;
+    void CloseInputMethod(CQuilloDoc& doc) override;
+    // The marks follow the close through the documents' line watch, which the close tells.
+    void RenewMarkJumpList(CQuilloDoc&) override {}
+    // The global replace keeps its history document by id: a closed one is no longer found.
+    void ForgetReplaceHistory(CQuilloDoc&) override {}
     void UnregisterDocument(CQuilloDoc& doc) override;
+    // The candidates belong to the document's views and go with them.
+    void DropCompletionCandidates(CQuilloDoc&) override {}
     int OpenEditorDocumentCount() override;
+    void CloseFindDialogs() override {
+        if (closeFindDialogs) closeFindDialogs();
+    }
+    // The search dialogs of the main frame, once they are there.
+    std::function<void()> closeFindDialogs;
     void ResetPositionPanes() override;
     void ClearCodePanes() override;
+    // Sources of a document closed without saving: their functions are read from disk again.
+    void RescanFunctionInfo(std::vector<std::string>& files) override;
 
     // DocumentGroupHost
     std::vector<CQuilloDoc*> Documents() override { return OpenDocuments(); }
+    // No view here is opened by a debugger link (this build has none) or kept by the global
+    // replace (its history is an ordinary window).
+    bool HasSpecialView(CQuilloDoc&) override { return false; }
+    bool OpenedByDebugger(CQuilloDoc&) override { return false; }
     int SaveDocument(CQuilloDoc& doc) override;
     int CloseDocument(CQuilloDoc& doc, bool askSave) override;
+    void SetGroupOperation(bool on) override { groupOperation_ = on; }
+    bool GroupOperation() const { return groupOperation_; }
+    void RefreshProjectView() override;
+    bool IsWorkspaceDocument(CQuilloDoc& doc) override;
+    void BuildCandidates(CQuilloDoc&) override;
+    bool ProjectWindowOpen() override;
+    bool HasMainWindow() override { return true; }
+    void SetProjectRebuild() override { RefreshProjectView(); }
 
     // The commands of the File and Window menus served here.
     bool OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) override;
@@ -103,6 +138,8 @@ private:
     CMainFrame& frame_;
     MessageSink& messages_;
     SettingsReader& settings_;
+    bool discard_ = false;
+    bool groupOperation_ = false;
 };
 
 } // namespace q3v::ide::app

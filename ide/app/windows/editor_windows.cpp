@@ -426,6 +426,23 @@ int CEditorWindows::AskNewerMemberSource(const std::string& fileName, bool& appl
 
 namespace q3v::ide::app {
 
-bool CEditorWindows::SuppressProjectRefresh() { return frame_.NoProjectRefresh(); }
+bool CEditorWindows::SuppressProjectRefresh() {
+    return frame_.NoProjectRefresh() || services_->GroupOperation();
+}
+
+void CEditorWindows::RebuildCompletionCandidates() {
+    if (!services_->GroupOperation()) BuildCandidates();
+}
+
+bool CEditorWindows::SetDiskCheck(bool on) {
+    const bool was = viewEnv_.IsFileCheckEnabled();
+    viewEnv_.EnableFileCheck(on);
+    app_.m_changeCheck = on ? 1 : 0;
+    return was;
+}
+
+bool CEditorWindows::AutoLayerInsertedLines(CQuilloDoc& doc) {
+    return AutoLayerByStoredRules(doc, nullptr, false, true);
+}
 
 } // namespace q3v::ide::app

@@ -108,7 +108,8 @@ public:
     std::vector<CQuilloDoc*> OpenDocuments() override { return app_.m_docList; }
     bool DisplayFullPath() override;
     void TitleChanged(CQuilloDoc& doc) override;
-    // After message 0x4D5 a save leaves the project window as it is.
+    // After message 0x4D5, and while a command on all documents runs, a save leaves the
+    // project window as it is.
     bool SuppressProjectRefresh() override;
     // The project window, once the program has one.
     bool ProjectWindowOpen() override { return projectWindowOpen && projectWindowOpen(); }
@@ -183,10 +184,23 @@ public:
     // Q2008 with its apply-to-all check box.
     int AskNewerMemberSource(const std::string& fileName, bool& applyToAll) override;
     bool AutoLayerLines(CQuilloDoc& doc, ProgressBar* bar, bool closeNewLayers) override;
-    bool IsWorkspaceDocument(CQuilloDoc&) override { return false; }
+    // The document's file is a source of a project of the open workspace (OpenServices and
+    // DocumentHost).
+    bool IsWorkspaceDocument(CQuilloDoc& doc) override {
+        return workspaceDocument && workspaceDocument(doc);
+    }
+    std::function<bool(CQuilloDoc&)> workspaceDocument;
     int CandidateCount() override { return 0; }
     // The open views' completion candidates are collected again at their next use.
     void BuildCandidates() override;
+    // A document was saved: the same as BuildCandidates, but left to the command while one
+    // of the commands on all documents runs.
+    void RebuildCompletionCandidates() override;
+    // The editor views' check of their files against the disk (on while no file is being
+    // loaded or saved); answers whether it was on.
+    bool SetDiskCheck(bool on) override;
+    // An inserted run is layered by the rules of the settings.
+    bool AutoLayerInsertedLines(CQuilloDoc& doc) override;
     bool SourceControlOn() override { return sourceControl.on && sourceControl.on(); }
     void QueryVssStatus(CQuilloDoc& doc, const std::string& path) override {
         if (sourceControl.statusOnOpen) sourceControl.statusOnOpen(doc, path);

@@ -1,6 +1,7 @@
 // The close and shut-down query of the main frame against a recording host: every refusal
 // stops at its place, the passes over the documents keep their order, and what is stored
 // comes last.
+#include "ide/document/testing/null_document_host.h"
 #include "ide/app/windows/frame_close.h"
 
 #include "ide/document/quillo_doc.h"
@@ -89,7 +90,7 @@ public:
 
 private:
     q3v::ide::testing::RecordingHost env_;
-    DocumentHost docHost_;
+    NullDocumentHost docHost_;
     std::vector<std::unique_ptr<CQuilloDoc>> docs_;
     std::vector<CQuilloDoc*> open_;
     std::map<CQuilloDoc*, Doc> info_;

@@ -124,6 +124,12 @@ bool CFrameSearch::DialogActive() const {
     return false;
 }
 
+void CFrameSearch::CloseDialogs() {
+    for (tools::CSearchDlgBase* d : std::initializer_list<tools::CSearchDlgBase*>{
+             find_.get(), replace_.get(), findMini_.get(), replaceMini_.get()})
+        d->Close();
+}
+
 void CFrameSearch::FindDirect(const std::string& utf8) {
     const auto cp932 = platform::utf8_to_cp932(utf8);
     if (!cp932) {

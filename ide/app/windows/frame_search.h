@@ -45,6 +45,8 @@ public:
     void FocusSmallDialogOk();
     // One of the four dialogs is the active window and enabled (it has the keyboard).
     bool DialogActive() const;
+    // The four dialogs closed (the last editor document went).
+    void CloseDialogs();
     // Set by a search key pressed in one of the dialogs; the repeated search reads it.
     void SetSearchKeyFlag() { searchKeyFlag_ = true; }
     bool SearchKeyFlag() const { return searchKeyFlag_; }

@@ -1,6 +1,7 @@
 // The main frame offscreen: its bars and panes, the stored placement, the tool-bar lists and
 // message 0x4C8, the typing mode, the title, the auto-save timer on the test clock, and the
 // close that stores the frame's values only once it agreed.
+#include "ide/document/testing/null_document_host.h"
 #include "ide/app/windows/main_frame.h"
 
 #include "ide/app/windows/frame_profile.h"
@@ -144,7 +145,7 @@ TEST_F(MainFrame, PanesFollowTheDocumentAndTheTypingMode) {
     frame.Create({});
     ui::StatusBar& bar = frame.m_wndStatusBar();
     q3v::ide::testing::RecordingHost env;
-    DocumentHost host;
+    NullDocumentHost host;
     CQuilloDoc doc(env, env, host);
     doc.encoding = kEncUtf8;
     doc.lineEnd = kEolLf;
@@ -176,7 +177,7 @@ TEST_F(MainFrame, PanesFollowTheDocumentAndTheTypingMode) {
 TEST_F(MainFrame, AutoSaveTimerSavesChangedDocumentsEverySaveTimeMinutes) {
     ui::ManualDispatcher clock;
     q3v::ide::testing::RecordingHost env;
-    struct Records : DocumentHost {
+    struct Records : NullDocumentHost {
         int made = 0;
         std::vector<std::string> set;
         std::string MakeTempFile() override { return ::testing::TempDir() + "/autosave-" + std::to_string(++made); }

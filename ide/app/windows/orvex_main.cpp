@@ -392,11 +392,16 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
                          : kind == 2 ? ws.CurPrjHasIncludeFile(path) : ws.CurPrjHasRelatedFile(path);
     };
     editors.refreshFunctionInfo = [&workspace](const std::string& path) {
-        workspace.Functions().RescanSrcFile(path);
+        workspace.Functions().RefreshSrcFile(path);
         CompletionSourcesChanged();
     };
     editors.fileInAnyProject = [&workspace](const std::string& path) {
         return workspace.Functions().FindFileInProjects(path) >= 0;
+    };
+    editors.workspaceDocument = [&workspace](q3v::ide::CQuilloDoc& doc) {
+        const std::string& path = doc.GetBuffer()->pathName;
+        return workspace.Workspace().IsWorkSpaceOpen() && !path.empty() &&
+               workspace.Functions().FindFileInProjects(path) >= 0;
     };
     InstallCompletionSources(editors, workspace);
     editors.projectSourceFilter = [&workspace] {
@@ -454,6 +459,11 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     // The function list, the prototype and the layering commands.
     COrvexSourceTools sourceTools(frame, editors);
     app.AddCommandTarget(&sourceTools);
+    // The last editor document closed takes the search dialogs and the function list along.
+    editors.Services().closeFindDialogs = [&search, &sourceTools] {
+        search.CloseDialogs();
+        sourceTools.CloseFunctionList();
+    };
     // Version control: the CVS commands and, in source-control mode, SourceSafe.
     COrvexSourceControl sourceControl(frame, editors, build, projectWindow, workspace);
     sourceControl.Connect(&startup);
@@ -555,6 +565,7 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     macros.openWorkspace = nullptr;
     macros.closeWorkspace = nullptr;
     search.playedStepFailed = nullptr;
+    editors.Services().closeFindDialogs = nullptr;
     workspace.notice = nullptr;
     workspace.setPluginButtons = workspace.clearPluginBars = nullptr;
     workspace.setDebuggerButton = nullptr;
@@ -570,6 +581,7 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     editors.projectHasFile = nullptr;
     editors.refreshFunctionInfo = nullptr;
     editors.fileInAnyProject = nullptr;
+    editors.workspaceDocument = nullptr;
     RemoveCompletionSources();
     editors.projectFolder = nullptr;
     editors.refreshProjectView = nullptr;

@@ -91,6 +91,10 @@ COrvexSourceTools::~COrvexSourceTools() = default;
 
 void COrvexSourceTools::OpenFunctionList() { fncView_->Open(); }
 
+void COrvexSourceTools::CloseFunctionList() {
+    if (fncView_->IsOpen()) fncView_->Close();
+}
+
 bool COrvexSourceTools::FunctionListOpen() const { return fncView_->IsOpen(); }
 
 bool COrvexSourceTools::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {

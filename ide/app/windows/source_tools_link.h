@@ -42,6 +42,7 @@ public:
     void OpenFunctionList();
     bool FunctionListOpen() const;
     tools::CFncViewDlg& FunctionList() { return *fncView_; }
+    void CloseFunctionList();
 
 private:
     void RunPrototypes(CQuilloDoc& doc);

@@ -1,6 +1,7 @@
 // A document with views in recording windows, for the editor view's tests.
 #pragma once
 
+#include "ide/document/testing/null_document_host.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/quillo_view.h"
 #include "ide/editor/testing/fake_view_env.h"
@@ -66,7 +67,7 @@ class ViewFixture {
     }
 
     FakeViewEnv env;
-    DocumentHost docHost;
+    NullDocumentHost docHost;
     CQuilloDoc doc{env.host, env.host, docHost};
     std::vector<std::unique_ptr<RecordingViewWindow>> windows;
     std::vector<std::unique_ptr<CQuilloView>> views;

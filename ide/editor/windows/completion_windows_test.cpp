@@ -1,3 +1,4 @@
+#include "ide/document/testing/null_document_host.h"
 #include "ide/editor/testing/view_fixture.h"
 #include "ide/editor/windows/quillo_view_window.h"
 
@@ -66,7 +67,7 @@ TEST(CompletionWindows, PlacedAgainstTheAvailableScreen) {
 // keyboard stays with the editor throughout.
 TEST(CompletionWindows, TypingOpensThePopupsAndTheEditorKeepsTheFocus) {
     QtFontsEnv env;
-    DocumentHost docHost;
+    NullDocumentHost docHost;
     CQuilloDoc doc(env.host, env.host, docHost);
     testing::LoadTree(doc, "|void init_port(int n) {\n|}\n|void init_port(int n, int mode) {\n"
                            "|}\n|int init_all(void) {\n|}\n|\n");

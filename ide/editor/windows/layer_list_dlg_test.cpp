@@ -1,5 +1,6 @@
 // The layer list dialog offscreen: the tree it fills (prefixes, hidden titles with their
 // numbers, a level gap, the 1000-byte cut), Jump, an empty document and the kept size.
+#include "ide/document/testing/null_document_host.h"
 #include "ide/editor/atom_table.h"
 #include "ide/editor/layer_list.h"
 #include "ide/editor/testing/invariants.h"
@@ -136,7 +137,7 @@ TEST_F(LayerListDlgTest, TheSizeIsKeptForTheNextOpening) {
 // The entries themselves: member-file prefixes, the level gap and the text cut.
 TEST(LayerListEntries, PrefixesGapAndCut) {
     testing::FakeViewEnv env;
-    DocumentHost host;
+    NullDocumentHost host;
     CQuilloDoc doc(env.host, env.host, host);
     const std::string longTitle = std::string(999, 'x') + "\x88\x9f" + "tail";
     ASSERT_TRUE(testing::LoadTree(doc, "+@/src/a.c|a\n"

@@ -1,3 +1,4 @@
+#include "ide/document/testing/null_document_host.h"
 #include "ide/editor/testing/view_fixture.h"
 #include "ide/editor/windows/quillo_view_window.h"
 #include "ui/testing/fonts.h"
@@ -54,7 +55,7 @@ TEST(QtScreenFonts, MissingFaceFallsBackToTheFixedFont) {
 
 TEST(QuilloViewWindow, ForwardsSizeAndPaintAndEndsTheViewWithTheWindow) {
     QtFontsEnv env(96);
-    DocumentHost docHost;
+    NullDocumentHost docHost;
     CQuilloDoc doc(env.host, env.host, docHost);
     testing::LoadTree(doc, NumberedLines(50));
     env.host.ints["BkColor"] = 0x00FF00; // green background
@@ -82,7 +83,7 @@ namespace {
 
 TEST(QuilloViewWindow, FocusFromAnotherWidgetPostsTheFileCheck) {
     QtFontsEnv env(96);
-    DocumentHost docHost;
+    NullDocumentHost docHost;
     CQuilloDoc doc(env.host, env.host, docHost);
     testing::LoadTree(doc, testing::NumberedLines(5));
     QWidget top;

@@ -1,6 +1,7 @@
 // The view's rows painted by Qt in the real window with IPAGothic: selection, marks, keyword
 // colours and "[EOF]" land on the cell grid. The grab is kept as view_draw_window.png in the
 // test's working folder, to look at.
+#include "ide/document/testing/null_document_host.h"
 #include "ide/editor/testing/draw_fixture.h"
 #include "ide/editor/testing/view_fixture.h"
 #include "ide/editor/windows/quillo_view_window.h"
@@ -35,7 +36,7 @@ TEST(ViewDrawWindow, RowsOnTheCellGrid) {
         GTEST_SKIP() << ui::testing::missing_japanese_fonts().toStdString();
     QtFontsEnv env;
     env.host.ints["DispTabSpac"] = 1;
-    DocumentHost docHost;
+    NullDocumentHost docHost;
     CQuilloDoc doc(env.host, env.host, docHost);
     ASSERT_TRUE(testing::LoadTree(doc, "|int \\x82\\xa0\\x8a\\xbf = 1;\\x09// note\n"
                                        "|\\x81\\x40wide space\n"

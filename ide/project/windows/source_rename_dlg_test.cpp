@@ -1,6 +1,7 @@
 // The source-file rename dialogs offscreen: the list and its controls, the one-file and
 // several-files forms reached from it, the comment symbol, E1007, label editing, applying to
 // the document and the sizes the application keeps.
+#include "ide/document/testing/null_document_host.h"
 #include "ide/project/windows/source_rename_dlg.h"
 
 #include "ide/document/doc_messages.h"
@@ -44,7 +45,7 @@ struct Fixture {
     QTemporaryDir tmp;
     std::string dir = tmp.path().toStdString();
     testing::RecordingHost host;
-    DocumentHost docHost;
+    NullDocumentHost docHost;
     std::unique_ptr<CQuilloDoc> doc;
     std::vector<std::string> oldPaths;
     SrcRenameEntryList entries;

@@ -1,0 +1,20 @@
+"""sub.c is saved during the run: its time stamp in the function-information file is the
+time of that save. A stamp later than the fixture's own time is written @SAVED@; any other
+stays as it is, so that a stamp the save did not renew shows in the comparison."""
+import os
+import re
+import sys
+
+FIXTURE_TIME = 1700000000
+path = os.path.join(sys.argv[1], "w.fni")
+with open(path, encoding="utf-8", newline="") as f:
+    text = f.read()
+
+
+def mark(m):
+    return m.group(1) + ("@SAVED@" if int(m.group(2)) > FIXTURE_TIME else m.group(2))
+
+
+text = re.sub(r"(/a/sub\.c,)(\d+)", mark, text)
+with open(path, "w", encoding="utf-8", newline="") as f:
+    f.write(text)
