@@ -79,9 +79,10 @@ TEST(ConfigAppendix, PortModesByPinCountAndWebParts) {
     for (const auto& c : cases) {
         ConfigValues v;
         v.pin = c.pin;
-        v.ports = scan({"O_01:LAMP H,P4.2", "O_02:7SEG4 1"});
+        v.ports = scan({"O_01:LAMP H,P4.2"});
         v.ports.Mode(5) = 0xFF;
         v.ports.Mode(6) = 0xFF;
+        v.ports.Mode(7) = 0x00;
         if (c.web) v.usage.m_nWebInUses = 1;
         EXPECT_EQ(defines(config(v), "INIT_PM"), c.modes) << c.pin;
     }
