@@ -94,6 +94,34 @@ void Machine::write(uint16_t addr, uint8_t v) {
     }
     mem_[p] = v;
     if (transmitter_ && addr == transmit_address_) sent_.push_back(v);
+    if (pwm_)
+        for (uint16_t r : pwm_regs_)
+            if (addr == r) {
+                note_pwm();
+                break;
+            }
+}
+
+void Machine::attach_pwm(uint16_t control, uint16_t period, uint16_t high, uint16_t clock) {
+    pwm_ = true;
+    pwm_regs_[0] = control;
+    pwm_regs_[1] = period;
+    pwm_regs_[2] = high;
+    pwm_regs_[3] = clock;
+}
+
+void Machine::note_pwm() {
+    PwmSetting s;
+    s.step = result_.steps;
+    const uint8_t control = read(pwm_regs_[0]);
+    s.on = (control & 0x81) == 0x81;
+    if (s.on) {
+        s.period = read(pwm_regs_[1]);
+        s.high = read(pwm_regs_[2]);
+        s.clock = read(pwm_regs_[3]);
+    }
+    const bool changed = pwm_settings_.empty() ? s.on : !pwm_settings_.back().same_output(s);
+    if (changed) pwm_settings_.push_back(s);
 }
 
 uint16_t Machine::read_word(uint16_t addr) const {

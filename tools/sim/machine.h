@@ -141,6 +141,20 @@ class Machine {
     // The serial channel's transmitter: every byte the program writes to `transmit` is kept.
     void attach_transmitter(uint16_t transmit) { transmitter_ = true; transmit_address_ = transmit; }
     const std::vector<uint8_t>& sent() const { return sent_; }
+    // The PWM timer: the output's setting after each write that changes it, with the
+    // instructions run before that write. The output is off unless the mode register
+    // `control` has bits 7 (count) and 0 (drive the pin) set; then it has the count clock
+    // (`clock`, 0-4), the period (`period` + 1 counts) and the high time (`high` counts).
+    struct PwmSetting {
+        uint64_t step = 0;
+        bool on = false;
+        uint8_t clock = 0, period = 0, high = 0;
+        bool same_output(const PwmSetting& o) const {
+            return on == o.on && (!on || (clock == o.clock && period == o.period && high == o.high));
+        }
+    };
+    void attach_pwm(uint16_t control, uint16_t period, uint16_t high, uint16_t clock);
+    const std::vector<PwmSetting>& pwm_settings() const { return pwm_settings_; }
 
     // Executes one instruction (after poll_interrupts); returns false when the run stops
     // (see last()).
@@ -174,6 +188,10 @@ class Machine {
     bool transmitter_ = false;
     uint16_t transmit_address_ = 0;
     std::vector<uint8_t> sent_;
+    bool pwm_ = false;
+    uint16_t pwm_regs_[4] = {}; // control, period, high, clock
+    std::vector<PwmSetting> pwm_settings_;
+    void note_pwm();
 
     void raise_due(uint64_t steps);
     int acceptable_source() const; // index into map_.interrupts, -1 when none

@@ -28,7 +28,7 @@ constexpr const char* kProg = "q3vsim";
 constexpr const char* kUsage =
     "usage: q3vsim -d DEVICE [--isa TABLE] [--steps N] [--start ADDR] [--regs] [--trace]\n"
     "       [--irq NAME@STEP]... [--analog ANIn=VALUE]... [--uart] [--uart-rx BYTE@STEP]...\n"
-    "       [--dump ADDR,LEN]... [--expect ADDR=HEXBYTES]...\n"
+    "       [--pwm] [--dump ADDR,LEN]... [--expect ADDR=HEXBYTES]...\n"
     "       FILE.hex|FILE.lmf...\n";
 
 constexpr const char* kHelp =
@@ -49,6 +49,7 @@ constexpr const char* kHelp =
     "  --uart             print the bytes the program wrote to TXS after the run\n"
     "  --uart-rx BYTE@STEP  the byte arrives in RXB with an INTSR request once STEP\n"
     "                     instructions have run (in the order of the --irq requests)\n"
+    "  --pwm              print each setting of timer 5's PWM output after the run\n"
     "  --dump ADDR,LEN    print LEN bytes of memory from ADDR at the end\n"
     "  --expect ADDR=HEX  check that memory from ADDR holds the bytes HEX at the end\n"
     "  -h, --help         this help\n"
@@ -226,6 +227,7 @@ int main(int argc, char** argv) {
     std::vector<std::pair<unsigned, uint8_t>> analog;
     std::vector<std::pair<uint8_t, uint64_t>> received; // byte, step
     bool uart = false;
+    bool pwm = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](std::string& out) {
@@ -269,6 +271,8 @@ int main(int argc, char** argv) {
                 !parse_number(std::string_view(v).substr(eq + 1), 255, val))
                 return usage("bad analog input '" + v + "' (ANIn=VALUE, n 0-3, VALUE 0-255)");
             analog.emplace_back(unsigned(ch), uint8_t(val));
+        } else if (a == "--pwm") {
+            pwm = true;
         } else if (a == "--uart") {
             uart = true;
         } else if (a == "--uart-rx") {
@@ -355,6 +359,16 @@ int main(int argc, char** argv) {
         if (uart) m.attach_transmitter(transmit->address);
         for (const auto& [byte, at_step] : received) m.request_interrupt(size_t(source), at_step, byte, receive->address);
     }
+    if (pwm) {
+        const formats::SfrName* regs[4] = {};
+        const char* names[4] = {"TMC5", "CR50", "CR51", "TCL5"};
+        for (const auto& sfr : dev.sfrs)
+            for (int i = 0; i < 4; ++i)
+                if (sfr.name == names[i]) regs[i] = &sfr;
+        for (const auto* r : regs)
+            if (!r) return usage(dev.header.chip_name + " has no PWM timer (TMC5, CR50, CR51 and TCL5) for --pwm");
+        m.attach_pwm(regs[0]->address, regs[1]->address, regs[2]->address, regs[3]->address);
+    }
     for (const std::string& file : files) {
         auto data = platform::read_file(file);
         if (!data) return fail("cannot read '" + file + "': " + std::strerror(errno));
@@ -403,6 +417,18 @@ int main(int argc, char** argv) {
         std::printf("uart sent:");
         for (uint8_t b : m.sent()) std::printf(" %02X", b);
         std::printf("\n");
+    }
+    if (pwm) {
+        // The count clock as the divisor of the peripheral clock; TCL5 values above 4 are
+        // shown as they are.
+        static const unsigned kDivisors[] = {1, 4, 16, 64, 4096};
+        for (const auto& p : m.pwm_settings()) {
+            std::printf("pwm %llu: ", static_cast<unsigned long long>(p.step));
+            if (!p.on) std::printf("off\n");
+            else if (p.clock < 5)
+                std::printf("fprs/%u, period %u, high %u\n", kDivisors[p.clock], p.period + 1u, unsigned(p.high));
+            else std::printf("TCL5=%02X, period %u, high %u\n", p.clock, p.period + 1u, unsigned(p.high));
+        }
     }
     if (regs) print_regs(m);
     for (const auto& d : dumps)

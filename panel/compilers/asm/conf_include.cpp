@@ -90,9 +90,9 @@ PinUse scan_location(std::string_view text, std::vector<std::string>& pull_ups) 
                 if (holds(line, "PWM")) clear_pin(u, 4, 2);
                 else if (holds(line, "UARO")) clear_pin(u, 4, 3);
                 else if (holds(line, "7SEG")) {
-                    clear_pin(u, 2, 2);
-                    clear_pin(u, 2, 3);
-                    clear_pin(u, 4, 5);
+                    // The display's segments and point (P4.0-P4.7) and digit lines (P3.0-P3.3).
+                    for (int b = 0; b < 8; ++b) clear_pin(u, 4, b);
+                    for (int b = 0; b < 4; ++b) clear_pin(u, 3, b);
                 }
             }
         }

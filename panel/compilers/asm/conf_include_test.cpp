@@ -24,7 +24,7 @@ TEST(ConfInclude, PinsThePanelsUse) {
         {"OUTPUT\nO_01:LAMP H,P4.2\nO_02:LAMP H,P4.2\nO_03:LAMP L,P4.0", "FF FF FF FF FA FF FF FF FF FF FF FF FF FF ", 0},
         // A found pin ends the search before the tags are tried; P13.0 is no output.
         {"O_01:PWM P13.0,1000Hz,50", "FF FF FF FF FF FF FF FF FF FF FF FF FF FF ", 0},
-        {"O_01:PWM 1000Hz,50\nO_02:UARO\nO_03:7SEG", "FF FF F3 FF D3 FF FF FF FF FF FF FF FF FF ", 0},
+        {"O_01:PWM 1000Hz,50\nO_02:UARO\nO_03:7SEG", "FF FF FF F0 00 FF FF FF FF FF FF FF FF FF ", 0},
         // A stepping motor's four phase pins are all outputs.
         {"O_01:SMOTOR P2.0,P2.1,P2.2,P3.4,3,20", "FF FF F8 EF FF FF FF FF FF FF FF FF FF FF ", 0},
         // "P2.0" is not read inside "P12.0".

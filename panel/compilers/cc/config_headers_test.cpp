@@ -43,10 +43,12 @@ TEST(ScanPortUsage, AnalogInputsAndOutputPins) {
         {{"O_01:LAMP H,P12.3", "O_02:LAMP H,P14.0"}, 8, {{12, 0xF7}, {14, 0xFE}, {1, 0xFF}}},
         {{"O_01:UARO0 9600"}, 8, {{1, 0xFE}}},
         {{"O_01:UARTO6 9600"}, 8, {{1, 0xF7}}},
-        {{"O_01:7SEG4 1"}, 8, {{5, 0xFD}, {6, 0xF0}, {7, 0x00}}},
-        {{"O_01:7SEG 1"}, 8, {{0, 0x9F}, {1, 0x38}, {2, 0xC3}}},
+        // Both displays drive the segments on port 4 and the digit lines P3.0-P3.3, and no
+        // switch or key pin of ports 0 and 1.
+        {{"O_01:7SEG4 1"}, 8, {{3, 0xF0}, {4, 0x00}, {5, 0xFF}, {6, 0xFF}, {7, 0xFF}}},
+        {{"O_01:7SEG 1"}, 8, {{3, 0xF0}, {4, 0x00}, {0, 0xFF}, {1, 0xFF}, {2, 0xFF}}},
         // The serial rule comes first: the display's pins stay inputs.
-        {{"O_01:UARO0 7SEG"}, 8, {{1, 0xFE}, {0, 0xFF}, {2, 0xFF}}},
+        {{"O_01:UARO0 7SEG"}, 8, {{1, 0xFE}, {3, 0xFF}, {4, 0xFF}}},
         // An input line's pins are no outputs.
         {{"I_01:KEY H,P4.2"}, 8, {{4, 0xFF}}},
     };
@@ -77,9 +79,10 @@ TEST(ConfigAppendix, PortModesByPinCountAndWebParts) {
     for (const auto& c : cases) {
         ConfigValues v;
         v.pin = c.pin;
-        v.ports = scan({"O_01:LAMP H,P4.2", "O_02:7SEG4 1"});
+        v.ports = scan({"O_01:LAMP H,P4.2"});
         v.ports.Mode(5) = 0xFF;
         v.ports.Mode(6) = 0xFF;
+        v.ports.Mode(7) = 0x00;
         if (c.web) v.usage.m_nWebInUses = 1;
         EXPECT_EQ(defines(config(v), "INIT_PM"), c.modes) << c.pin;
     }

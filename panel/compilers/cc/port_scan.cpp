@@ -15,20 +15,16 @@ void clear_pins(PortUsage& u, int port, std::initializer_list<int> bits) {
 }
 
 // The serial and 7-segment outputs drive pins the line does not name; the first that
-// matches decides.
+// matches decides. Every display of this board has its segments and point on P4.0-P4.7
+// and its digit lines on P3.0-P3.3 (the display code drives all four).
 void clear_implied_pins(PortUsage& u, std::string_view line) {
     if (has(line, "UARO0") || has(line, "UARTO0")) {
         clear_pins(u, 1, {0});
     } else if (has(line, "UARO") || has(line, "UARTO6")) {
         clear_pins(u, 1, {3});
-    } else if (has(line, "7SEG4")) {
-        clear_pins(u, 5, {1});
-        clear_pins(u, 6, {0, 1, 2, 3});
-        u.Mode(7) = 0x00;
     } else if (has(line, "7SEG")) {
-        clear_pins(u, 0, {5, 6});
-        clear_pins(u, 1, {0, 1, 2, 6, 7});
-        clear_pins(u, 2, {2, 3, 4, 5});
+        clear_pins(u, 3, {0, 1, 2, 3});
+        u.Mode(4) = 0x00;
     }
 }
 

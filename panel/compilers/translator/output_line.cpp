@@ -155,6 +155,10 @@ Result ParseOutputLine(BoardModel& board, std::string_view line) {
     if (starts_with(tag, "7SEG"))
         for (const PanelRecord& o : board.outputs())
             if (starts_with(o.tag, "7SEG")) return kLimitError;
+    // Likewise the board has one PWM timer: a second PWM output would set the first one's.
+    if (starts_with(tag, "PWM"))
+        for (const PanelRecord& o : board.outputs())
+            if (starts_with(o.tag, "PWM")) return kLimitError;
     PanelRows panel(board, Column::Output, row, tag);
     if (starts_with(tag, "UARO") || starts_with(tag, "7SEG") || starts_with(tag, "WEBOUT"))
         return c.at_end() ? kOk : kSyntaxError;

@@ -69,14 +69,27 @@ TEST(OutputLine, SyntaxAndLimitErrors) {
     for (const Case& c : cases) check(c);
 }
 
-TEST(OutputLine, ASecondSevenSegmentDisplayIsRefused) {
-    for (const char* second : {"O_03:7SEG", "O_03:7SEG4"}) {
-        BoardModel b(16, 40, Route::C);
-        ASSERT_EQ(ParseOutputLine(b, "O_01:7SEG4"), kOk);
-        ASSERT_EQ(ParseOutputLine(b, "O_02:LAMP H,P2.0"), kOk);
-        EXPECT_EQ(ParseOutputLine(b, second), kLimitError) << second;
-        EXPECT_EQ(b.outputs().size(), 2u) << second;
-    }
+// The board has one display and one PWM timer: a second panel of either family is refused
+// on both routes, with nothing of it kept.
+TEST(OutputLine, ASecondDisplayOrPwmOutputIsRefused) {
+    struct Case {
+        const char* first;
+        const char* second;
+    } cases[] = {
+        {"O_01:7SEG4", "O_03:7SEG"},
+        {"O_01:7SEG4", "O_03:7SEG4"},
+        {"O_01:PWMO P4.2,1000Hz,50,25", "O_03:PWM 20Hz,10"},
+        {"O_01:PWM 20Hz,10", "O_03:PWMO P4.2,3000Hz,75"},
+    };
+    for (const Case& k : cases)
+        for (Route route : {Route::C, Route::Assembler}) {
+            BoardModel b(16, 40, route);
+            ASSERT_EQ(ParseOutputLine(b, k.first), kOk) << k.first;
+            ASSERT_EQ(ParseOutputLine(b, "O_05:LAMP H,P2.0"), kOk);
+            const std::size_t before = b.outputs().size();
+            EXPECT_EQ(ParseOutputLine(b, k.second), kLimitError) << k.second;
+            EXPECT_EQ(b.outputs().size(), before) << k.second;
+        }
 }
 
 } // namespace

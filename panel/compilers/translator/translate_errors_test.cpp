@@ -107,14 +107,24 @@ TEST(TranslateErrors, AnOffendingLineIsLoggedWhole) {
     EXPECT_TRUE(t.log.ends_with("\n>" + line + "\n\nThe syntax error occurred.\n"));
 }
 
-TEST(TranslateErrors, ASecondSevenSegmentDisplayNamesItsLine) {
-    for (Route route : {Route::C, Route::Assembler}) {
-        const auto t = translate({"INPUT\nI_01:SW H,P0.0\nPROCESS\n0101:LINE LR\n0102:LINE LR\nOUTPUT\n"
-                                  "O_01:7SEG ;7SEG_D\nO_02:7SEG4 ;7SEG4_D\n",
-                                  route, 1});
-        EXPECT_EQ(int(t.result), int(kLimitError));
-        EXPECT_TRUE(t.log.ends_with("\n>O_02:7SEG4 ;7SEG4_D\n\nThe limitation excess error occurred.\n")) << t.log;
-    }
+// The board has one display and one PWM timer: the second panel of either is refused with its line.
+TEST(TranslateErrors, ASecondDisplayOrPwmOutputNamesItsLine) {
+    struct Case {
+        const char* outputs;
+        const char* refused;
+    } cases[] = {
+        {"O_01:7SEG ;7SEG_D\nO_02:7SEG4 ;7SEG4_D\n", "O_02:7SEG4 ;7SEG4_D"},
+        {"O_01:PWMO P4.2,3000Hz,75\nO_02:PWM 20Hz,10\n", "O_02:PWM 20Hz,10"},
+    };
+    for (const Case& k : cases)
+        for (Route route : {Route::C, Route::Assembler}) {
+            const auto t = translate({std::string("INPUT\nI_01:SW H,P0.0\nPROCESS\n0101:LINE LR\n0102:LINE LR\nOUTPUT\n") +
+                                          k.outputs,
+                                      route, 1});
+            EXPECT_EQ(int(t.result), int(kLimitError)) << k.refused;
+            EXPECT_TRUE(t.log.ends_with(std::string("\n>") + k.refused + "\n\nThe limitation excess error occurred.\n"))
+                << t.log;
+        }
 }
 
 TEST(TranslateErrors, FilesThatCannotBeReadOrWritten) {

@@ -282,6 +282,7 @@ def board_trace(args, design, values, inputs, last_row, work, expected):
         raise Failure(f"q3vsim did not end at HALT:\n{text}")
     checked = "checks passed" in text
     args.sent["asm"] = parse_sent(text)
+    args.pwm_states["asm"] = pwm_by_tick(text, args.ticks)
     mem = parse_dump(text)
     passes = mem.get(ticks_at, 0) | (mem.get(ticks_at + 1, 0) << 8)
     if passes != args.ticks:
@@ -467,6 +468,7 @@ def c_board_trace(args, design, values, inputs, outputs, last_row, work, expecte
         if "HALT at" not in text:
             raise Failure(f"q3vsim did not end at HALT:\n{text}")
         args.sent["c"] = parse_sent(text)  # the last window runs from reset to the end
+        args.pwm_states["c"] = pwm_by_tick(text, run_to)
         mem = parse_dump(text)
         passes = mem.get(ticks_at, 0) | (mem.get(ticks_at + 1, 0) << 8)
         if passes != run_to:
@@ -505,12 +507,57 @@ def serial_options(args, last_tick=None):
     tick's INTTM0, so the pass of tick T reads it (bytes after the run's last tick are left
     out)."""
     o = [x for a in args.analog for x in ("--analog", a)]
+    if args.pwm:
+        o.append("--pwm")
     if args.uart_rx or args.uart:
         o.append("--uart")
     for tick, byte in args.uart_rx:
         if last_tick is None or tick <= last_tick:
             o += ["--uart-rx", f"{byte}@{tick * args.step - 1}"]
     return o
+
+
+def pwm_by_tick(text, ticks):
+    """The PWM output's setting after each pass, from q3vsim's "pwm STEP: SETTING" lines: a
+    write before the INTTM0 of tick k + 1 was accepted counts for tick k (a program waiting
+    in HALT takes its next request at once, so the steps are those of the report)."""
+    changes = [(int(m.group(1)), m.group(2).strip()) for m in re.finditer(r"^pwm (\d+): (.*)$", text, re.M)]
+    accepted = [int(m.group(1)) for m in
+                re.finditer(r"^irq INTTM0@\d+: accepted after (\d+) instructions", text, re.M)]
+    states, i, now = [], 0, "off"
+    for k in range(1, ticks + 1):
+        end = accepted[k] if k < len(accepted) else None
+        while i < len(changes) and (end is None or changes[i][0] < end):
+            now = changes[i][1]
+            i += 1
+        states.append(now)
+    return states
+
+
+def pwm_text(states):
+    """The settings as runs: "pwm ticks A-B: SETTING"."""
+    lines, start = [], 0
+    for t in range(1, len(states) + 1):
+        if t == len(states) or states[t] != states[start]:
+            span = f"{start + 1}-{t}" if t > start + 1 else f"{t}"
+            lines.append(f"pwm ticks {span}: {states[start]}")
+            start = t
+    return "\n".join(lines) + "\n"
+
+
+def parse_pwm_text(text, ticks):
+    states = []
+    for n, raw in enumerate(text.splitlines(), 1):
+        m = re.match(r"^pwm ticks (\d+)(?:-(\d+))?: (.+)$", raw.strip())
+        if not m:
+            continue
+        a, b = int(m.group(1)), int(m.group(2) or m.group(1))
+        if a != len(states) + 1 or b < a:
+            raise Usage(f"golden line {n}: pwm ticks out of order: {raw}")
+        states += [m.group(3)] * (b - a + 1)
+    if len(states) != ticks:
+        raise Usage(f"the golden's pwm lines hold {len(states)} ticks, not {ticks}")
+    return states
 
 
 def parse_sent(text):
@@ -535,7 +582,7 @@ def parse_trace_text(text, ticks):
     rows = []
     for n, raw in enumerate(text.splitlines(), 1):
         line = raw.strip()
-        if not line or line.startswith("#") or line.startswith("sent:"):
+        if not line or line.startswith(("#", "sent:", "pwm ")):
             continue
         m = re.match(r"^ticks (\d+)(?:-(\d+))?:((?: P\d=[0-9A-F]{2})+)$", line)
         if not m:
@@ -605,6 +652,8 @@ def golden_run(args, design, name, inputs, outputs, last_row, work, asm_route, c
         sys.stdout.write(trace_text(traces[first]))
         if uart:
             sys.stdout.write("sent:" + "".join(" " + b for b in args.sent[first] or []) + "\n")
+        if args.pwm:
+            sys.stdout.write(pwm_text(args.pwm_states[first]))
         return 0
     count = sum(compare_golden(golden, t, side) for side, t in traces.items())
     if uart:
@@ -615,6 +664,14 @@ def golden_run(args, design, name, inputs, outputs, last_row, work, asm_route, c
                 count += 1
                 print(f"panelrun: sent bytes: golden {' '.join(want) or '(none)'}, {side} "
                       f"{' '.join(args.sent[side] or []) or '(none)'}")
+    if args.pwm:
+        want = parse_pwm_text(read_text(args.golden), args.ticks)
+        for side in traces:
+            for tick, (w, g) in enumerate(zip(want, args.pwm_states[side]), 1):
+                if w != g:
+                    count += 1
+                    if count <= 20:
+                        print(f"panelrun: tick {tick}, pwm: golden {w}, {side} {g}")
     if asm_route and c_route:
         for tick, (a, c) in enumerate(zip(traces["asm"], traces["c"]), 1):
             for p, x, y in zip(TRACE_PORTS, a, c):
@@ -626,7 +683,8 @@ def golden_run(args, design, name, inputs, outputs, last_row, work, asm_route, c
         print(f"panelrun: {name}: {count} differences in {args.ticks} ticks")
         return 1
     routes = " and ".join(traces)
-    print(f"panelrun: {name}: ports 2-4 follow the golden trace over {args.ticks} ticks ({routes})")
+    what = "ports 2-4 and the PWM output follow" if args.pwm else "ports 2-4 follow"
+    print(f"panelrun: {name}: {what} the golden trace over {args.ticks} ticks ({routes})")
     return 0
 
 
@@ -651,6 +709,8 @@ def main():
                     help="with --golden: print the assembler route's trace in the golden's form")
     ap.add_argument("--analog", action="append", default=[], metavar="ANIn=VALUE",
                     help="the A/D converter's input n for the whole run (q3vsim --analog)")
+    ap.add_argument("--pwm", action="store_true",
+                    help="with --golden: the PWM output's setting at every tick (q3vsim --pwm) follows the golden's pwm lines")
     ap.add_argument("--uart", action="store_true",
                     help="with --golden: check the bytes sent (the golden's sent: line)")
     ap.add_argument("--uart-rx", action="append", default=[], metavar="TICK=BYTE",
@@ -685,6 +745,7 @@ def main():
             files.append((rel, os.path.abspath(path)))
         args.board_file = files
         args.sent = {}
+        args.pwm_states = {}
         received = []
         for item in args.uart_rx:
             tick, eq, byte = item.partition("=")

@@ -105,19 +105,40 @@ UCHAR PWM_DECLARE()
     return 0;
 }
 
-UCHAR PWM_INIT0()
-{
-    return 0;
-}
-
 UCHAR PWM_OUT()
 {
     return 0;
 }
 
-UCHAR PWM_PARAM()
+/* The PWM output (timer 5, pin TO5): PWM_INIT0 sets the count clock and the period; in a
+   pass the first PWM_PARAM row whose flag is on gives the duty, and PWM_PROC starts the
+   timer with its high time (0 % none, 100 % above every period) or, with no row on,
+   stops it and the pin is off. */
+static UCHAR pwm_period, pwm_taken, pwm_duty;
+
+void pwm_setup(UCHAR clock, UCHAR period)
 {
-    return 0;
+    TCL5 = clock;
+    CR50 = (UCHAR)(period - 1);
+    pwm_period = period;
+}
+
+void pwm_row(UCHAR duty, UCHAR flag)
+{
+    if (!pwm_taken && flag) {
+        pwm_taken = 1;
+        pwm_duty = duty;
+    }
+}
+
+void pwm_proc(void)
+{
+    if (pwm_taken) {
+        CR51 = (UCHAR)(pwm_duty >= 100 ? 0xFF : ((USHORT)pwm_duty * pwm_period + 50) / 100);
+        TMC5 = 0x81;
+    } else
+        TMC5 = 0;
+    pwm_taken = 0;
 }
 
 /* The seven-segment display: segments a-g and the point on P4.0-P4.7 (the four-digit

@@ -15,11 +15,11 @@
 #define	CLOCK_MODE		1
 
 /* PORT IN/OUT MODE */
-#define	INIT_PM0		0x9f
-#define	INIT_PM1		0x30
-#define	INIT_PM2		0xc3
-#define	INIT_PM3		0xfc
-#define	INIT_PM4		0xf0
+#define	INIT_PM0		0xff
+#define	INIT_PM1		0xf7
+#define	INIT_PM2		0xff
+#define	INIT_PM3		0xf0
+#define	INIT_PM4		0x00
 #define	INIT_PM5		0xf8
 #define	INIT_PM6		0xff
 #define	INIT_PM7		0xff

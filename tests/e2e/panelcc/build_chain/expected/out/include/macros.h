@@ -269,8 +269,22 @@ extern UCHAR panel_buzz_next;
 #define LCD_INIT0
 extern UCHAR panel_pulse_next;
 #define PULSE_INIT	panel_pulse_next = 0
+/* The PWM output (timer 5, pin TO5): the count clock and the period of a frequency at the
+   peripheral clock of 8 MHz, the smallest divisor of 1, 4, 16, 64 and 4096 that makes the
+   period shorter than 256 counts (as the assembler route's translator chooses them). */
+#define PWM_FPRS	8000000L
+#define PWM_CLOCK_OF(f)	(PWM_FPRS / (f) < 256 ? 0 : PWM_FPRS / 4 / (f) < 256 ? 1 : \
+			 PWM_FPRS / 16 / (f) < 256 ? 2 : PWM_FPRS / 64 / (f) < 256 ? 3 : 4)
+#define PWM_PERIOD_OF(f)	(PWM_FPRS / (f) < 256 ? PWM_FPRS / (f) : PWM_FPRS / 4 / (f) < 256 ? PWM_FPRS / 4 / (f) : \
+			 PWM_FPRS / 16 / (f) < 256 ? PWM_FPRS / 16 / (f) : \
+			 PWM_FPRS / 64 / (f) < 256 ? PWM_FPRS / 64 / (f) : PWM_FPRS / 4096 / (f))
+void pwm_setup(UCHAR clock, UCHAR period);
+void pwm_row(UCHAR duty, UCHAR flag);
+void pwm_proc(void);
 #define PWM_INIT
-#define PWM_PROC
+#define PWM_INIT0(p, f)	pwm_setup((UCHAR)PWM_CLOCK_OF(f), (UCHAR)PWM_PERIOD_OF(f))
+#define PWM_PARAM(d, f)	pwm_row((UCHAR)(d), (UCHAR)(f))
+#define PWM_PROC	pwm_proc()
 extern UCHAR panel_seg_digits;
 #define SEG_INIT0	panel_seg_digits = 2
 extern UCHAR panel_smot_next;
@@ -295,9 +309,7 @@ UCHAR PULSE_INIT0(int rows, int pin);
 UCHAR PULSE_PROC();
 UCHAR PULSE_SET();
 UCHAR PWM_DECLARE();
-UCHAR PWM_INIT0();
 UCHAR PWM_OUT();
-UCHAR PWM_PARAM();
 UCHAR SEG_OUT(int a);
 UCHAR SEG_SETBIT(int n, int a);
 UCHAR SEG_SETDIGIT(int d, int v, int a);
