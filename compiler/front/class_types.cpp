@@ -5,7 +5,6 @@
 #include "compiler/core/pass_records.h"
 #include "compiler/front/declarations.h"
 #include "compiler/front/front_state.h"
-#include "compiler/front/preprocessor.h"
 #include "compiler/front/records.h"
 
 #include <array>
@@ -229,14 +228,11 @@ int spec_combine(int in_record, int added) {
     return v == 0 ? -1 : v;
 }
 
-int long_kind_taken(int kind, bool at_pragma) {
+int long_kind_taken(int kind, bool noted) {
     if (!(commdata.promo_ext & 0x2) || (kind != kTyLong && kind != kTyUlong)) return kind;
-    if (!g_331) {
+    if (noted && !g_331) {
         g_331 = true;
-        if (at_pragma)
-            pp_error(331);
-        else
-            decl_error(331);
+        decl_error(331);
     }
     return kind == kTyLong ? kTyInt : kTyUint;
 }

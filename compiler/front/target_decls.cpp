@@ -271,8 +271,9 @@ void sfr_declare(const std::uint8_t* r, std::uint16_t format) {
 }
 
 void declare_signature(const Signature& s, std::uint32_t attr) {
-    // A function the compiler declares for long takes int where long is taken as int.
-    auto k = [](int kind) { return long_kind_taken(kind, g_from_pragma); };
+    // A function the compiler declares for long takes int where long is taken as int; the
+    // source has not written that long, so it goes without message 331.
+    auto k = [](int kind) { return long_kind_taken(kind, false); };
     makeINLINEnode(s.name, k(s.ret), s.ret_p, k(s.p1), s.p1_p, k(s.p2), s.p2_p, k(s.p3), s.p3_p,
                    attr);
 }
