@@ -360,7 +360,11 @@ void cg_bfstore_i(ENode* dst, ENode* src) {
             const bool upwards = dst->w[0] == kIndirect && n_reg(dst) == DE && t_flag == 0;
             emit_store(kMovw, &ax, dst, 0);
             freereg(AX);
+            // The source is spent before DE goes back: releasing a node drops the queued
+            // records of a value, and the move back belongs to the value read next.
+            freenode(src);
             de_back(upwards && moved_back);
+            return;
         } else {
             check("cg_bfstore_i(rcon): unknown node");
             return;

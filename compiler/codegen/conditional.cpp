@@ -221,6 +221,17 @@ void cg_quest(ENode* n) {
         restrtarg(saved_rt);
         restreg(saved);
     }
+    if (arm_class(type) == Arm::Struct && n->w[0] == kRtArea) {
+        // The structure's address waited in an argument word while the pairs came back: into
+        // a pair, through which the structure is reached (the word holds no structure).
+        settype(n, kTyUint);
+        cg_iload(n);
+        n_type(n) = type;
+        if (n->w[0] == kInReg) {
+            n->w[0] = kIndirect;
+            n_ofs(n) = 0;
+        }
+    }
 }
 
 } // namespace q3v::cg

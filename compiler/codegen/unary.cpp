@@ -487,6 +487,11 @@ void cg_bfincdec(const Step& st, ENode* n) {
         *n = keep;
     }
     Pending p;
+    // A whole byte in the unit's second byte was stored as a plain byte through DE, which the
+    // load left on that byte: back onto the unit, where the field's read starts.
+    if (ptr == DE && byte && f.width == 8 && f.byte != 0 && n->w[0] == kIndirect &&
+        n_reg(n) == DE)
+        cemit3(kDecw, kPair, DE);
     cg_bfload(n);
     if (!st.post) return;
     const std::uint32_t mask = kBitMask[f.width > 16 ? 16 : f.width];

@@ -315,6 +315,13 @@ void cg_bfstore_c(ENode* dst, ENode* src) {
     store_byte_a(dst, de ? 0 : byte_extra(h, moved));
     freereg(r);
     freereg(kA);
+    // DE stands on the field's byte: back on the unit, where the node says it is, for a read
+    // of the stored value (queued: written only when the value is used).
+    if (de && h != 0) {
+        oprmode(1);
+        cemit3(kDecw, 1, kDE);
+        oprmode(0);
+    }
     release_pointer(dst);
 }
 

@@ -27,6 +27,16 @@ std::uint8_t kanji_from_env() {
     return kKanjiSjis;
 }
 
+// The static model has no long: without a function-information file (which may yet turn the
+// compilation into the normal model) long is taken as int, as -ZL asks.
+void static_long_as_int(DriverState& d) {
+    core::CommData& b = d.block;
+    if (b.mem_model == 2 && !(b.promo_ext & 2) && b.fin_kind == 0) {
+        c_abort(d, 39);
+        b.promo_ext |= 2;
+    }
+}
+
 } // namespace
 
 void cross_check_options(DriverState& d) {
@@ -38,10 +48,7 @@ void cross_check_options(DriverState& d) {
         c_abort(d, 38);
         b.code_bits |= 0x40008;
     }
-    if (is_static && !(b.promo_ext & 2) && b.fin_kind == 0) {
-        c_abort(d, 39);
-        b.promo_ext |= 2;
-    }
+    static_long_as_int(d);
     if (g.Rk && !is_static) {
         c_abort(d, 40);
         b.code_bits &= ~0xc0000180u;
@@ -93,6 +100,8 @@ void cross_check_banks(DriverState& d) {
         c_abort(d, 56);
         b.fin_kind = 0;
         b.fin_name[0] = '\0';
+        // The file is dropped and the compilation stays in the static model.
+        static_long_as_int(d);
         return;
     }
     if (b.code_bits & 0x2) {

@@ -228,6 +228,15 @@ int spec_combine(int in_record, int added) {
     return v == 0 ? -1 : v;
 }
 
+int long_kind_taken(int kind, bool noted) {
+    if (!(commdata.promo_ext & 0x2) || (kind != kTyLong && kind != kTyUlong)) return kind;
+    if (noted && !g_331) {
+        g_331 = true;
+        decl_error(331);
+    }
+    return kind == kTyLong ? kTyInt : kTyUint;
+}
+
 int spec_kind(int code) {
     const bool int_to_char = (commdata.promo_ext & kPromoIntToChar) != 0;
     const bool long_to_int = (commdata.promo_ext & 0x2) != 0;
@@ -266,12 +275,10 @@ int spec_kind(int code) {
         case 445:
         case 450:
         case 455:
-            once(g_331, 331);
-            return kTyInt;
+            return long_kind_taken(kTyLong);
         case 448:
         case 457:
-            once(g_331, 331);
-            return kTyUint;
+            return long_kind_taken(kTyUlong);
         default:
             break;
         }

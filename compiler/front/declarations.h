@@ -34,6 +34,9 @@ inline constexpr std::uint32_t kNoKind = 0xFFFFFFFF; // a specifier record witho
 // The kind a type-specifier code gives, after the int-to-char and long-to-int modes, with
 // their once-only messages; -1 for a code without a kind.
 int spec_kind(int code);
+// long and unsigned long in long-to-int mode: int and unsigned int, the first one written in
+// the source noted with message 331; any other kind as it is.
+int long_kind_taken(int kind, bool noted = true);
 // The combination table: the code that (code in the record, code added) gives, -1 illegal.
 int spec_combine(int in_record, int added);
 // The function-qualifier word's bits that the static model drops with message 333, once each.

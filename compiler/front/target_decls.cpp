@@ -4,6 +4,7 @@
 #include "compiler/core/messages.h"
 #include "compiler/core/pass_records.h"
 #include "compiler/core/record_access.h"
+#include "compiler/front/declarations.h"
 #include "compiler/front/front_state.h"
 #include "compiler/front/getchip.h"
 #include "compiler/front/pending.h"
@@ -270,7 +271,11 @@ void sfr_declare(const std::uint8_t* r, std::uint16_t format) {
 }
 
 void declare_signature(const Signature& s, std::uint32_t attr) {
-    makeINLINEnode(s.name, s.ret, s.ret_p, s.p1, s.p1_p, s.p2, s.p2_p, s.p3, s.p3_p, attr);
+    // A function the compiler declares for long takes int where long is taken as int; the
+    // source has not written that long, so it goes without message 331.
+    auto k = [](int kind) { return long_kind_taken(kind, false); };
+    makeINLINEnode(s.name, k(s.ret), s.ret_p, k(s.p1), s.p1_p, k(s.p2), s.p2_p, k(s.p3), s.p3_p,
+                   attr);
 }
 
 } // namespace

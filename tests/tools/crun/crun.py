@@ -367,6 +367,18 @@ def parse_type(text, where):
     return base
 
 
+def long_as_int(t):
+    """The type in the static model, which takes long as int (W0331): each 4-byte integer
+    becomes a 2-byte one."""
+    if t[0] == "scalar" and t[1] == 4 and t[2] == "i":
+        return ("scalar", 2, "i")
+    if t[0] == "array":
+        return ("array", t[1], long_as_int(t[2]))
+    if t[0] == "struct":
+        return ("struct", [long_as_int(m) for m in t[1]])
+    return t
+
+
 def type_size(t):
     if t[0] == "scalar":
         return t[1]
@@ -760,6 +772,8 @@ class Runner:
         wrong = []
         for r in prog.results:
             t = parse_type(r.type_text, r.line)
+            if s["static"]:
+                t = long_as_int(t)
             try:
                 if r.name == "return":
                     if t[0] not in ("scalar", "ptr") or type_size(t) != 2:
