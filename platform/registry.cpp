@@ -318,6 +318,8 @@ std::string registry_dir() {
 std::string registry_write_error() { return g_write_error; }
 
 std::string registry_dir(RootKey root) {
+    if (is_machine_root(root))
+        if (const char* d = std::getenv("Q3V_MACHINE_REGISTRY"); d && *d) return d;
     if (const char* d = std::getenv("Q3V_REGISTRY"); d && *d) return d;
     if (is_machine_root(root)) return installed_folder("etc") + "q3v0/registry";
     return registry_dir();

@@ -5,6 +5,9 @@
 // live in $XDG_CONFIG_HOME/q3v0/registry (default ~/.config/q3v0/registry), the machine-wide
 // roots (HKEY_LOCAL_MACHINE, HKEY_CLASSES_ROOT, HKEY_CURRENT_CONFIG) in PREFIX/etc/q3v0/registry
 // of the installation the program runs from. $Q3V_REGISTRY, when set, holds every root.
+// $Q3V_MACHINE_REGISTRY, when set, holds the machine-wide roots before all else: the media
+// programs (which run from a medium, not from an installation) set it to the store of the
+// installation they install into, and the setup programs they start inherit it.
 //
 // Writes take an exclusive flock on "<ROOT>.lock", read the file, change it and replace it
 // atomically (temporary + rename) and raise the write counter kept in the lock file. Reads are

@@ -34,6 +34,24 @@ TEST(Registry, AbsentStoreKeyOrValue) {
     EXPECT_EQ(registry_get(RootKey::current_user, kLang, "OTHER"), std::nullopt);
 }
 
+// The store of the installation a media program installs into holds the machine-wide roots
+// (every one of them), the per-user roots stay where they were.
+TEST(Registry, MachineStoreOfTheInstallationInstalledInto) {
+    ScratchDir d;
+    ScopedEnv e("Q3V_REGISTRY", (d / "reg").c_str());
+    ScopedEnv m("Q3V_MACHINE_REGISTRY", (d / "prefix/etc/q3v0/registry").c_str());
+    for (RootKey root : {HKLM, RootKey::classes_root, RootKey::current_config})
+        EXPECT_EQ(registry_dir(root), d / "prefix/etc/q3v0/registry");
+    for (RootKey root : {RootKey::current_user, RootKey::users})
+        EXPECT_EQ(registry_dir(root), d / "reg");
+    ASSERT_TRUE(registry_set(HKLM, kLang, "LIB1", "x"));
+    ASSERT_TRUE(registry_set(RootKey::current_user, kLang, "LIB1", "y"));
+    EXPECT_NE(text_of(d / "prefix/etc/q3v0/registry/HKEY_LOCAL_MACHINE.ini").find("LIB1=x"),
+              std::string::npos);
+    EXPECT_FALSE(is_file(d / "reg/HKEY_LOCAL_MACHINE.ini"));
+    EXPECT_NE(text_of(d / "reg/HKEY_CURRENT_USER.ini").find("LIB1=y"), std::string::npos);
+}
+
 TEST(Registry, FailedWriteSaysWhy) {
     ScratchDir d;
     d.write("blocked", "a file where the store's folder would be");

@@ -153,7 +153,8 @@ bool CToolDLL::CollectGoalFiles(QvToolContext* context, std::vector<std::string>
 void CToolDLL::CollectToolOutputs(int i, QvToolContext* context, std::vector<std::string>& list) {
     if (!GetTool(i) || !context)
         return;
-    const char* in = context->scope == 1 ? context->currentSource : nullptr;
+    const bool source = context->scope == 1;
+    const char* in = source ? context->currentSource : nullptr;
     char name[QV_PATH] = {};
     if (GatewayCallAt(i, QV_GET_OUTPUT_NAME, context, in, name) >= 0) {
         std::string file = Absolute(context, FieldText(name));
@@ -161,7 +162,7 @@ void CToolDLL::CollectToolOutputs(int i, QvToolContext* context, std::vector<std
             list.push_back(file);
     }
     QvPathBlock first{};
-    GatewayCallAt(i, QV_GET_EXTRA_OUTPUTS, context, in, &first);
+    GatewayCallAt(i, QV_GET_EXTRA_OUTPUTS, context, source ? in : QV_BUILD_FILES, &first);
     for (const std::string& n : TakePathChain(first)) {
         std::string file = Absolute(context, n);
         if (!file.empty())

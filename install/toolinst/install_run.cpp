@@ -201,6 +201,10 @@ void Run::DeviceFilePhase() {
 }
 
 RunEnd Run::Go() {
+    // The setup programs and the registrar register into the store of the installation
+    // chosen, and the tools already installed are looked for there.
+    UseInstallationStore(s_.destination);
+    c_.tools_not_registered = GetToolRootFolder(c_.tool_root).missing;
     const bool tools_selected = s_.tools_check && any_checked(s_.checked);
     int device_part = 0;
     if (c_.device_group && s_.device_check) {
