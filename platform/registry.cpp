@@ -391,6 +391,11 @@ bool registry_key_exists(RootKey root, std::string_view key) {
     return false;
 }
 
+void registry_reread() {
+    std::lock_guard guard(g_cache_lock);
+    cache().clear();
+}
+
 std::vector<std::string> registry_keys(RootKey root) {
     std::vector<std::string> out;
     if (const auto store = load(store_file(root)))

@@ -71,6 +71,11 @@ size_t registry_value_count(RootKey root, std::string_view key);
 bool registry_key_exists(RootKey root, std::string_view key);
 // Every key path of the root in file order.
 std::vector<std::string> registry_keys(RootKey root);
+// Forgets what this process has read, so that the next read of each store looks at its file
+// again. For a program that has waited for another one, which may have changed a store by
+// other means than these writes (its file written by hand, its folder removed and made anew),
+// and which must see that at once, not a tenth of a second later.
+void registry_reread();
 
 // Writes, each one locked rewrite of the root's file. False on failure (nothing changed);
 // registry_write_error() then tells why (the file or folder and the system's reason) until

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -125,6 +127,36 @@ TEST(Registry, ReadsHandWrittenFileAndIgnoresJunk) {
     EXPECT_EQ(registry_get(HKLM, kLang, "LIB1"), "C:\\q3v\\lib");
     EXPECT_EQ(registry_get(HKLM, kLang, "LIB2"), std::nullopt);
     EXPECT_EQ(registry_get(HKLM, kLang, "orphan"), std::nullopt);
+}
+
+// A program that has waited for another one reads the stores afresh: a store changed by
+// other means than a write of ours is seen at once, not a tenth of a second later.
+TEST(Registry, AfterARereadAStoreIsReadAsItsFileIsNow) {
+    struct Case {
+        const char* name;
+        void (*change)(const ScratchDir& d);
+        std::optional<std::string> lib1;
+    };
+    const Case cases[] = {
+        {"its folder removed", [](const ScratchDir& d) { std::filesystem::remove_all(d / "reg"); },
+         std::nullopt},
+        {"its file written by hand",
+         [](const ScratchDir& d) {
+             d.write("reg/HKEY_LOCAL_MACHINE.ini",
+                     "[SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.LANG]\r\nLIB1=by hand\r\n");
+         },
+         "by hand"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir d;
+        ScopedEnv e("Q3V_REGISTRY", (d / "reg").c_str());
+        ASSERT_TRUE(registry_set(HKLM, kLang, "LIB1", "written"));
+        ASSERT_EQ(registry_get(HKLM, kLang, "LIB1"), "written");
+        c.change(d);
+        registry_reread();
+        EXPECT_EQ(registry_get(HKLM, kLang, "LIB1"), c.lib1);
+    }
 }
 
 // A store that an editor saved with a byte-order mark keeps its first key, for readers and
