@@ -159,6 +159,41 @@ TEST(Registry, AfterARereadAStoreIsReadAsItsFileIsNow) {
     }
 }
 
+// A write changes the store as its file holds it, not as this process read it a moment ago:
+// a value written again after the folder was removed is written, a key added by hand stays.
+TEST(Registry, AWriteChangesTheStoreAsItsFileIsNow) {
+    struct Case {
+        const char* name;
+        void (*change)(const ScratchDir& d);
+        const char* value; // written after the change
+        std::vector<const char*> file_holds;
+    };
+    const Case cases[] = {
+        {"its folder removed, the same value written again",
+         [](const ScratchDir& d) { std::filesystem::remove_all(d / "reg"); }, "written",
+         {"LIB1=written"}},
+        {"a key added by hand, another value written",
+         [](const ScratchDir& d) {
+             d.write("reg/HKEY_LOCAL_MACHINE.ini",
+                     "[SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.LANG]\r\nLIB1=written\r\n"
+                     "[SOFTWARE\\By Hand]\r\nX=1\r\n");
+         },
+         "again", {"LIB1=again", "[SOFTWARE\\By Hand]", "X=1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir d;
+        ScopedEnv e("Q3V_REGISTRY", (d / "reg").c_str());
+        ASSERT_TRUE(registry_set(HKLM, kLang, "LIB1", "written"));
+        ASSERT_EQ(registry_get(HKLM, kLang, "LIB1"), "written");
+        c.change(d);
+        ASSERT_TRUE(registry_set(HKLM, kLang, "LIB1", c.value));
+        const std::string text = text_of(d / "reg/HKEY_LOCAL_MACHINE.ini");
+        for (const char* part : c.file_holds)
+            EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
+    }
+}
+
 // A store that an editor saved with a byte-order mark keeps its first key, for readers and
 // through the next write.
 TEST(Registry, ByteOrderMarkBeforeTheFirstKey) {
