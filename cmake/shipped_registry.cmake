@@ -1,9 +1,10 @@
-# cmake -DPREFIX=... -DQ3VREG=... -DREG=q3v0.reg -DDEVICES=f1,f2,... [-DSTORE=folder] -P
-# shipped_registry.cmake: imports the shipped settings with the tree's folder and its sample
-# device files filled in. With STORE the settings are imported into a scratch store and its
-# machine-wide file is copied into STORE only when its text differs (the staged tree), so a
-# build with nothing changed leaves the file alone; without STORE the installed q3vreg
-# imports them into its own tree's machine-wide store.
+# cmake -DPREFIX=... -DQ3VREG=... -DREG=q3v0.reg -DDEVICES=f1,f2,... [-DSTORE=folder | -DTEXT=file]
+# -P shipped_registry.cmake: the shipped settings with the tree's folder and its sample
+# device files filled in. With TEXT only the text is written (the medium's tools package,
+# whose setup fills in the folder it installs into). With STORE the settings are imported
+# into a scratch store and its machine-wide file is copied into STORE only when its text
+# differs (the staged tree), so a build with nothing changed leaves the file alone; without
+# either the installed q3vreg imports them into its own tree's machine-wide store.
 cmake_minimum_required(VERSION 3.25)
 foreach(v PREFIX Q3VREG REG)
   if(NOT DEFINED ${v})
@@ -33,7 +34,10 @@ file(READ ${REG} text)
 string(REPLACE "@PREFIX@" "${prefix}" text "${text}")
 string(REPLACE "@DEVICES@\n" "${devices}" text "${text}")
 
-if(DEFINED STORE)
+if(DEFINED TEXT)
+  # Only the text (the medium's tools package fills in its folder when it installs).
+  file(WRITE ${TEXT} "${text}")
+elseif(DEFINED STORE)
   set(scratch ${STORE}.new)
   file(REMOVE_RECURSE ${scratch})
   file(MAKE_DIRECTORY ${scratch})

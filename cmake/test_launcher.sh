@@ -17,6 +17,7 @@ Q3V_REGISTRY=$base/registry
 Q3V_WINDIR=$base/windir
 LANG=C.UTF-8
 export XDG_RUNTIME_DIR XDG_STATE_HOME Q3V_REGISTRY Q3V_WINDIR LANG
+unset Q3V_MACHINE_REGISTRY
 # Leading --env=NAME=VALUE arguments set more (QT_QPA_PLATFORM=offscreen for widget tests).
 while [ $# -gt 0 ]; do
   case $1 in

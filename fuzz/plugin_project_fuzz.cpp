@@ -14,13 +14,19 @@
 namespace {
 
 const std::filesystem::path& Folder() {
+    // A plain array: the handler that removes the folder at the end (a replay under CTest
+    // runs this every time) may still read it after the static objects are gone.
+    static char name[] = "/tmp/q3v-fuzz-prj-XXXXXX";
     static const std::filesystem::path dir = [] {
-        char name[] = "/tmp/q3v-fuzz-prj-XXXXXX";
         const char* made = ::mkdtemp(name);
         if (!made)
             std::abort();
         std::filesystem::create_directory(std::filesystem::path(made) / "bin");
         std::ofstream(std::filesystem::path(made) / "bin/raq3v0");
+        std::atexit([] {
+            std::error_code ec;
+            std::filesystem::remove_all(name, ec);
+        });
         return std::filesystem::path(made);
     }();
     return dir;

@@ -78,15 +78,16 @@ const std::shared_ptr<const Store>& empty_store() {
 }
 
 // The store of a file as it is now; an absent file is an empty store, an unreadable one
-// nullptr.
-std::shared_ptr<const Store> load(const std::string& file) {
+// nullptr. With `look` the file is looked at whatever the cache holds: a writer changes the
+// store as the file holds it, not as it was read a moment ago.
+std::shared_ptr<const Store> load(const std::string& file, bool look = false) {
     // No writer of ours has replaced the file since it was read, and it was looked at a
     // moment ago: the cached store stands, without a system call.
     const auto now = std::chrono::steady_clock::now();
     const std::string lock = lock_file_of(file);
     const volatile uint64_t* counter = regstore::generation_counter(lock, false);
     const uint64_t generation = counter ? *counter : 0;
-    {
+    if (!look) {
         std::lock_guard guard(g_cache_lock);
         auto it = cache().find(file);
         if (counter && it != cache().end() && it->second.generation == generation &&
@@ -230,7 +231,7 @@ template <typename F> std::optional<PreparedUpdate> prepare(RootKey root, F chan
     }
     u.file = store_file(root);
     remove_stale_copies(u.file);
-    auto current = load(u.file);
+    auto current = load(u.file, true);
     if (!current) return write_failed("cannot read " + u.file), std::nullopt;
     u.store = *current;
     const std::optional<bool> changed = change(u.store);
@@ -318,6 +319,8 @@ std::string registry_dir() {
 std::string registry_write_error() { return g_write_error; }
 
 std::string registry_dir(RootKey root) {
+    if (is_machine_root(root))
+        if (const char* d = std::getenv("Q3V_MACHINE_REGISTRY"); d && *d) return d;
     if (const char* d = std::getenv("Q3V_REGISTRY"); d && *d) return d;
     if (is_machine_root(root)) return installed_folder("etc") + "q3v0/registry";
     return registry_dir();
@@ -387,6 +390,11 @@ bool registry_key_exists(RootKey root, std::string_view key) {
     for (const Key& e : store->keys)
         if (regstore::fold(e.path).starts_with(prefix)) return true;
     return false;
+}
+
+void registry_reread() {
+    std::lock_guard guard(g_cache_lock);
+    cache().clear();
 }
 
 std::vector<std::string> registry_keys(RootKey root) {

@@ -5,6 +5,9 @@
 // live in $XDG_CONFIG_HOME/q3v0/registry (default ~/.config/q3v0/registry), the machine-wide
 // roots (HKEY_LOCAL_MACHINE, HKEY_CLASSES_ROOT, HKEY_CURRENT_CONFIG) in PREFIX/etc/q3v0/registry
 // of the installation the program runs from. $Q3V_REGISTRY, when set, holds every root.
+// $Q3V_MACHINE_REGISTRY, when set, holds the machine-wide roots before all else: the media
+// programs (which run from a medium, not from an installation) set it to the store of the
+// installation they install into, and the setup programs they start inherit it.
 //
 // Writes take an exclusive flock on "<ROOT>.lock", read the file, change it and replace it
 // atomically (temporary + rename) and raise the write counter kept in the lock file. Reads are
@@ -68,6 +71,11 @@ size_t registry_value_count(RootKey root, std::string_view key);
 bool registry_key_exists(RootKey root, std::string_view key);
 // Every key path of the root in file order.
 std::vector<std::string> registry_keys(RootKey root);
+// Forgets what this process has read, so that the next read of each store looks at its file
+// again. For a program that has waited for another one, which may have changed a store by
+// other means than these writes (its file written by hand, its folder removed and made anew),
+// and which must see that at once, not a tenth of a second later.
+void registry_reread();
 
 // Writes, each one locked rewrite of the root's file. False on failure (nothing changed);
 // registry_write_error() then tells why (the file or folder and the system's reason) until

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -32,6 +34,24 @@ TEST(Registry, AbsentStoreKeyOrValue) {
     EXPECT_EQ(registry_get(HKLM, kLang, "LIB1"), std::nullopt);
     EXPECT_EQ(registry_get(HKLM, "SOFTWARE\\None", "LIB1"), std::nullopt);
     EXPECT_EQ(registry_get(RootKey::current_user, kLang, "OTHER"), std::nullopt);
+}
+
+// The store of the installation a media program installs into holds the machine-wide roots
+// (every one of them), the per-user roots stay where they were.
+TEST(Registry, MachineStoreOfTheInstallationInstalledInto) {
+    ScratchDir d;
+    ScopedEnv e("Q3V_REGISTRY", (d / "reg").c_str());
+    ScopedEnv m("Q3V_MACHINE_REGISTRY", (d / "prefix/etc/q3v0/registry").c_str());
+    for (RootKey root : {HKLM, RootKey::classes_root, RootKey::current_config})
+        EXPECT_EQ(registry_dir(root), d / "prefix/etc/q3v0/registry");
+    for (RootKey root : {RootKey::current_user, RootKey::users})
+        EXPECT_EQ(registry_dir(root), d / "reg");
+    ASSERT_TRUE(registry_set(HKLM, kLang, "LIB1", "x"));
+    ASSERT_TRUE(registry_set(RootKey::current_user, kLang, "LIB1", "y"));
+    EXPECT_NE(text_of(d / "prefix/etc/q3v0/registry/HKEY_LOCAL_MACHINE.ini").find("LIB1=x"),
+              std::string::npos);
+    EXPECT_FALSE(is_file(d / "reg/HKEY_LOCAL_MACHINE.ini"));
+    EXPECT_NE(text_of(d / "reg/HKEY_CURRENT_USER.ini").find("LIB1=y"), std::string::npos);
 }
 
 TEST(Registry, FailedWriteSaysWhy) {
@@ -107,6 +127,71 @@ TEST(Registry, ReadsHandWrittenFileAndIgnoresJunk) {
     EXPECT_EQ(registry_get(HKLM, kLang, "LIB1"), "C:\\q3v\\lib");
     EXPECT_EQ(registry_get(HKLM, kLang, "LIB2"), std::nullopt);
     EXPECT_EQ(registry_get(HKLM, kLang, "orphan"), std::nullopt);
+}
+
+// A program that has waited for another one reads the stores afresh: a store changed by
+// other means than a write of ours is seen at once, not a tenth of a second later.
+TEST(Registry, AfterARereadAStoreIsReadAsItsFileIsNow) {
+    struct Case {
+        const char* name;
+        void (*change)(const ScratchDir& d);
+        std::optional<std::string> lib1;
+    };
+    const Case cases[] = {
+        {"its folder removed", [](const ScratchDir& d) { std::filesystem::remove_all(d / "reg"); },
+         std::nullopt},
+        {"its file written by hand",
+         [](const ScratchDir& d) {
+             d.write("reg/HKEY_LOCAL_MACHINE.ini",
+                     "[SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.LANG]\r\nLIB1=by hand\r\n");
+         },
+         "by hand"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir d;
+        ScopedEnv e("Q3V_REGISTRY", (d / "reg").c_str());
+        ASSERT_TRUE(registry_set(HKLM, kLang, "LIB1", "written"));
+        ASSERT_EQ(registry_get(HKLM, kLang, "LIB1"), "written");
+        c.change(d);
+        registry_reread();
+        EXPECT_EQ(registry_get(HKLM, kLang, "LIB1"), c.lib1);
+    }
+}
+
+// A write changes the store as its file holds it, not as this process read it a moment ago:
+// a value written again after the folder was removed is written, a key added by hand stays.
+TEST(Registry, AWriteChangesTheStoreAsItsFileIsNow) {
+    struct Case {
+        const char* name;
+        void (*change)(const ScratchDir& d);
+        const char* value; // written after the change
+        std::vector<const char*> file_holds;
+    };
+    const Case cases[] = {
+        {"its folder removed, the same value written again",
+         [](const ScratchDir& d) { std::filesystem::remove_all(d / "reg"); }, "written",
+         {"LIB1=written"}},
+        {"a key added by hand, another value written",
+         [](const ScratchDir& d) {
+             d.write("reg/HKEY_LOCAL_MACHINE.ini",
+                     "[SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.LANG]\r\nLIB1=written\r\n"
+                     "[SOFTWARE\\By Hand]\r\nX=1\r\n");
+         },
+         "again", {"LIB1=again", "[SOFTWARE\\By Hand]", "X=1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir d;
+        ScopedEnv e("Q3V_REGISTRY", (d / "reg").c_str());
+        ASSERT_TRUE(registry_set(HKLM, kLang, "LIB1", "written"));
+        ASSERT_EQ(registry_get(HKLM, kLang, "LIB1"), "written");
+        c.change(d);
+        ASSERT_TRUE(registry_set(HKLM, kLang, "LIB1", c.value));
+        const std::string text = text_of(d / "reg/HKEY_LOCAL_MACHINE.ini");
+        for (const char* part : c.file_holds)
+            EXPECT_NE(text.find(part), std::string::npos) << part << " in\n" << text;
+    }
 }
 
 // A store that an editor saved with a byte-order mark keeps its first key, for readers and

@@ -135,8 +135,14 @@ class CToolDLL {
     // The goal files of every group-1 build tool with the goal flag (codes 9 and 12); false
     // when one of them has an interface version below 0x301.
     bool CollectGoalFiles(QvToolContext* context, std::vector<std::string>& list);
+    // Which files of a plug-in: those its tool makes each time it runs (its output, and the
+    // goal's further files), or every file a build writes for it (with its parameter files,
+    // which are rewritten only when their bytes change, and a whole-project tool's other
+    // files), for the check of outputs against inputs and for Clean.
+    enum class ToolFiles { made, written };
     // Plug-in i's output files (codes 9 and 12), made absolute, appended to the list.
-    void CollectToolOutputs(int i, QvToolContext* context, std::vector<std::string>& list);
+    void CollectToolOutputs(int i, QvToolContext* context, std::vector<std::string>& list,
+                            ToolFiles which = ToolFiles::written);
     // Code 9 of the first plug-in with the goal flag; its name without extension is also
     // the context's goal base.
     bool GetGoalOutputName(QvToolContext* context, std::string& out);

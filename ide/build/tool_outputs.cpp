@@ -150,10 +150,12 @@ bool CToolDLL::CollectGoalFiles(QvToolContext* context, std::vector<std::string>
     return true;
 }
 
-void CToolDLL::CollectToolOutputs(int i, QvToolContext* context, std::vector<std::string>& list) {
+void CToolDLL::CollectToolOutputs(int i, QvToolContext* context, std::vector<std::string>& list,
+                                  ToolFiles which) {
     if (!GetTool(i) || !context)
         return;
-    const char* in = context->scope == 1 ? context->currentSource : nullptr;
+    const bool source = context->scope == 1;
+    const char* in = source ? context->currentSource : nullptr;
     char name[QV_PATH] = {};
     if (GatewayCallAt(i, QV_GET_OUTPUT_NAME, context, in, name) >= 0) {
         std::string file = Absolute(context, FieldText(name));
@@ -161,7 +163,8 @@ void CToolDLL::CollectToolOutputs(int i, QvToolContext* context, std::vector<std
             list.push_back(file);
     }
     QvPathBlock first{};
-    GatewayCallAt(i, QV_GET_EXTRA_OUTPUTS, context, in, &first);
+    const char* asked = which == ToolFiles::made ? nullptr : source ? in : QV_BUILD_FILES;
+    GatewayCallAt(i, QV_GET_EXTRA_OUTPUTS, context, asked, &first);
     for (const std::string& n : TakePathChain(first)) {
         std::string file = Absolute(context, n);
         if (!file.empty())

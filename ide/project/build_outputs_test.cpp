@@ -108,6 +108,7 @@ TEST_F(BuildOutputs, AnOutputThatIsAnInputRefusesTheBuild) {
         std::string options;
         const char* output; // below the project folder
         const char* input;
+        const char* header = "cfg.h"; // the file main.c includes
     } cases[] = {
         {"load_module_main", "[Options.LKQ3V0 0]\r\nVersion=200\r\nO0=main.c\r\n", "main.c",
          "main.c"},
@@ -117,11 +118,20 @@ TEST_F(BuildOutputs, AnOutputThatIsAnInputRefusesTheBuild) {
                         "[Options.OCQ3V0 0]\r\nVersion=200\r\nO0=demo.prj\r\n",
          "demo.prj", "demo.prj"},
         {"link", "[Options.LKQ3V0 0]\r\nVersion=200\r\nO0=other.lmf\r\n", "other.lmf", "main.c"},
+        // The link map, and the parameter files the plug-ins write for the compiler and the
+        // linker, are outputs as well.
+        {"map_util", "[Options.LKQ3V0 0]\r\nVersion=200\r\nO0=out/demo.lmf\r\nP=1\r\nP0=util.c\r\n",
+         "util.c", "util.c"},
+        {"map_folder", "[Options.LKQ3V0 0]\r\nVersion=200\r\nO0=out/demo.lmf\r\nP=1\r\nP0=.\r\n",
+         "s0l.map", "s0l.map", "s0l.map"},
+        {"compiler_parameters", "", "main.pcc", "main.pcc", "main.pcc"},
+        {"linker_parameters", "", "main.plk", "main.plk", "main.plk"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const std::string main = std::string("#include \"cfg.h\"\n") + kMain;
-        Open(c.name, c.options, {{"main.c", main}, {"util.c", kUtil}, {"cfg.h", "#define X 1\n"}});
+        const std::string main = "#include \"" + std::string(c.header) + "\"\n" + kMain;
+        Open(c.name, c.options,
+             {{"main.c", main}, {"util.c", kUtil}, {c.header, "#define X 1\n"}});
         if (std::string(c.name) == "link") fs::create_symlink("main.c", In("other.lmf"));
         const std::string victim = Slurp(In(c.input));
         EXPECT_FALSE(Build());
@@ -136,7 +146,9 @@ TEST_F(BuildOutputs, AnOutputThatIsAnInputRefusesTheBuild) {
             EXPECT_EQ(Slurp(In(c.input)), victim);
         EXPECT_FALSE(fs::exists(In("demo.mak")));
         EXPECT_FALSE(fs::exists(In("main.rel")));
-        EXPECT_FALSE(fs::exists(In("main.pcc")));
+        if (std::string(c.input) != "main.pcc") {
+            EXPECT_FALSE(fs::exists(In("main.pcc")));
+        }
         EXPECT_FALSE(engine.IsBuilding());
     }
 }

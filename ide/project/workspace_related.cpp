@@ -340,7 +340,10 @@ void CWorkSpace::InvalidateStaleRelatedOutputs() {
         RelatedFileRecord r = *current_->data.GetRelatedFile(i);
         int tool = static_cast<int>(r.toolIndex);
         std::vector<std::string> outputs;
-        current_->tools.CollectToolOutputs(tool, ctx, outputs);
+        // Against what the tool made when it last ran: a parameter file keeps the time of
+        // the last change of its options, so a related file newer than it would make every
+        // build run the tool again.
+        current_->tools.CollectToolOutputs(tool, ctx, outputs, CToolDLL::ToolFiles::made);
         for (const std::string& out : outputs)
             if (ModifiedLater(r.path, out)) {
                 BindOutputRecord(current_);

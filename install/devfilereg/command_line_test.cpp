@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <sstream>
 #include <thread>
 
 #include "install/devfilereg/installer_options.h"
@@ -24,18 +25,18 @@ struct RunResult {
     std::string out; // the scenario's transcript
 };
 
-// Runs devfilereg offscreen; `scenario` answers its prompts (none: no scenario). Killed
-// after 60 s.
+// Runs devfilereg offscreen; `scenario` answers its prompts (none: no scenario). Its
+// standard error goes to `error_file`. Killed after 60 s.
 RunResult RunProgram(const std::vector<std::string>& args, const std::string& scenario_file,
-                     const std::vector<std::string>& env) {
+                     const std::vector<std::string>& env, const std::string& error_file) {
     int pipe_fd[2];
     if (pipe(pipe_fd) != 0)
         return {};
     pid_t pid = fork();
     if (pid == 0) {
         dup2(pipe_fd[1], 1);
-        int null = open("/dev/null", O_WRONLY);
-        dup2(null, 2);
+        int error = open(error_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        dup2(error, 2);
         close(pipe_fd[0]);
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         if (!scenario_file.empty())
@@ -128,7 +129,7 @@ TEST_F(ProgramRuns, CommandLineTable) {
     struct Case {
         const char* name;
         std::vector<std::string> args;
-        const char* scenario; // nullptr: no prompt may appear
+        const char* scenario; // nullptr: none; its prompts go to the standard error
         std::vector<std::string> env;
         bool tools, kavdev, medium, environment, held;
         int exit;
@@ -143,6 +144,8 @@ TEST_F(ProgramRuns, CommandLineTable) {
         {"a second start ends at once", {"/A"}, nullptr, {}, true, true, false, true, true, 0},
         {"a second start with /X installed nothing", {"/X@MEDIUM@"}, nullptr, {}, true, false, true, true, true, 1},
         {"/X without RootDir: message 11, no notice", {"/X@MEDIUM@"}, "answer 11 OK\n", {}, false, false, true, true, false, 1},
+        {"/X without RootDir and no one to answer message 11: the message on the standard error, the run ends",
+         {"/X@MEDIUM@"}, nullptr, {}, false, false, true, true, false, 1},
         {"/X and Cancel on page 1: the notice all the same", {"/X"}, "dialog 100 {\n  press 2\n}\n", {}, true, false, false, true, false, 1},
         {"no environment runs", {"/A"}, nullptr, {}, true, true, false, false, false, 0},
     };
@@ -176,7 +179,8 @@ TEST_F(ProgramRuns, CommandLineTable) {
         }
         std::vector<std::string> vars = c.env;
         vars.push_back("LANGUAGE=");
-        RunResult r = RunProgram(args, c.scenario ? Scenario(c.scenario) : "", vars);
+        const std::string errors = dir / "cmdline.err";
+        RunResult r = RunProgram(args, c.scenario ? Scenario(c.scenario) : "", vars, errors);
         EXPECT_EQ(r.exit, c.exit);
         if (c.held) {
             EXPECT_TRUE(first && first->held()); // the first run is undisturbed
@@ -184,6 +188,11 @@ TEST_F(ProgramRuns, CommandLineTable) {
         transcript += std::string("== ") + c.name + "\nexit " + std::to_string(r.exit) + "\n";
         if (c.scenario)
             transcript += r.out;
+        // Prompts that no one could see (the toolkit's own warnings are left out).
+        std::istringstream error_lines(testing::ReadText(errors));
+        for (std::string line; std::getline(error_lines, line);)
+            if (line.starts_with("devfilereg: message "))
+                transcript += "stderr " + line + "\n";
         if (env) {
             for (const std::string& notice : env->Take())
                 transcript += "notice " + notice + "\n";

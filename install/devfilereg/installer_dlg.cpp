@@ -189,6 +189,15 @@ void CInstallerDlg::ListRegistered() {
 void CInstallerDlg::ListSource(const DeviceListing& listing) {
     source_ = listing;
     FillList(source_list_, kIdcSourceHidden, source_, "File Name");
+    // A file of the folder that is not offered says why in the list's tip.
+    std::string tip;
+    if (!listing.left_out.empty()) {
+        tip = Text(412);
+        for (const LeftOutFile& f : listing.left_out)
+            tip += "\n" + f.name + ": " + Text(f.reason == LeftOutReason::read_only ? 413 : 414);
+    }
+    source_list_->setToolTip(QString::fromStdString(tip));
+    source_list_->viewport()->setToolTip(QString::fromStdString(tip));
 }
 
 std::vector<std::string> CInstallerDlg::SelectedEntries(int hidden_id) const {

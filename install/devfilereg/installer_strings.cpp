@@ -73,6 +73,13 @@ constexpr ui::StringEntry kStrings[] = {
     {10410, "Display online document contents."},
     {411, "プログラム情報、バージョン番号、著作権を表示します。"},
     {10411, "Display program information, version number and copyright."},
+    // The source list's tip after a folder scan that left files out, and the reasons.
+    {412, "このフォルダの次のファイルは登録できません:"},
+    {10412, "These files of the folder cannot be registered:"},
+    {413, "読み取り専用です (書き込みの許可がありません)"},
+    {10413, "read-only (no write permission)"},
+    {414, "デバイスファイルとして読めません"},
+    {10414, "not readable as a Device File"},
     {901, "バージョン情報(&A)..."},
     {10901, "&About Device File Installer"},
     {902, "A: &FD 参照..."},

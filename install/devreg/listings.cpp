@@ -46,15 +46,17 @@ std::vector<std::string> series_device_keys(const RegistrationContext& ctx) {
     return keys;
 }
 
-bool plain_read_write_file(const std::string& path, std::string_view name) {
+enum class FileKind { other, read_only, read_write };
+
+FileKind plain_file_kind(const std::string& path, std::string_view name) {
     if (name.empty() || name[0] == '.')
-        return false; // hidden
+        return FileKind::other; // hidden
     struct stat st{};
     if (::stat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
-        return false;
+        return FileKind::other;
     // Read-only is the file's own mark (no write bit at all), not whether this user may
     // write it: a device file of a read-only medium or of another owner is still offered.
-    return (st.st_mode & 0222) != 0;
+    return (st.st_mode & 0222) != 0 ? FileKind::read_write : FileKind::read_only;
 }
 
 bool match_from(std::string_view p, std::string_view n) {
@@ -161,22 +163,37 @@ DeviceListing ScanDeviceFolder(const RegistrationContext& ctx, const std::string
     DIR* d = ::opendir(folder.c_str());
     if (!d)
         return out;
-    std::vector<std::string> names;
+    std::vector<std::string> names, read_only;
     while (dirent* e = ::readdir(d)) {
         std::string name = e->d_name;
-        if (WildcardMatch(pattern, name) && plain_read_write_file(platform::join_path(folder, name), name))
+        if (!WildcardMatch(pattern, name))
+            continue;
+        const FileKind kind = plain_file_kind(platform::join_path(folder, name), name);
+        if (kind == FileKind::read_write)
             names.push_back(name);
+        else if (kind == FileKind::read_only)
+            read_only.push_back(name);
     }
     ::closedir(d);
     for (std::string& name : names)
         if (!IsRegisteredInFolder(ctx, folder, name))
             insert_sorted(out.hidden, std::move(name));
+    std::vector<std::string> unreadable;
     for (const std::string& name : out.hidden) {
         CDeviceFileInfo info;
         if (ReadDeviceFileInfo(platform::join_path(folder, name), ctx.settings_file, info))
             out.rows.push_back({info.device_name, ListVersionText(info.version_word, info.version_letter),
                                 info.series_word, name, name});
+        else
+            unreadable.push_back(name);
     }
+    for (std::string& name : read_only)
+        if (!IsRegisteredInFolder(ctx, folder, name))
+            out.left_out.push_back({std::move(name), LeftOutReason::read_only});
+    for (std::string& name : unreadable)
+        out.left_out.push_back({std::move(name), LeftOutReason::not_a_device_file});
+    std::sort(out.left_out.begin(), out.left_out.end(),
+              [](const LeftOutFile& a, const LeftOutFile& b) { return LessNoCase(a.name, b.name); });
     return out;
 }
 

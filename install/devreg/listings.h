@@ -17,10 +17,21 @@ struct DeviceRow {
     std::string entry;    // what the operations are given for this row
 };
 
+// Why a file of a scanned folder that the pattern names is not offered.
+enum class LeftOutReason { read_only, not_a_device_file };
+
+struct LeftOutFile {
+    std::string name;
+    LeftOutReason reason;
+};
+
 struct DeviceListing {
     std::vector<DeviceRow> rows;
     // Every entry of the list, sorted without case: the order the operations process them in.
     std::vector<std::string> hidden;
+    // Files of a scanned folder that match the pattern but are not offered, and why (hidden
+    // files, folders and the folder's registered files are not among them), sorted.
+    std::vector<LeftOutFile> left_out;
 };
 
 // Adds each series folder to `folders` unless a text equal in any case is there.

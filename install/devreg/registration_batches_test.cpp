@@ -19,6 +19,9 @@ std::string rows_text(const DeviceListing& l) {
                " | [" + r.entry + "]\n";
     for (const auto& h : l.hidden)
         out += "entry [" + h + "]\n";
+    for (const auto& f : l.left_out)
+        out += "left out " + f.name +
+               (f.reason == LeftOutReason::read_only ? ": read-only\n" : ": not a device file\n");
     return out;
 }
 

@@ -12,6 +12,7 @@
 #include "platform/command_words.h"
 #include "platform/process.h"
 #include "platform/profile.h"
+#include "platform/registry.h"
 #include "ui/core/busy_pump.h"
 
 namespace q3v::toolinst {
@@ -201,6 +202,11 @@ void Run::DeviceFilePhase() {
 }
 
 RunEnd Run::Go() {
+    // The setup programs and the registrar register into the store of the installation
+    // chosen, and the tools already installed are looked for there.
+    UseInstallationStore(s_.destination);
+    platform::registry_reread();
+    c_.tools_not_registered = GetToolRootFolder(c_.tool_root).missing;
     const bool tools_selected = s_.tools_check && any_checked(s_.checked);
     int device_part = 0;
     if (c_.device_group && s_.device_check) {
@@ -228,6 +234,8 @@ RunEnd Run::Go() {
     if (s_.tools_check)
         ToolsPhase();
     if (!failure_) {
+        // What the setup programs left is read from the store's file, as it is now.
+        platform::registry_reread();
         const ToolRoot root = GetToolRootFolder(c_.tool_root);
         c_.tools_not_registered = root.missing;
         // A setup program that reports success without recording where the tools went has

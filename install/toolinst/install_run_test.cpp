@@ -120,6 +120,10 @@ class InstallRuns : public testing::MediumFixture {
         const std::string store_dir = dir / ("store" + std::to_string(++runs));
         std::filesystem::create_directories(store_dir);
         platform::testing::ScopedEnv store_env("Q3V_REGISTRY", store_dir.c_str());
+        // What the run registers goes into the store of the installation chosen; the run
+        // sets it for itself and its programs, and this restores it afterwards.
+        const std::string installed_store = InstallationStore(dir / "Tools");
+        platform::testing::ScopedEnv machine_env("Q3V_MACHINE_REGISTRY", installed_store.c_str());
         Build(c);
         InstallerControl control = Control(kEnglish);
         control.own_arguments = {"/LE"};
@@ -166,8 +170,11 @@ class InstallRuns : public testing::MediumFixture {
         t += "-- devices\n";
         if (std::filesystem::exists(dir / "Tools"))
             for (const auto& e : std::filesystem::recursive_directory_iterator(dir / "Tools"))
-                t += e.path().string() + "\n";
-        t += "-- store\n" + ReadText(store_dir + "/HKEY_LOCAL_MACHINE.ini");
+                if (e.path().string().rfind(dir / "Tools/etc", 0) != 0)
+                    t += e.path().string() + "\n";
+        EXPECT_FALSE(std::filesystem::exists(store_dir + "/HKEY_LOCAL_MACHINE.ini"))
+            << "nothing is registered beside the medium";
+        t += "-- store\n" + ReadText(installed_store + "/HKEY_LOCAL_MACHINE.ini");
         std::filesystem::remove_all(dir / "medium");
         std::filesystem::remove_all(dir / "Tools");
         std::filesystem::remove(dir / "fake.log");

@@ -29,6 +29,14 @@ ToolRoot GetToolRootFolder(std::string_view tool_root_text) {
     return {old_layout ? "/opt/KAVTools32" : "/opt/q3v0", true, key};
 }
 
+std::string InstallationStore(std::string_view folder) {
+    return platform::join_path(platform::join_path(folder, "etc"), "q3v0/registry");
+}
+
+void UseInstallationStore(std::string_view folder) {
+    ::setenv("Q3V_MACHINE_REGISTRY", InstallationStore(folder).c_str(), 1);
+}
+
 std::string MediaWindowsFolder() {
     if (std::string w = env("Q3V_WINDIR"); !w.empty())
         return w;

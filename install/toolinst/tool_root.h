@@ -21,6 +21,13 @@ std::string ToolSettingsKey(std::string_view tool_root_text);
 // Without it: "/opt/q3v0" ("/opt/KAVTools32" for the old layout), missing.
 ToolRoot GetToolRootFolder(std::string_view tool_root_text);
 
+// The machine-wide store of the installation in `folder` (folder/etc/q3v0/registry).
+std::string InstallationStore(std::string_view folder);
+// Makes that store the one this program and the programs it starts read and write
+// ($Q3V_MACHINE_REGISTRY): an installation from a medium registers into the tree it
+// installs, not beside the medium.
+void UseInstallationStore(std::string_view folder);
+
 // $Q3V_WINDIR, else $XDG_CONFIG_HOME/q3v0 (~/.config/q3v0).
 std::string MediaWindowsFolder();
 // The Windows folder + "/KAVCDINS.INI".

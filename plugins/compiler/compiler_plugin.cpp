@@ -234,7 +234,9 @@ bool CompilerPlugin::WalkStillHolds(const QvToolContext& ctx) const {
     return true;
 }
 
-int32_t CompilerPlugin::GetExtraOutputFiles(QvToolContext* ctx, const void*, void* out) {
+int32_t CompilerPlugin::GetExtraOutputFiles(QvToolContext* ctx, const void* in, void* out) {
+    if (in)
+        return PutPathChain(parameter_files_.NamesFor(*ctx, in, {".pcc", ".pra"}), out);
     const plugin::COptionSet* mode_set = ModeSet();
     if (!mode_set || !mode_set->Current(kFunccall).empty())
         return -1;

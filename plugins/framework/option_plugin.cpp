@@ -242,17 +242,22 @@ int32_t OptionPlugin::GetFileIncludePaths(QvToolContext* ctx, const void*, void*
         set && include_item ? set->Current(include_item) : std::string();
     if (folders.empty())
         return 0;
-    const StringList list = SplitString(folders, ',');
-    for (const auto& f : list)
+    return PutPathChain(SplitString(folders, ','), out);
+}
+
+int32_t OptionPlugin::PutPathChain(const StringList& names, void* out) {
+    if (names.empty())
+        return -1;
+    for (const auto& f : names)
         if (f.size() >= QV_PATH)
             return -1;
     auto* block = static_cast<QvPathBlock*>(out);
-    Put(block->text, list.front());
-    for (size_t i = 1; i < list.size(); ++i) {
+    Put(block->text, names.front());
+    for (size_t i = 1; i < names.size(); ++i) {
         auto* next = static_cast<QvPathBlock*>(std::calloc(1, sizeof(QvPathBlock)));
         if (!next)
             return -1;
-        Put(next->text, list[i]);
+        Put(next->text, names[i]);
         block->next = next;
         block = next;
     }

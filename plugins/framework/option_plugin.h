@@ -90,6 +90,9 @@ public:
     std::string ToolMacroText(const QvToolContext& ctx, std::string_view macro) const;
     // Code 10's answer: `line` into the rule-sized `out`, -1 when it does not fit.
     static int32_t PutToolMacro(const std::string& line, void* out);
+    // The names as a chain of code 12 or 23 in `out` (the caller's first block): -1 when there
+    // are none, a name is too long or a block cannot be had.
+    static int32_t PutPathChain(const StringList& names, void* out);
 
   private:
     void Discard();

@@ -41,4 +41,15 @@ std::string ParameterFileIndex::NameOf(const QvToolContext& ctx, std::string_vie
     return UniqueParameterFileName(dir, it->second.writers, source, ext);
 }
 
+StringList ParameterFileIndex::NamesFor(const QvToolContext& ctx, const void* in,
+                                        std::initializer_list<std::string_view> extensions) {
+    StringList names;
+    const char* source = static_cast<const char*>(in);
+    if (!source || !*source)
+        return names;
+    for (std::string_view ext : extensions)
+        names.push_back(NameOf(ctx, source, ext));
+    return names;
+}
+
 } // namespace q3v::plugin

@@ -6,6 +6,7 @@
 #include "plugins/framework/string_list.h"
 #include "plugins/gateway/gateway.h"
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -19,6 +20,10 @@ public:
     // context gives it.
     std::string NameOf(const QvToolContext& ctx, std::string_view source,
                        std::string_view extension);
+    // The parameter files with those extensions of the source code 12 names in `in`; none
+    // when it names no source.
+    StringList NamesFor(const QvToolContext& ctx, const void* in,
+                        std::initializer_list<std::string_view> extensions);
 
 private:
     struct Files {

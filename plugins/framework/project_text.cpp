@@ -33,10 +33,12 @@ size_t PastBreak(std::string_view t, size_t p) {
 }
 
 // The section name of a chunk's header line, or nullopt when the line is not "[name]" with
-// the line break right after ']'.
+// the line break (or the end of the text) right after ']'. A header on the file's last line
+// is a section, as the profile reader takes it: a later section appended after it must not
+// turn it into one.
 std::optional<std::string_view> HeaderName(std::string_view chunk) {
     const size_t end = LineEnd(chunk, 0);
-    if (end >= chunk.size() || end < 2 || chunk[end - 1] != ']')
+    if (end < 2 || chunk[end - 1] != ']')
         return std::nullopt;
     return chunk.substr(1, end - 2);
 }

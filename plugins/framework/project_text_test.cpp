@@ -28,7 +28,7 @@ const Case kCases[] = {
     {"[A]\r\nk=1\r\n[A]\r\nk=2\r\n", "A", "k"}, // the first of two wins
     {"[A]\nk=1\nm=\n", "A", "m"},
     {"[A]\rk=1\r", "A", "k"},
-    {"[A]", "A", "k"},                      // a header without a break is no header
+    {"[A]", "A", "k"},                      // a header on the last line has no keys
     {"", "A", "k"},
     {"[A]\r\nK=1\r\n", "A", "k"},
 };
@@ -59,6 +59,10 @@ TEST(ProjectText, RewritesASectionInPlace) {
         {"[A]\r\nk=1\r\n[C]\r\n[A]\r\nk=2\r\n", "[A]\r\nx=1\r\n[C]\r\n"}, // once
         {"[A] \r\nk=1\r\n", "[A] \r\nk=1\r\n[A]\r\nx=1\r\n"},
         {"", "[A]\r\nx=1\r\n"},
+        // A header on the last line is rewritten where it stands: a second section of the
+        // name after it would be hidden by it once the file is read again.
+        {"[A]", "[A]\r\nx=1\r\n"},
+        {"[B]\r\nk=2\r\n[A]", "[B]\r\nk=2\r\n[A]\r\nx=1\r\n"},
     };
     for (const auto& c : cases) {
         ProjectText p;

@@ -129,7 +129,14 @@ typedef struct QvBuildModeAdd {
  * allocated by the plug-in with calloc and freed by the caller with free; `next` is NULL in
  * the last block. */
 
-/* Codes 12, 13 and 23: one path a block. */
+/* Codes 12, 13 and 23: one path a block.
+ * Code 12's input says which files are asked for. NULL: the goal's further files (the
+ * project's target list shows them) or, of an OS tool, its own sources. A source's name (with
+ * scope 1): the files the tool writes besides its output for that source, such as its
+ * parameter files. QV_BUILD_FILES: the files a whole-project tool writes besides its goal (a
+ * link map, its parameter file). The last two serve the environment's check that no output
+ * of a build is one of its inputs; a tool that writes nothing more answers -1. */
+#define QV_BUILD_FILES ""
 typedef struct QvPathBlock {
     char text[QV_PATH];
     struct QvPathBlock* next;

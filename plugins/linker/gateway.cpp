@@ -27,6 +27,7 @@ const GatewayEntry kCodes[] = {
     {QV_SAVE_OPTIONS, false, false, &OptionPlugin::SaveOptions},
     {QV_GET_OUTPUT_NAME, false, true, Own<&LinkerPlugin::GetOutputName>()},
     {QV_MAKE_TOOL_MACRO, false, true, Own<&LinkerPlugin::MakeToolMacro>()},
+    {QV_GET_EXTRA_OUTPUTS, false, true, Own<&LinkerPlugin::GetExtraOutputFiles>()},
     {QV_HAS_FILE_OPTIONS, false, false, Own<&LinkerPlugin::HasFileOptions>()},
     {QV_ADD_RELATED_FILE, true, false, Own<&LinkerPlugin::AddRelatedFile>()},
     {QV_REMOVE_RELATED_FILE, true, false, Own<&LinkerPlugin::RemoveRelatedFile>()},

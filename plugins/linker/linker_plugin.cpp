@@ -196,7 +196,8 @@ int32_t LinkerPlugin::HasFileOptions(QvToolContext*, const void*, void*) {
     return 0; // no source has linker options of its own
 }
 
-std::optional<std::string> LinkerPlugin::CurrentLoadModule(const QvToolContext& ctx) {
+std::optional<std::string> LinkerPlugin::CurrentLoadModule(const QvToolContext& ctx,
+                                                           std::string* first_object) {
     plugin::COptionSet* set = ModeSet();
     if (!set) return std::nullopt;
     plugin::ProjectText file;
@@ -211,6 +212,7 @@ std::optional<std::string> LinkerPlugin::CurrentLoadModule(const QvToolContext& 
     std::string failed;
     const auto object = plugin::SourceObjectPath(sc, *first, failed);
     if (!object) return std::nullopt;
+    if (first_object) *first_object = plugin::MakeFullPath(sc.project_dir, *object);
     const CLinkOptionSet link(*set);
     const LinkInput input = InputFor(ctx, link);
     auto path = LoadModulePath(input, plugin::GetFileBaseName(*object), failed);
@@ -223,6 +225,16 @@ int32_t LinkerPlugin::GetOutputName(QvToolContext* ctx, const void*, void* out) 
     if (!path) return -1;
     std::memcpy(out, path->c_str(), path->size() + 1);
     return RecordLoadModule(*ctx, *ModeSet(), *path) ? 0 : -1;
+}
+
+int32_t LinkerPlugin::GetExtraOutputFiles(QvToolContext* ctx, const void* in, void* out) {
+    if (!in) return -1;
+    std::string first_object;
+    const auto path = CurrentLoadModule(*ctx, &first_object);
+    plugin::COptionSet* set = ModeSet();
+    if (!path || !set) return -1;
+    const CLinkOptionSet link(*set);
+    return PutPathChain(LinkWrittenFiles(InputFor(*ctx, link), first_object, *path), out);
 }
 
 int32_t LinkerPlugin::SetCurrentBuildMode(QvToolContext* ctx, const void* in, void* out) {

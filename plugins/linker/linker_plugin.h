@@ -38,6 +38,9 @@ public:
     int32_t MakeBuildRule(QvToolContext* ctx, const void* in, void* out);
     int32_t ScanIncludeFiles(QvToolContext* ctx, const void* in, void* out);
     int32_t GetOutputName(QvToolContext* ctx, const void* in, void* out);
+    // Code 12: with QV_BUILD_FILES the link map and the parameter file; the target list
+    // (no input) gets nothing more than the load module.
+    int32_t GetExtraOutputFiles(QvToolContext* ctx, const void* in, void* out);
     int32_t MakeToolMacro(QvToolContext* ctx, const void* in, void* out);
     int32_t HasFileOptions(QvToolContext* ctx, const void* in, void* out);
     int32_t AddRelatedFile(QvToolContext* ctx, const void* in, void* out);
@@ -69,7 +72,9 @@ private:
     bool ProjectHasCSource(const QvToolContext& ctx) const;
     LinkInput InputFor(const QvToolContext& ctx, const CLinkOptionSet& set);
     // The current mode's load module, worked out from the first source's object.
-    std::optional<std::string> CurrentLoadModule(const QvToolContext& ctx);
+    // `first_object`, when given, gets that object's full path.
+    std::optional<std::string> CurrentLoadModule(const QvToolContext& ctx,
+                                                 std::string* first_object = nullptr);
     // Writes "OFILE" of the set's section when it differs, and keeps it in the set for the
     // next save; false when the project file could not be written.
     bool RecordLoadModule(const QvToolContext& ctx, plugin::COptionSet& set,

@@ -108,6 +108,10 @@ int32_t StPlugin::MakeBuildRule(QvToolContext* ctx, const void* in, void* out) {
                       {kMsgNameInRule, kMsgCannotWrite, kMsgRuleTooLong}, out);
 }
 
+int32_t StPlugin::GetExtraOutputFiles(QvToolContext* ctx, const void* in, void* out) {
+    return PutPathChain(parameter_files_.NamesFor(*ctx, in, {".pst", ".pra"}), out);
+}
+
 int32_t StPlugin::GetOutputName(QvToolContext* ctx, const void*, void* out) {
     const std::string source = Field(ctx->currentSource);
     if (source.empty())

@@ -25,6 +25,7 @@ public:
     int32_t MakeBuildRule(QvToolContext* ctx, const void* in, void* out);
     int32_t ScanIncludeFiles(QvToolContext* ctx, const void* in, void* out);
     int32_t GetOutputName(QvToolContext* ctx, const void* in, void* out);
+    int32_t GetExtraOutputFiles(QvToolContext* ctx, const void* in, void* out);
     int32_t MakeToolMacro(QvToolContext* ctx, const void* in, void* out);
 
     const std::string& caption() const { return caption_; }

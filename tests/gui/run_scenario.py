@@ -85,7 +85,10 @@ def read_env(path, subst):
 
 def link_or_copy(src, dst):
     """The programs as hard links where the file system allows (they are large and never
-    written), everything else as a copy."""
+    written), everything else as a copy. A file the case brought (its own control file of
+    the medium) stays."""
+    if os.path.lexists(dst):
+        return
     if os.access(src, os.X_OK):
         try:
             os.link(src, dst)
@@ -180,8 +183,14 @@ def main():
             with open(os.path.join(case, "medium"), encoding="utf-8") as f:
                 words = f.read().split()
             medium = os.path.join(work, words[0])
+            # The tools package's tree (an installed tree) stays where it is: a link to it
+            # keeps it out of the copy and out of the work folder's snapshots.
+            payload = os.path.join(a.stage, "media", "TOOLS", "files")
             shutil.copytree(os.path.join(a.stage, "media"), medium, dirs_exist_ok=True,
-                            symlinks=True, copy_function=link_or_copy)
+                            symlinks=True, copy_function=link_or_copy,
+                            ignore=lambda d, names: ["files"] if os.path.join(d, "files") == payload else [])
+            if os.path.isdir(payload) and os.path.isdir(os.path.join(medium, "TOOLS")):
+                os.symlink(payload, os.path.join(medium, "TOOLS", "files"))
             program = os.path.join(medium, words[1] if len(words) > 1 else os.path.basename(a.program))
         prefix = None
         if os.path.exists(os.path.join(case, "installed")):
@@ -257,7 +266,7 @@ def main():
         # where the clone and the temporary folder lie (one inside the other, or sharing
         # folders) changes none of them.
         stage = os.path.realpath(a.stage)
-        paths = [(stage, "@STAGE@"), (work, "@W@"),
+        paths = [(stage, "@STAGE@"), (work, "@W@"), (out, "@TMP@"),
                  (os.path.relpath(stage, work) + "/", "@STAGE_FROM_W@/")]
 
         # An installed case's prefix is @PREFIX@, relative to a file's folder @PREFIX_REL@.

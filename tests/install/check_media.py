@@ -3,17 +3,19 @@
 its own (no installed tree or library folder anywhere near it), and the device-file installer
 of that copy refusing bad input.
 
-  - every program of the copy (install, setup, devfilereg) finds the libraries it loads
+  - every program of the copy (install, setup, devfilereg, the tools package's SETUP) finds the libraries it loads
     beside itself: `ldd` reports none missing;
   - devfilereg /X of the copy, driven by a scenario that answers its messages, for each
     refused input: the message it shows (naming the file or key and the reason) and the exit
     code the tool installer reads; a refused run changes neither the destination folder nor
-    the registry store.
+    the registry store;
+  - the tools package's SETUP of the copy refusing a hand-over without a destination and a
+    package without its tree, naming the file and the reason, without DONE.
 
 Each case's transcript (the work folder written @W@) is compared with
 tests/install/media/CASE.txt; Q3V_UPDATE_GOLDEN=1 rewrites them.
 
-    check_media.py STAGE
+    check_media.py [--tools-package] STAGE
 """
 import os
 import shutil
@@ -132,13 +134,42 @@ def run_case(name, answers, ks, inf, device, tools, want, medium, stage, root):
             check(f.read() == text, f"{name}: transcript differs from {golden}:\n{text}")
 
 
+def tools_setup_refusals(medium, root):
+    """The tools package's SETUP of the copy (which has no installed tree) refuses a hand-over
+    without a destination and a package without its tree: exit 1, the file named with the
+    reason, no DONE for the installer, no destination made."""
+    windir = os.path.join(root, "setup-windir")
+    dest = os.path.join(root, "setup-dest")
+    files = os.path.join(medium, "TOOLS", "files")
+    for name, mode, want in [
+            ("no destination", "[MODE]\r\nBASE=Q3V0 Tools\r\n",
+             os.path.join(windir, "KAVCDINS.INI") + ": [MODE] DIR names no absolute folder (\"\")"),
+            ("no tree", f"[MODE]\r\nDIR={dest}\r\n",
+             f"cannot read {files}: No such file or directory")]:
+        write(os.path.join(windir, "KAVCDINS.INI"), mode)
+        env = dict(os.environ, Q3V_WINDIR=windir)
+        p = subprocess.run([os.path.join(medium, "TOOLS", "SETUP")], env=env, cwd=root,
+                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True, timeout=60)
+        check(p.returncode == 1 and p.stdout == "SETUP: " + want + "\n",
+              f"tools setup, {name}: exit {p.returncode}, said {p.stdout!r}")
+        with open(os.path.join(windir, "KAVCDINS.INI"), encoding="utf-8") as f:
+            check("DONE" not in f.read(), f"tools setup, {name}: DONE written")
+        check(not os.path.exists(dest), f"tools setup, {name}: {dest} made")
+
+
 def main():
-    stage = sys.argv[1]
+    # --tools-package: the medium carries the tools package (a build without it has none).
+    package = "--tools-package" in sys.argv[1:]
+    stage = [a for a in sys.argv[1:] if a != "--tools-package"][0]
     root = tempfile.mkdtemp(prefix="q3v-media-")
     try:
         medium = os.path.join(root, "copy", "medium")
-        shutil.copytree(os.path.join(stage, "media"), medium)
-        for prog in ("install", "setup", "devfilereg"):
+        # The tools package's installed tree is the build's own programs (checked by the
+        # installation tests); its setup program is the medium's.
+        payload = os.path.join(stage, "media", "TOOLS", "files")
+        shutil.copytree(os.path.join(stage, "media"), medium,
+                        ignore=lambda d, names: ["files"] if os.path.join(d, "files") == payload else [])
+        for prog in ("install", "setup", "devfilereg") + (("TOOLS/SETUP",) if package else ()):
             p = subprocess.run(["ldd", os.path.join(medium, prog)], stdout=subprocess.PIPE,
                                stderr=subprocess.STDOUT, text=True)
             check(p.returncode == 0 and "not found" not in p.stdout,
@@ -147,6 +178,8 @@ def main():
                   f"{prog} of the copied medium loads nothing of the build's lib:\n{p.stdout}")
         for case in CASES:
             run_case(*case, medium, stage, root)
+        if package:
+            tools_setup_refusals(medium, root)
     finally:
         shutil.rmtree(root, ignore_errors=True)
     return 1 if failures else 0

@@ -1,8 +1,10 @@
 #include "ui/core/prompt.h"
 
+#include "ui/core/prompt_driven.h"
 #include "ui/core/service_slot.h"
 #include "ui/core/string_table.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 
@@ -10,6 +12,7 @@ namespace q3v::ui {
 
 namespace {
 ServiceSlot<PromptPresenter> g_presenter;
+std::atomic<bool> g_driven{false};
 }
 
 PromptPresenter::~PromptPresenter() = default;
@@ -21,6 +24,10 @@ PromptPresenter* SetPromptPresenter(PromptPresenter* presenter) {
 PromptPresenter* GetPromptPresenter() {
     return g_presenter.get();
 }
+
+void SetPromptsDriven(bool driven) { g_driven = driven; }
+
+bool PromptsDriven() { return g_driven; }
 
 std::string FormatMessageText(std::string_view format, const std::vector<std::string>& args) {
     std::string out;

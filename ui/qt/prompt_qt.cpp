@@ -1,5 +1,6 @@
 #include "ui/qt/prompt_qt.h"
 
+#include "ui/core/prompt_driven.h"
 #include "ui/core/services.h"
 #include "ui/qt/focus_return.h"
 
@@ -10,6 +11,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <vector>
 
 namespace q3v::ui {
@@ -132,7 +134,24 @@ void PromptBox::closeEvent(QCloseEvent* event) {
     QMessageBox::closeEvent(event);
 }
 
+int UnattendedAnswer(unsigned style) {
+    switch (style & 0xF) {
+    case kMbOk: return kIdOk;
+    case kMbAbortRetryIgnore: return kIdAbort;
+    case kMbYesNo: return kIdNo;
+    default: return kIdCancel;
+    }
+}
+
 int QtPromptPresenter::Present(const PromptRequest& request) {
+    const QString platform = QGuiApplication::platformName();
+    if (program_ && (platform == "offscreen" || platform == "minimal") && !PromptsDriven()) {
+        std::fprintf(stderr, "%s: message %d: %s\n",
+                     QCoreApplication::applicationName().toLocal8Bit().constData(), request.id,
+                     request.text.c_str());
+        std::fflush(stderr);
+        return UnattendedAnswer(request.style);
+    }
     FocusReturn focus;
     PromptBox box(request, ModalOwner());
     box.exec();
@@ -140,7 +159,7 @@ int QtPromptPresenter::Present(const PromptRequest& request) {
 }
 
 QtPromptPresenter& InstallQtPromptPresenter() {
-    static QtPromptPresenter presenter;
+    static QtPromptPresenter presenter(true);
     SetPromptPresenter(&presenter);
     return presenter;
 }

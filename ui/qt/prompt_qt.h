@@ -41,10 +41,23 @@ private:
 };
 
 // Shows each prompt modally over the active window and answers its button.
+//
+// A program's presenter (InstallQtPromptPresenter) on a screen no one sees (the offscreen and
+// minimal platforms) with nothing driving its boxes (PromptsDriven()) shows none: a modal box
+// there would wait for ever, so the message goes to the standard error and is answered with
+// UnattendedAnswer().
 class Q3V_UI_API QtPromptPresenter : public PromptPresenter {
 public:
+    explicit QtPromptPresenter(bool program = false) : program_(program) {}
     int Present(const PromptRequest& request) override;
+
+private:
+    bool program_;
 };
+
+// The answer of a box that no one can see: Esc's (Cancel, or OK when it is the only button),
+// else the one that goes no further (No, Abort).
+Q3V_UI_API int UnattendedAnswer(unsigned style);
 
 // Installs one QtPromptPresenter for the process (idempotent); returns it.
 Q3V_UI_API QtPromptPresenter& InstallQtPromptPresenter();

@@ -1,4 +1,5 @@
 #include "ui/testing/scenario_dialog.h"
+#include "ui/testing/scenario_input.h"
 
 #include "ui/core/services.h"
 
@@ -75,13 +76,7 @@ std::optional<HookError> RunLine(DialogAccess& d, const ScenarioLine& line) {
         const auto text = Text(rest);
         if (!text) return fail("bad quoted text");
         // "@W@" stands for the work folder, as in a run step's arguments.
-        std::string value = *text;
-        for (size_t at = value.find("@W@"); at != std::string::npos; at = value.find("@W@", at)) {
-            const std::string work = QDir::currentPath().toStdString();
-            value.replace(at, 3, work);
-            at += work.size();
-        }
-        done = d.SetItemText(*id, value);
+        done = d.SetItemText(*id, WithWorkFolder(*text));
     } else if (op == "check") {
         const std::string_view w = Word(rest);
         const std::optional<int> state = w.empty() ? std::optional(1) : Number(w);

@@ -4,6 +4,7 @@
 #include <QAbstractScrollArea>
 #include <QAction>
 #include <QApplication>
+#include <QDir>
 #include <QCursor>
 #include <QMouseEvent>
 #include <QDeadlineTimer>
@@ -111,8 +112,20 @@ HookResult SendKeys(const KeyStep& step) {
     return std::nullopt;
 }
 
+std::string WithWorkFolder(std::string text) {
+    for (const auto& [mark, folder] : {std::pair{std::string("@W@"), QDir::currentPath()},
+                                       std::pair{std::string("@TMP@"), QDir::tempPath()}}) {
+        const std::string path = folder.toStdString();
+        for (size_t at = text.find(mark); at != std::string::npos; at = text.find(mark, at)) {
+            text.replace(at, mark.size(), path);
+            at += path.size();
+        }
+    }
+    return text;
+}
+
 HookResult TypeText(const std::string& text) {
-    const QString qs = QString::fromStdString(text);
+    const QString qs = QString::fromStdString(WithWorkFolder(text));
     for (char32_t c : qs.toUcs4()) {
         QWidget* target = KeyTarget();
         if (!target) return failed("no window takes keys");

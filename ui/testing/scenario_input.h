@@ -28,6 +28,10 @@ QWidget* KeyTarget();
 QWidget* ActiveWindow();
 
 HookResult SendKeys(const KeyStep& step);
+// "@W@" in a text a step types or sets stands for the work folder, "@TMP@" for the
+// temporary folder.
+std::string WithWorkFolder(std::string text);
+// Types the text, "@W@" replaced.
 HookResult TypeText(const std::string& text);
 HookResult Click(const ClickStep& step);
 HookResult Mouse(const MouseStep& step);

@@ -64,7 +64,11 @@ HookResult ScenarioRunner::run(const RunStep& r) {
     // Arguments name the work folder as the env values do (a bus command's full path).
     for (size_t i = 1; i < r.argv.size(); ++i)
         args << QString::fromStdString(r.argv[i]).replace("@W@", work).replace("@TMP@", QDir::tempPath());
-    process.start(ProgramPath(r.argv[0]), args);
+    process.start(ProgramPath(QString::fromStdString(r.argv[0])
+                                  .replace("@W@", work)
+                                  .replace("@TMP@", QDir::tempPath())
+                                  .toStdString()),
+                  args);
     if (!process.waitForStarted(10000)) return HookError{"cannot start " + r.argv[0]};
     const bool ended = WaitInStep([&] { return process.state() == QProcess::NotRunning; }, kRunLimitMs);
     if (!ended) {

@@ -1,5 +1,7 @@
 // RunScenarioIfRequested: reads the scenario named by Q3V_SCENARIO and starts its runner.
 #include "ui/testing/scenario.h"
+
+#include "ui/core/prompt_driven.h"
 #include "ui/testing/scenario_parse.h"
 #include "ui/testing/scenario_runner.h"
 
@@ -12,6 +14,8 @@ namespace q3v::ui::testing {
 
 bool RunScenarioIfRequested(QApplication& app) {
     if (!ScenarioRequested()) return false;
+    // The scenario answers the message boxes, on any screen.
+    SetPromptsDriven(true);
     const QString path = qEnvironmentVariable("Q3V_SCENARIO");
     ScenarioOptions options = ScenarioOptions::FromEnvironment(path);
     QFile file(path);

@@ -1,6 +1,7 @@
 #include "ide/app/windows/message_services.h"
 
 #include "ide/app/windows/message_scenario_hooks.h"
+#include "ui/core/prompt_driven.h"
 #include "ui/qt/prompt_qt.h"
 
 #include <QAbstractButton>
@@ -33,6 +34,7 @@ TEST(QtMessageEffects, CursorAndWindow) {
 TEST(MessageScenarioHooks, MessageStepRaisesTheBox) {
     QWidget main;
     QtMessageEffects& effects = InstallShellMessageServices(&main);
+    ui::SetPromptsDriven(true); // this test answers the box
     InstallMessageScenarioHooks();
     const auto& hooks = ui::testing::GetScenarioHooks();
     ASSERT_TRUE(hooks.message && hooks.message_dialog);
@@ -53,6 +55,7 @@ TEST(MessageScenarioHooks, MessageStepRaisesTheBox) {
     effects.set_main_window(nullptr);
     SetMessageEffects(nullptr);
     ui::SetPromptPresenter(nullptr);
+    ui::SetPromptsDriven(false);
 }
 
 } // namespace

@@ -98,6 +98,10 @@ int32_t AssemblerPlugin::MakeBuildRule(QvToolContext* ctx, const void* in, void*
                       {kMsgNameInRule, kMsgCannotWrite, kMsgRuleTooLong}, out);
 }
 
+int32_t AssemblerPlugin::GetExtraOutputFiles(QvToolContext* ctx, const void* in, void* out) {
+    return PutPathChain(parameter_files_.NamesFor(*ctx, in, {".pra"}), out);
+}
+
 int32_t AssemblerPlugin::GetOutputName(QvToolContext* ctx, const void*, void* out) {
     const std::string source = Field(ctx->currentSource);
     if (source.empty())

@@ -24,6 +24,7 @@ public:
     int32_t MakeBuildRule(QvToolContext* ctx, const void* in, void* out);
     int32_t ScanIncludeFiles(QvToolContext* ctx, const void* in, void* out);
     int32_t GetOutputName(QvToolContext* ctx, const void* in, void* out);
+    int32_t GetExtraOutputFiles(QvToolContext* ctx, const void* in, void* out);
     int32_t MakeToolMacro(QvToolContext* ctx, const void* in, void* out);
 
     // The caption code 4 prepared for the sheet ("" before).

@@ -28,6 +28,7 @@ const q3v::plugin::GatewayEntry kCodes[] = {
     {QV_SAVE_OPTIONS, false, false, &OptionPlugin::SaveOptions},
     {QV_GET_OUTPUT_NAME, false, true, Own<&AssemblerPlugin::GetOutputName>()},
     {QV_MAKE_TOOL_MACRO, false, true, Own<&AssemblerPlugin::MakeToolMacro>()},
+    {QV_GET_EXTRA_OUTPUTS, false, true, Own<&AssemblerPlugin::GetExtraOutputFiles>()},
     {QV_HAS_FILE_OPTIONS, true, false, &OptionPlugin::HasFileOptions},
     {QV_DELETE_FILE_OPTIONS, true, false, &OptionPlugin::DeleteFileOptions},
     {QV_ADD_BUILD_MODE, true, false, &OptionPlugin::AddBuildMode},

@@ -1,7 +1,8 @@
 """The fixture of the build-outputs scenario: one workspace of five projects for Q3V0A12 with
 the real compiler, assembler, linker and converter plug-ins. "victim" names its own source
 main.c as the linker's load module; "makefile" names main.c as its makefile; "dollar" holds
-the sources x$(CC).c and a$(touch X).c; "hash" holds a#b.c; "letter" names a letter in another folder as its load module.
+the sources x$(CC).c and a$(touch X).c; "hash" holds a#b.c; "letter" names a letter in another folder as its load module;
+"map" names its source util.c as the linker's link map.
 untouched.py reports what became of the victims."""
 import os
 import sys
@@ -48,20 +49,21 @@ project("hash", [("main.c", MAIN), ("a#b.c", UTIL)], LINK)
 project("letter", [("main.c", MAIN), ("util.c", UTIL)],
         f"[Options.LKQ3V0 0]\r\nVersion=200\r\nO0={WORK}/letters/letter.txt\r\n")
 write(os.path.join(WORK, "letters", "letter.txt"), "Dear reader,\n")
+project("map", [("main.c", MAIN), ("util.c", UTIL)], LINK + "P=1\r\nP0=util.c\r\n")
 
 write(os.path.join(WORK, "w.prw"), "[System]\r\nSystem1=G1\r\n[G1]\r\n"
       "Project1=victim/victim.prj\r\nProject2=makefile/makefile.prj\r\n"
       "Project3=dollar/dollar.prj\r\nProject4=hash/hash.prj\r\n"
-      "Project5=letter/letter.prj\r\n")
+      "Project5=letter/letter.prj\r\nProject6=map/map.prj\r\n")
 write(os.path.join(WORK, "untouched.py"),
       "import os, sys\n"
       "for f, want in [('victim/main.c', %r), ('makefile/main.c', %r), ('letters/letter.txt',"
-      " 'Dear reader,\\n'), ('hash/a#b.c', %r)]:\n"
+      " 'Dear reader,\\n'), ('hash/a#b.c', %r), ('map/util.c', %r)]:\n"
       "    got = open(f).read()\n"
       "    print(f, 'unchanged' if got == want else 'CHANGED')\n"
       "print('dollar: X', 'made' if os.path.exists('dollar/X') or os.path.exists('X') else 'not made')\n"
       "print('dollar: hex', 'built' if os.path.exists('dollar/demo.hex') else 'missing')\n"
-      % (MAIN, MAIN, UTIL))
+      % (MAIN, MAIN, UTIL, UTIL))
 for d, _, names in os.walk(WORK):
     for n in names:
         os.utime(os.path.join(d, n), (1700000000, 1700000000))

@@ -1,0 +1,1 @@
+../devfilereg-left-out/files.py
