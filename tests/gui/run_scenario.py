@@ -49,7 +49,9 @@ A case is a folder below tests/gui with
              @STAGE_FROM_W@ (the staged tree relative to the work folder): a listing in
              demo/out that names it from the project folder demo reads
              "../@STAGE_FROM_W@/lib/s0l.rel" wherever the clone and the temporary folder
-             lie
+             lie. The staged tree the program sees is a view of it at a path of fixed
+             length in /tmp (hard links, run_case.stage_view): maps and listings that fold
+             its path hold wherever the build folder lies
 
 The shots land in <shots>/<name>/ with an index.html; they are looked at, never compared.
 Set Q3V_UPDATE_GOLDEN=1 to rewrite expected/ from the run; review the difference before
@@ -67,8 +69,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "e2e"))
-from run_case import (EPOCH, compare_goldens, mask_paths, quote_blind, snapshot,  # noqa: E402
-                      work_parent, write_goldens)
+from run_case import (EPOCH, compare_goldens, in_view, mask_paths, quote_blind,  # noqa: E402
+                      remove_stage_view, snapshot, stage_view, work_parent, write_goldens)
 
 
 def read_env(path, subst):
@@ -159,6 +161,13 @@ def main():
     # and maps fold the paths of the work folder and of the installation at fixed columns.
     work = os.path.realpath(tempfile.mkdtemp(prefix="q3v-gui-", dir=work_parent()))
     out = os.path.realpath(tempfile.mkdtemp(prefix="q3v-gui-out-", dir=work_parent()))
+    # The staged tree too, as a view at a path of fixed length (run_case.stage_view); the
+    # program runs from it when it is one of the staged ones.
+    real_stage = os.path.realpath(a.stage) if a.stage else ""
+    if a.stage:
+        a.stage = stage_view(real_stage)
+        a.bin = in_view(a.bin, real_stage, a.stage) if a.bin else a.bin
+        a.program = in_view(a.program, real_stage, a.stage)
     wm = None
     try:
         if a.window_manager:
@@ -186,7 +195,7 @@ def main():
         prefix = None
         if os.path.exists(os.path.join(case, "installed")):
             prefix = os.path.join(out, "prefix")
-            r = subprocess.run([a.cmake, "--install", os.path.dirname(a.stage), "--prefix", prefix],
+            r = subprocess.run([a.cmake, "--install", os.path.dirname(real_stage), "--prefix", prefix],
                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=300)
             if r.returncode != 0:
                 print("the installation failed:\n" + r.stdout.decode("utf-8", "backslashreplace"))
@@ -257,7 +266,7 @@ def main():
         # where the clone and the temporary folder lie (one inside the other, or sharing
         # folders) changes none of them.
         stage = os.path.realpath(a.stage)
-        paths = [(stage, "@STAGE@"), (work, "@W@"),
+        paths = [(stage, "@STAGE@"), (real_stage, "@STAGE@"), (work, "@W@"),
                  (os.path.relpath(stage, work) + "/", "@STAGE_FROM_W@/")]
 
         # An installed case's prefix is @PREFIX@, relative to a file's folder @PREFIX_REL@.
@@ -319,6 +328,8 @@ def main():
                 wm.kill()
         shutil.rmtree(work, ignore_errors=True)
         shutil.rmtree(out, ignore_errors=True)
+        if a.stage:
+            remove_stage_view(a.stage, real_stage)
 
 
 if __name__ == "__main__":
