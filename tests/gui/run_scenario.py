@@ -9,7 +9,8 @@ A case is a folder below tests/gui with
              folder, the top of the source tree, the staged bin folder and the staged tree
   files/     fixture files copied into the work folder first (optional)
   files.py   a script run with the work folder as its argument after the copy, for fixtures
-             too large to keep (optional); Q3V_STAGE names the staged tree
+             too large to keep (optional); Q3V_STAGE names the staged tree (the view the
+             program sees, below), Q3V_BUILD the build folder (test programs and fakes)
   env        NAME=VALUE lines added to the environment (optional)
   exit       the exit status the run must end with (optional, default 0: passed; 1 is a
              failed scenario, 2 a bad one; -N the end by signal N)
@@ -183,7 +184,8 @@ def main():
             shutil.copytree(os.path.join(case, "files"), work, dirs_exist_ok=True)
         if os.path.exists(os.path.join(case, "files.py")):
             subprocess.run([sys.executable, os.path.join(case, "files.py"), work], check=True,
-                           env=dict(os.environ, Q3V_STAGE=a.stage))
+                           env=dict(os.environ, Q3V_STAGE=a.stage,
+                                    Q3V_BUILD=os.path.dirname(real_stage)))
         program = a.program
         if os.path.exists(os.path.join(case, "medium")):
             with open(os.path.join(case, "medium"), encoding="utf-8") as f:
