@@ -117,7 +117,9 @@ def stage_view(stage):
     and maps fold the tree's path at fixed columns: run from the view, the goldens hold the
     folds of that path wherever the build folder lies. Returns the view's path, or the staged
     tree itself where no view can be made (no /tmp, or /tmp on another file system than the
-    build); the caller removes the view with remove_stage_view."""
+    build); the caller removes the view with remove_stage_view. A text file that names the
+    staged tree (the machine store the build records, its root and device folders) is a copy
+    naming the view instead, as the install step would have written it there."""
     stage = os.path.realpath(stage)
     parent = work_parent()
     if parent is None or not os.path.isdir(stage):
@@ -134,14 +136,31 @@ def stage_view(stage):
                     os.makedirs(os.path.join(at, n), exist_ok=True)
             for n in names:
                 src = os.path.join(d, n)
+                dst = os.path.join(at, n)
                 if os.path.islink(src):
-                    os.symlink(os.readlink(src), os.path.join(at, n))
+                    os.symlink(os.readlink(src), dst)
+                elif not naming_stage(src, stage):
+                    os.link(src, dst)
                 else:
-                    os.link(src, os.path.join(at, n))
+                    with open(src, "rb") as f:
+                        data = f.read().replace(stage.encode("utf-8"), view.encode("utf-8"))
+                    with open(dst, "wb") as f:
+                        f.write(data)
+                    shutil.copystat(src, dst)
     except OSError:
         shutil.rmtree(view, ignore_errors=True)
         return stage
     return view
+
+
+def naming_stage(path, stage):
+    """True when `path` is a text file (no program, no zero byte) that holds the path of the
+    staged tree `stage`."""
+    if os.access(path, os.X_OK) or os.path.getsize(path) > (4 << 20):
+        return False
+    with open(path, "rb") as f:
+        data = f.read()
+    return b"\0" not in data and stage.encode("utf-8") in data
 
 
 def in_view(path, stage, view):
