@@ -256,8 +256,9 @@ def main():
             shutil.copytree(os.path.join(case, "files"), work, dirs_exist_ok=True)
         before = snapshot(work)
         tmp = os.path.realpath(tempfile.mkdtemp(prefix="q3v-e2e-tmp-"))
-        # A private runtime folder (mode 0700) for the case's sockets, locks and records.
-        run = tempfile.mkdtemp(prefix="q3v-e2e-run-")
+        # A private runtime folder (mode 0700) for the case's sockets, locks and records; in
+        # /tmp like the work folder, as a socket's path may not pass 107 bytes.
+        run = tempfile.mkdtemp(prefix="q3v-e2e-run-", dir=work_parent())
         # A case runs as from a shell of its own: the tools' variables of the caller's
         # environment are left out, and so is the state of a make that runs the tests
         # (`make test`), which a make called by a case would otherwise inherit.
