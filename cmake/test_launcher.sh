@@ -10,8 +10,16 @@ if [ -n "${Q3V_CALLER_TMPDIR+set}" ]; then
   unset Q3V_CALLER_TMPDIR
 fi
 base=$(mktemp -d "${TMPDIR:-/tmp}/q3v-test-XXXXXX") || exit 1
-mkdir -m 0700 "$base/run" && mkdir "$base/windir" || exit 1
-XDG_RUNTIME_DIR=$base/run
+mkdir "$base/windir" || exit 1
+# The runtime folder holds the sockets, whose paths may not pass 107 bytes: it is made in
+# /tmp (mode 0700, as mktemp makes it) wherever TMPDIR points, like a desktop's /run/user/UID.
+if [ -d /tmp ] && [ -w /tmp ]; then
+  run=$(mktemp -d /tmp/q3v-run-XXXXXX) || exit 1
+else
+  mkdir -m 0700 "$base/run" || exit 1
+  run=$base/run
+fi
+XDG_RUNTIME_DIR=$run
 XDG_STATE_HOME=$base/state
 Q3V_REGISTRY=$base/registry
 Q3V_WINDIR=$base/windir
@@ -27,5 +35,5 @@ while [ $# -gt 0 ]; do
 done
 "$@"
 rc=$?
-rm -rf "$base"
+rm -rf "$base" "$run"
 exit $rc

@@ -159,10 +159,19 @@ TEST_F(Bus, APeerOfAnotherUidIsDroppedWithoutACall) {
 TEST_F(Bus, ARealForeignUserIsRefusedOnBothEnds) {
     if (::getuid() != 0) GTEST_SKIP() << "needs root to run a peer as another user";
     // An open folder, so that the other user reaches the socket and only the uid check
-    // stands between the two.
-    testing::ScratchDir open_dir;
-    ::chmod(open_dir.path().c_str(), 0711);
-    const std::string path = open_dir / "open.sock";
+    // stands between the two; in /tmp, as a socket's path may not pass 107 bytes wherever
+    // the scratch folders lie.
+    std::string open_dir = "/tmp/q3vbusXXXXXX";
+    ASSERT_NE(::mkdtemp(open_dir.data()), nullptr);
+    struct Removed {
+        std::string path;
+        ~Removed() {
+            std::error_code ec;
+            std::filesystem::remove_all(path, ec);
+        }
+    } removed{open_dir};
+    ::chmod(open_dir.c_str(), 0711);
+    const std::string path = open_dir + "/open.sock";
     auto child = server([](const BusMessage&, const BusPeer&) -> std::int64_t { return 99; }, 1,
                         ::getuid(), path);
     Child foreign([&](Child&) {

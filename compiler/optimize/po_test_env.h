@@ -29,8 +29,10 @@ class PoTest : public core::testing::CoreTest {
     bool build(const std::string& text, const std::string& base = "CC000001") {
         const std::string src = dir_ + "/unit.txt";
         std::ofstream(src) << text;
-        const std::string cmd = std::string(Q3V_STAGE_BIN) + "/q3vrec build " + src + " -o " +
-                                dir_ + "/tmp/" + base + " > " + dir_ + "/build.log 2>&1";
+        // The staged folder may hold a blank: every path in single quotes.
+        const std::string cmd = "'" + std::string(Q3V_STAGE_BIN) + "/q3vrec' build '" + src +
+                                "' -o '" + dir_ + "/tmp/" + base + "' > '" + dir_ +
+                                "/build.log' 2>&1";
         return std::system(cmd.c_str()) == 0;
     }
     // Builds the fixture and opens $30 and $11 as the pass does.

@@ -121,7 +121,10 @@ TEST_F(LargeLink, AsManyInputsAsTheLinkerTakesGoThroughItsParameterFile) {
     const std::string plk = Slurp(dir / "big/main.plk");
     EXPECT_NE(plk.find("obj/main.rel\r\n"), std::string::npos);
     EXPECT_NE(plk.find("obj/" + ModuleName(modules - 1) + ".rel\r\n"), std::string::npos);
-    EXPECT_NE(Log().find("lkq3v0 -fmain.plk"), std::string::npos);
+    // The tool's path is quoted when the staged folder holds a blank.
+    EXPECT_TRUE(Log().find("lkq3v0 -fmain.plk") != std::string::npos ||
+                Log().find("lkq3v0\" -fmain.plk") != std::string::npos)
+        << Log().substr(Log().size() > 4000 ? Log().size() - 4000 : 0);
     EXPECT_GE(Lines(plk), static_cast<size_t>(modules + 2));
 
     const std::string at = MapAddress(Slurp(dir / "big/out/big.map"), "_results");

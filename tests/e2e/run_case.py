@@ -13,6 +13,10 @@ A case is a folder with
              standard output and its exit code) and every file the steps write, the
              work folder's path in them written as @W@ and the staged tree's as @STAGE@
 
+The steps run the staged tree from a view of it at a path of fixed length in /tmp (hard
+links, see stage_view), so listings and maps that fold its path hold wherever the build
+folder lies; @BIN@ and @STAGE@ name the view.
+
 Besides comparing, the runner fails when a step leaves a file that the golden set does not
 name (a stray temporary or partial output). Set Q3V_UPDATE_GOLDEN=1 to rewrite expected/
 from the run; review the difference before committing it.
@@ -106,6 +110,76 @@ def work_parent():
     return None
 
 
+def stage_view(stage):
+    """The staged tree at a path of fixed length, "/tmp/q3v-stage-XXXXXXXX", its files hard
+    links to the staged ones (the programs find their libraries and device files beside
+    themselves through /proc/self/exe, which a link to a folder would not change). Listings
+    and maps fold the tree's path at fixed columns: run from the view, the goldens hold the
+    folds of that path wherever the build folder lies. Returns the view's path, or the staged
+    tree itself where no view can be made (no /tmp, or /tmp on another file system than the
+    build); the caller removes the view with remove_stage_view. A text file that names the
+    staged tree (the machine store the build records, its root and device folders) is a copy
+    naming the view instead, as the install step would have written it there."""
+    stage = os.path.realpath(stage)
+    parent = work_parent()
+    if parent is None or not os.path.isdir(stage):
+        return stage
+    view = os.path.realpath(tempfile.mkdtemp(prefix="q3v-stage-", dir=parent))
+    try:
+        for d, dirs, names in os.walk(stage):
+            at = os.path.join(view, os.path.relpath(d, stage))
+            for n in list(dirs):
+                if os.path.islink(os.path.join(d, n)):
+                    dirs.remove(n)
+                    names.append(n)
+                else:
+                    os.makedirs(os.path.join(at, n), exist_ok=True)
+            for n in names:
+                src = os.path.join(d, n)
+                dst = os.path.join(at, n)
+                if os.path.islink(src):
+                    os.symlink(os.readlink(src), dst)
+                elif not naming_stage(src, stage):
+                    os.link(src, dst)
+                else:
+                    with open(src, "rb") as f:
+                        data = f.read().replace(stage.encode("utf-8"), view.encode("utf-8"))
+                    with open(dst, "wb") as f:
+                        f.write(data)
+                    shutil.copystat(src, dst)
+    except OSError:
+        shutil.rmtree(view, ignore_errors=True)
+        return stage
+    return view
+
+
+def naming_stage(path, stage):
+    """True when `path` is a text file (no program, no zero byte) that holds the path of the
+    staged tree `stage`."""
+    if os.access(path, os.X_OK) or os.path.getsize(path) > (4 << 20):
+        return False
+    with open(path, "rb") as f:
+        data = f.read()
+    return b"\0" not in data and stage.encode("utf-8") in data
+
+
+def in_view(path, stage, view):
+    """`path` (a folder of the staged tree, the staged bin folder) as the view names it;
+    a path outside the staged tree unchanged."""
+    rel = os.path.relpath(os.path.realpath(path), os.path.realpath(stage))
+    if rel == os.curdir:
+        return view
+    if rel == os.pardir or rel.startswith(os.pardir + os.sep):
+        return path
+    return os.path.join(view, rel)
+
+
+def remove_stage_view(view, stage):
+    """Removes a view stage_view made (nothing when it gave the staged tree itself)."""
+    if os.path.realpath(view) != os.path.realpath(stage):
+        shutil.rmtree(view, ignore_errors=True)
+
+
 def snapshot(root):
     out = {}
     for d, _, names in os.walk(root):
@@ -174,13 +248,17 @@ def main():
     # Real paths: the programs name their folders as the system gives them back (getcwd), so
     # a temporary folder reached through a link must be matched by its real name.
     work = os.path.realpath(tempfile.mkdtemp(prefix="q3v-e2e-", dir=work_parent()))
+    real_stage, real_bin = a.stage, a.bin
+    a.stage = stage_view(real_stage)
+    a.bin = in_view(real_bin, real_stage, a.stage)
     try:
         if os.path.isdir(os.path.join(case, "files")):
             shutil.copytree(os.path.join(case, "files"), work, dirs_exist_ok=True)
         before = snapshot(work)
         tmp = os.path.realpath(tempfile.mkdtemp(prefix="q3v-e2e-tmp-"))
-        # A private runtime folder (mode 0700) for the case's sockets, locks and records.
-        run = tempfile.mkdtemp(prefix="q3v-e2e-run-")
+        # A private runtime folder (mode 0700) for the case's sockets, locks and records; in
+        # /tmp like the work folder, as a socket's path may not pass 107 bytes.
+        run = tempfile.mkdtemp(prefix="q3v-e2e-run-", dir=work_parent())
         # A case runs as from a shell of its own: the tools' variables of the caller's
         # environment are left out, and so is the state of a make that runs the tests
         # (`make test`), which a make called by a case would otherwise inherit.
@@ -217,6 +295,7 @@ def main():
                     inp.close()
             out = r.stdout.decode("utf-8", "backslashreplace")
             out = mask_paths(out, [(work, "@W@"), (a.bin, "@BIN@"), (a.stage, "@STAGE@"),
+                                   (real_bin, "@BIN@"), (real_stage, "@STAGE@"),
                                    (a.source, "@SOURCE@"), (tmp, "@TMP@")])
             transcript.append(f"$ {line}\n{out}")
             if out and not out.endswith("\n"):
@@ -231,6 +310,7 @@ def main():
         # Files that name the work folder or the staged tree (full paths) are compared with
         # them as @W@ and @STAGE@.
         paths = [(os.path.abspath(a.stage).encode("utf-8"), b"@STAGE@"),
+                 (os.path.abspath(real_stage).encode("utf-8"), b"@STAGE@"),
                  (work.encode("utf-8"), b"@W@")]
         written = {k: mask_paths(v, paths) for k, v in written.items()}
         written["transcript"] = "".join(transcript).encode("utf-8")
@@ -241,8 +321,8 @@ def main():
             return 0
 
         ok = compare_goldens(exp_dir, written, quote_blind(
-            [(work, "@W@"), (a.bin, "@BIN@"), (a.stage, "@STAGE@"), (a.source, "@SOURCE@"),
-             (tmp, "@TMP@")]))
+            [(work, "@W@"), (a.bin, "@BIN@"), (a.stage, "@STAGE@"), (real_bin, "@BIN@"),
+             (real_stage, "@STAGE@"), (a.source, "@SOURCE@"), (tmp, "@TMP@")]))
         if left_in_tmp:
             print("temporary files left behind: " + " ".join(left_in_tmp))
             ok = False
@@ -251,6 +331,7 @@ def main():
         return 0 if ok else 1
     finally:
         shutil.rmtree(work, ignore_errors=True)
+        remove_stage_view(a.stage, real_stage)
 
 
 if __name__ == "__main__":

@@ -9,7 +9,8 @@ A case is a folder below tests/gui with
              folder, the top of the source tree, the staged bin folder and the staged tree
   files/     fixture files copied into the work folder first (optional)
   files.py   a script run with the work folder as its argument after the copy, for fixtures
-             too large to keep (optional); Q3V_STAGE names the staged tree
+             too large to keep (optional); Q3V_STAGE names the staged tree (the view the
+             program sees, below), Q3V_BUILD the build folder (test programs and fakes)
   env        NAME=VALUE lines added to the environment (optional)
   exit       the exit status the run must end with (optional, default 0: passed; 1 is a
              failed scenario, 2 a bad one; -N the end by signal N)
@@ -49,7 +50,9 @@ A case is a folder below tests/gui with
              @STAGE_FROM_W@ (the staged tree relative to the work folder): a listing in
              demo/out that names it from the project folder demo reads
              "../@STAGE_FROM_W@/lib/s0l.rel" wherever the clone and the temporary folder
-             lie
+             lie. The staged tree the program sees is a view of it at a path of fixed
+             length in /tmp (hard links, run_case.stage_view): maps and listings that fold
+             its path hold wherever the build folder lies
 
 The shots land in <shots>/<name>/ with an index.html; they are looked at, never compared.
 Set Q3V_UPDATE_GOLDEN=1 to rewrite expected/ from the run; review the difference before
@@ -67,8 +70,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.dirname(os.path.abspath(__file__))), "e2e"))
-from run_case import (EPOCH, compare_goldens, mask_paths, quote_blind, snapshot,  # noqa: E402
-                      work_parent, write_goldens)
+from run_case import (EPOCH, compare_goldens, in_view, mask_paths, quote_blind,  # noqa: E402
+                      remove_stage_view, snapshot, stage_view, work_parent, write_goldens)
 
 
 def read_env(path, subst):
@@ -162,6 +165,13 @@ def main():
     # and maps fold the paths of the work folder and of the installation at fixed columns.
     work = os.path.realpath(tempfile.mkdtemp(prefix="q3v-gui-", dir=work_parent()))
     out = os.path.realpath(tempfile.mkdtemp(prefix="q3v-gui-out-", dir=work_parent()))
+    # The staged tree too, as a view at a path of fixed length (run_case.stage_view); the
+    # program runs from it when it is one of the staged ones.
+    real_stage = os.path.realpath(a.stage) if a.stage else ""
+    if a.stage:
+        a.stage = stage_view(real_stage)
+        a.bin = in_view(a.bin, real_stage, a.stage) if a.bin else a.bin
+        a.program = in_view(a.program, real_stage, a.stage)
     wm = None
     try:
         if a.window_manager:
@@ -177,7 +187,8 @@ def main():
             shutil.copytree(os.path.join(case, "files"), work, dirs_exist_ok=True)
         if os.path.exists(os.path.join(case, "files.py")):
             subprocess.run([sys.executable, os.path.join(case, "files.py"), work], check=True,
-                           env=dict(os.environ, Q3V_STAGE=a.stage))
+                           env=dict(os.environ, Q3V_STAGE=a.stage,
+                                    Q3V_BUILD=os.path.dirname(real_stage)))
         program = a.program
         if os.path.exists(os.path.join(case, "medium")):
             with open(os.path.join(case, "medium"), encoding="utf-8") as f:
@@ -195,7 +206,7 @@ def main():
         prefix = None
         if os.path.exists(os.path.join(case, "installed")):
             prefix = os.path.join(out, "prefix")
-            r = subprocess.run([a.cmake, "--install", os.path.dirname(a.stage), "--prefix", prefix],
+            r = subprocess.run([a.cmake, "--install", os.path.dirname(real_stage), "--prefix", prefix],
                                stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=300)
             if r.returncode != 0:
                 print("the installation failed:\n" + r.stdout.decode("utf-8", "backslashreplace"))
@@ -266,7 +277,7 @@ def main():
         # where the clone and the temporary folder lie (one inside the other, or sharing
         # folders) changes none of them.
         stage = os.path.realpath(a.stage)
-        paths = [(stage, "@STAGE@"), (work, "@W@"), (out, "@TMP@"),
+        paths = [(stage, "@STAGE@"), (real_stage, "@STAGE@"), (work, "@W@"), (out, "@TMP@"),
                  (os.path.relpath(stage, work) + "/", "@STAGE_FROM_W@/")]
 
         # An installed case's prefix is @PREFIX@, relative to a file's folder @PREFIX_REL@.
@@ -328,6 +339,8 @@ def main():
                 wm.kill()
         shutil.rmtree(work, ignore_errors=True)
         shutil.rmtree(out, ignore_errors=True)
+        if a.stage:
+            remove_stage_view(a.stage, real_stage)
 
 
 if __name__ == "__main__":

@@ -230,8 +230,34 @@ constexpr const char* kSource =
 
 constexpr const char* kFin = "main.c := 1 (0)\n{\n\t__banked twice;\n}\n";
 
+// The device folder through a link at a path of fixed length in /tmp: the listings fold
+// the command line, which names it, at fixed columns wherever the build folder lies.
+class DeviceFolderLink {
+  public:
+    DeviceFolderLink() {
+        std::string t = "/tmp/q3vdevXXXXXX";
+        std::error_code ec;
+        if (mkdtemp(t.data())) {
+            folder_ = t;
+            fs::create_directory_symlink(Q3V_DEV_DIR, folder_ + "/dev", ec);
+            if (!ec) path_ = folder_ + "/dev";
+        }
+    }
+    ~DeviceFolderLink() {
+        std::error_code ec;
+        if (!folder_.empty()) fs::remove_all(folder_, ec);
+    }
+    DeviceFolderLink(const DeviceFolderLink&) = delete;
+    DeviceFolderLink& operator=(const DeviceFolderLink&) = delete;
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string folder_, path_ = Q3V_DEV_DIR;
+};
+
 TEST(CCCommandLine, EveryRowCompiles) {
     setenv("SOURCE_DATE_EPOCH", "1767225600", 1);
+    const DeviceFolderLink dev;
     CCModule m;
     std::string transcript;
     for (const Row& row : kRows) {
@@ -255,7 +281,7 @@ TEST(CCCommandLine, EveryRowCompiles) {
             p.argv.push_back("-fmain.pcc");
         }
         p.argv.push_back(std::string("-c") + row.chip);
-        p.argv.push_back(std::string("-y") + Q3V_DEV_DIR);
+        p.argv.push_back("-y" + dev.path());
         p.argv.push_back("main.c");
         p.working_folder = w.string();
         p.capture_output = true;
@@ -267,7 +293,7 @@ TEST(CCCommandLine, EveryRowCompiles) {
                       std::to_string(r.exit_code) + "\n";
         if (row.keep)
             transcript += std::string("-- ") + row.keep + "\n" +
-                          Replace(testing::ReadAll(w / row.keep), Q3V_DEV_DIR, "@DEV@");
+                          Replace(testing::ReadAll(w / row.keep), dev.path(), "@DEV@");
     }
     testing::ExpectGolden("command_line_runs.txt", transcript);
 }

@@ -14,7 +14,7 @@ import sys
 
 WORK = sys.argv[1]
 STAGE = os.environ["Q3V_STAGE"]
-FAKE = os.path.join(os.path.dirname(STAGE), "tests", "fakes", "fakeplugin", "fakeplugin.so")
+FAKE = os.path.join(os.environ["Q3V_BUILD"], "tests", "fakes", "fakeplugin", "fakeplugin.so")
 
 # The plug-ins' rules call the real tools by name (they are on PATH); %I is the rule's
 # input (the source's includes, the linker's objects).

@@ -9,7 +9,7 @@ import sys
 
 WORK = sys.argv[1]
 STAGE = os.environ["Q3V_STAGE"]
-FAKE = os.path.join(os.path.dirname(STAGE), "tests", "fakes", "fakeplugin", "fakeplugin.so")
+FAKE = os.path.join(os.environ["Q3V_BUILD"], "tests", "fakes", "fakeplugin", "fakeplugin.so")
 STAMP = 1700000000
 
 OWN = [

@@ -10,7 +10,7 @@ import sys
 WORK = sys.argv[1]
 STAGE = os.environ["Q3V_STAGE"]
 # The fake plug-in is built beside the staged tree, in the build's tests folder.
-FAKE = os.path.join(os.path.dirname(STAGE), "tests", "fakes", "fakeplugin", "fakeplugin.so")
+FAKE = os.path.join(os.environ["Q3V_BUILD"], "tests", "fakes", "fakeplugin", "fakeplugin.so")
 # One modification time for every file written, so that the function-information file's
 # time stamps stay the same from run to run.
 STAMP = 1700000000

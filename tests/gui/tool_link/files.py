@@ -8,7 +8,7 @@ import sys
 WORK = sys.argv[1]
 STAGE = os.environ["Q3V_STAGE"]
 # The stand-in manager is built beside the staged tree, in the build's tests folder.
-MANAGER = os.path.join(os.path.dirname(STAGE), "tests", "fakes", "toolmanager", "fakemanager_full.so")
+MANAGER = os.path.join(os.environ["Q3V_BUILD"], "tests", "fakes", "toolmanager", "fakemanager_full.so")
 # One modification time for every file written, so that the function-information file's
 # time stamps stay the same from run to run.
 STAMP = 1700000000
