@@ -24,6 +24,15 @@ void UndoGroup::End() {
 
 uint32_t UndoGroup::Current() { return g_groupDepth > 0 ? g_groupNumber : 0; }
 
+namespace {
+
+// The group a step of Undo or Redo takes with the record: none while a group is open. An undo
+// played inside a macro's step takes back one record, as the undo recorded after typed keys
+// did.
+uint32_t StepGroup(const UNDOREC& rec) { return UndoGroup::Current() ? 0 : rec.group; }
+
+} // namespace
+
 void CQuilloDocCore::InitUndoRecord(UNDOREC& rec) { rec = UNDOREC(); }
 
 void CQuilloDocCore::DropUndoRecord(std::list<UNDOREC>& list, std::list<UNDOREC>::iterator node,
@@ -124,7 +133,7 @@ void CQuilloDocCore::Undo() {
     SuspendRecording();
     UpdateChangedLines();
     auto it = std::next(m_buffer->undoList.begin(), p);
-    const uint32_t group = std::prev(it)->group;
+    const uint32_t group = StepGroup(*std::prev(it));
     bool ok = true;
     bool moved = false;
     do {
@@ -153,7 +162,7 @@ void CQuilloDocCore::Redo() {
     SuspendRecording();
     UpdateChangedLines();
     auto it = std::next(m_buffer->undoList.begin(), p);
-    const uint32_t group = it->group;
+    const uint32_t group = StepGroup(*it);
     bool ok = true;
     bool moved = false;
     for (;;) {

@@ -302,6 +302,31 @@ TEST_F(Undo, AGroupIsOneStepBothWays) {
     EXPECT_EQ(host.Shown(), "");
 }
 
+// An Undo or Redo given while a group is open (a played undo) takes one record, as the undo
+// recorded after typed keys did; outside the group the rest of the group is one step.
+TEST_F(Undo, InsideAnOpenGroupUndoAndRedoTakeOneRecord) {
+    Load("|a\n");
+    LINENODE* first = doc.GetBuffer()->firstLine;
+    {
+        UndoGroupScope typed;
+        doc.InsertTextAt(first, 1, "b");
+        doc.InsertTextAt(first, 2, "c");
+        doc.InsertTextAt(first, 3, "d");
+    }
+    {
+        UndoGroupScope playedUndo;
+        doc.Undo();
+        EXPECT_EQ(DumpTree(doc), "|abc\n");
+        doc.Undo();
+        doc.Redo();
+        EXPECT_EQ(DumpTree(doc), "|abc\n");
+    }
+    doc.Redo();
+    EXPECT_EQ(DumpTree(doc), "|abcd\n");
+    doc.Undo();
+    EXPECT_EQ(DumpTree(doc), "|a\n");
+}
+
 // One group over two documents: each document takes its own part back in one step.
 TEST_F(Undo, AGroupSpansDocumentsEachUndoingItsPart) {
     Load("|a\n");
