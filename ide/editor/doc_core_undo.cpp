@@ -1,10 +1,37 @@
 // The undo list: at most 1,024 records, a position between the undoable and the redoable
 // ones, and the saved position that makes the document unmodified when reached again.
 #include "ide/editor/doc_core.h"
+#include "ide/editor/undo_group.h"
 
 #include <iterator>
 
 namespace q3v::ide {
+
+namespace {
+
+int g_groupDepth = 0;
+uint32_t g_groupNumber = 0;
+
+} // namespace
+
+void UndoGroup::Begin() {
+    if (g_groupDepth++ == 0 && ++g_groupNumber == 0) g_groupNumber = 1;
+}
+
+void UndoGroup::End() {
+    if (g_groupDepth > 0) --g_groupDepth;
+}
+
+uint32_t UndoGroup::Current() { return g_groupDepth > 0 ? g_groupNumber : 0; }
+
+namespace {
+
+// The group a step of Undo or Redo takes with the record: none while a group is open. An undo
+// played inside a macro's step takes back one record, as the undo recorded after typed keys
+// did.
+uint32_t StepGroup(const UNDOREC& rec) { return UndoGroup::Current() ? 0 : rec.group; }
+
+} // namespace
 
 void CQuilloDocCore::InitUndoRecord(UNDOREC& rec) { rec = UNDOREC(); }
 
@@ -63,6 +90,7 @@ bool CQuilloDocCore::AddUndoRecord(const UNDOREC& rec) {
         if (m_savedUndoPos >= 0) --m_savedUndoPos;
     }
     list.push_back(rec);
+    list.back().group = UndoGroup::Current();
     if (rec.kind == kUndoRemoveLines && !rec.runLevel && rec.runFirst)
         list.back().runLevel = rec.runFirst->level;
     m_buffer->SetUndoPosition(p + 1);
@@ -96,43 +124,61 @@ void CQuilloDocCore::ReachedSavedPosition() {
     UpdateTitle();
 }
 
+// One step back: the record before the position, with the records of its group before it.
+// A record whose replay fails stops the step there, with the message.
 void CQuilloDocCore::Undo() {
     int32_t p = m_buffer->GetUndoPosition();
     if (p <= 0) return;
-    --p;
     m_buffer->SetFunctionListStale(true);
     SuspendRecording();
     UpdateChangedLines();
     auto it = std::next(m_buffer->undoList.begin(), p);
-    m_currentUndo = *it;
-    const bool ok = ReplayRecord(m_currentUndo, true);
-    if (ok) it->line = m_currentUndo.line;
-    if (ok && p == m_savedUndoPos) ReachedSavedPosition();
-    if (ok) m_buffer->SetUndoPosition(p);
+    const uint32_t group = StepGroup(*std::prev(it));
+    bool ok = true;
+    bool moved = false;
+    do {
+        --it;
+        m_currentUndo = *it;
+        ok = ReplayRecord(m_currentUndo, true);
+        if (!ok) break;
+        it->line = m_currentUndo.line;
+        m_buffer->SetUndoPosition(--p);
+        moved = true;
+    } while (group && p > 0 && std::prev(it)->group == group);
+    if (moved && p == m_savedUndoPos) ReachedSavedPosition();
     ResumeRecording();
-    if (ok && IsKeyRecording()) RecordKeyOperation(44);
+    if (moved && IsKeyRecording()) RecordKeyOperation(44);
     UpdateAllViews();
     if (!ok) m_messages.ShowMessageBox(kMsgUndoFailed, kDetailUndo, {}, kMbIconError);
 }
 
+// One step forward: the record after the position, with the records of its group after it.
 void CQuilloDocCore::Redo() {
     if (CheckDocFileInUse() == 2) return;
-    const int32_t p = m_buffer->GetUndoPosition();
-    if (p >= int32_t(m_buffer->undoList.size())) return;
+    int32_t p = m_buffer->GetUndoPosition();
+    const int32_t n = int32_t(m_buffer->undoList.size());
+    if (p >= n) return;
     m_buffer->SetFunctionListStale(true);
     SuspendRecording();
     UpdateChangedLines();
     auto it = std::next(m_buffer->undoList.begin(), p);
-    m_currentUndo = *it;
-    const bool ok = ReplayRecord(m_currentUndo, false);
-    if (ok) {
+    const uint32_t group = StepGroup(*it);
+    bool ok = true;
+    bool moved = false;
+    for (;;) {
+        m_currentUndo = *it;
+        ok = ReplayRecord(m_currentUndo, false);
+        if (!ok) break;
         // A redone join names the line it detached.
         it->line = m_currentUndo.line;
-        m_buffer->SetUndoPosition(p + 1);
-        if (p + 1 == m_savedUndoPos) ReachedSavedPosition();
+        m_buffer->SetUndoPosition(++p);
+        moved = true;
+        if (!group || p >= n || std::next(it)->group != group) break;
+        ++it;
     }
+    if (moved && p == m_savedUndoPos) ReachedSavedPosition();
     ResumeRecording();
-    if (ok && IsKeyRecording()) RecordKeyOperation(45);
+    if (moved && IsKeyRecording()) RecordKeyOperation(45);
     UpdateAllViews();
     if (!ok) m_messages.ShowMessageBox(kMsgRedoFailed, kDetailRedo, {}, kMbIconError);
 }

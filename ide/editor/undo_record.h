@@ -46,6 +46,8 @@ struct UNDOREC {
     // added). A drag move's drop gives the run another level, and undoing the removal must
     // still know whether the run was the first lines of its anchor's layer.
     uint8_t runLevel = 0;
+    // The undo group the record was added in (undo_group.h); 0 for none.
+    uint32_t group = 0;
 };
 
 } // namespace q3v::ide

@@ -2,6 +2,7 @@
 #include "ide/editor/testing/invariants.h"
 #include "ide/editor/testing/script_doc.h"
 #include "ide/editor/testing/tree_fixture.h"
+#include "ide/editor/undo_group.h"
 
 #include <functional>
 #include <map>
@@ -241,6 +242,158 @@ TEST_F(Undo, RecordOnTheFirstLineReplaysOnTheCurrentFirstLine) {
     doc.FreeLine(old);
     doc.Undo();
     EXPECT_EQ(DumpTree(doc), "|abc\n|d\n");
+}
+
+// Steps made of edits outside and inside groups: each step is one Undo and one Redo, an
+// empty group is no step, a nested group joins the outer one, adjacent groups stay apart.
+TEST_F(Undo, AGroupIsOneStepBothWays) {
+    Load("|abc\n|d\n");
+    LINENODE* first = doc.GetBuffer()->firstLine;
+    using Step = std::function<void()>;
+    const std::vector<std::pair<const char*, Step>> steps = {
+        {"typed alone", [&] { doc.TypeChar(first, 0, 'x', false); }},
+        {"group of four", [&] {
+             UndoGroupScope g;
+             doc.TypeChar(first, 1, '1', false);
+             doc.TypeChar(first, 2, '2', false);
+             doc.Split(first, 2, false);
+             doc.DeleteText(L("d"), 0, 1);
+         }},
+        {"empty group, then typed", [&] {
+             { UndoGroupScope g; }
+             doc.TypeChar(first, 0, 'y', false);
+         }},
+        {"nested groups", [&] {
+             UndoGroupScope outer;
+             doc.InsertTextAt(first, 0, "p");
+             {
+                 UndoGroupScope inner;
+                 doc.InsertTextAt(first, 0, "q");
+             }
+             doc.Backspace(first->next, 0);
+         }},
+        {"adjacent group", [&] {
+             UndoGroupScope g;
+             doc.InsertTextAt(first, 0, "s");
+             doc.InsertTextAt(first, 0, "t");
+         }},
+    };
+    std::vector<std::string> dumps{DumpTree(doc)};
+    for (const auto& [name, step] : steps) {
+        step();
+        ASSERT_EQ(TreeFaults(doc), "") << name;
+        dumps.push_back(DumpTree(doc));
+    }
+    EXPECT_EQ(dumps.back(), "|tsqpyx12abc\n|\n");
+    EXPECT_EQ(UndoGroup::Current(), 0u);
+    for (size_t k = dumps.size() - 1; k > 0; --k) {
+        ASSERT_TRUE(doc.CanUndo());
+        doc.Undo();
+        EXPECT_EQ(DumpTree(doc), dumps[k - 1]) << "undo of " << steps[k - 1].first;
+    }
+    EXPECT_FALSE(doc.CanUndo());
+    for (size_t k = 1; k < dumps.size(); ++k) {
+        ASSERT_TRUE(doc.CanRedo());
+        doc.Redo();
+        EXPECT_EQ(DumpTree(doc), dumps[k]) << "redo of " << steps[k - 1].first;
+        ASSERT_EQ(TreeFaults(doc), "");
+    }
+    EXPECT_FALSE(doc.CanRedo());
+    EXPECT_EQ(host.Shown(), "");
+}
+
+// An Undo or Redo given while a group is open (a played undo) takes one record, as the undo
+// recorded after typed keys did; outside the group the rest of the group is one step.
+TEST_F(Undo, InsideAnOpenGroupUndoAndRedoTakeOneRecord) {
+    Load("|a\n");
+    LINENODE* first = doc.GetBuffer()->firstLine;
+    {
+        UndoGroupScope typed;
+        doc.InsertTextAt(first, 1, "b");
+        doc.InsertTextAt(first, 2, "c");
+        doc.InsertTextAt(first, 3, "d");
+    }
+    {
+        UndoGroupScope playedUndo;
+        doc.Undo();
+        EXPECT_EQ(DumpTree(doc), "|abc\n");
+        doc.Undo();
+        doc.Redo();
+        EXPECT_EQ(DumpTree(doc), "|abc\n");
+    }
+    doc.Redo();
+    EXPECT_EQ(DumpTree(doc), "|abcd\n");
+    doc.Undo();
+    EXPECT_EQ(DumpTree(doc), "|a\n");
+}
+
+// One group over two documents: each document takes its own part back in one step.
+TEST_F(Undo, AGroupSpansDocumentsEachUndoingItsPart) {
+    Load("|a\n");
+    testing::RecordingHost h2;
+    testing::ScriptDoc other(h2, h2);
+    ASSERT_TRUE(testing::LoadTree(other, "|b\n"));
+    {
+        UndoGroupScope g;
+        doc.TypeChar(doc.GetBuffer()->firstLine, 1, '1', false);
+        other.TypeChar(other.GetBuffer()->firstLine, 1, '2', false);
+        doc.TypeChar(doc.GetBuffer()->firstLine, 2, '3', false);
+        other.TypeChar(other.GetBuffer()->firstLine, 2, '4', false);
+    }
+    doc.Undo();
+    EXPECT_EQ(DumpTree(doc), "|a\n");
+    EXPECT_EQ(DumpTree(other), "|b24\n");
+    other.Undo();
+    EXPECT_EQ(DumpTree(other), "|b\n");
+    other.Redo();
+    EXPECT_EQ(DumpTree(other), "|b24\n");
+    EXPECT_EQ(DumpTree(doc), "|a\n");
+}
+
+// A replay failing inside a group ends the step there with one message: the records
+// replayed before it stay undone, the failed one and those before it are left for the
+// next Undo.
+TEST_F(Undo, AFailingReplayEndsItsGroupsStepWhereItFailed) {
+    Load("|abc\n");
+    {
+        UndoGroupScope g;
+        doc.TypeChar(L("abc"), 3, '!', false);
+        doc.DeleteText(L("abc!"), 0, 1);
+        doc.TypeChar(L("bc!"), 0, 'z', false);
+    }
+    doc.failReplays = 1; // the typed z is taken out, putting the deleted a back fails
+    doc.Undo();
+    EXPECT_EQ(DumpTree(doc), "|bc!\n");
+    EXPECT_EQ(Pos(), 2);
+    EXPECT_EQ(host.Shown(), "2000/0 2081/2200");
+    doc.Undo();
+    EXPECT_EQ(DumpTree(doc), "|abc\n");
+    EXPECT_EQ(Pos(), 0);
+    doc.Redo();
+    EXPECT_EQ(DumpTree(doc), "|zbc!\n");
+}
+
+// The saved position counts where a step ends: an Undo of a group made after the save
+// reaches it; one that passes a saved position inside a group leaves the document modified.
+TEST_F(Undo, AGroupsStepReachesTheSavedPositionOnlyAtItsEdge) {
+    Load("|a\n");
+    CQuilloBuffer& b = *doc.GetBuffer();
+    doc.SetSavedUndoPosition(Pos());
+    {
+        UndoGroupScope g;
+        doc.TypeChar(b.firstLine, 1, '1', false);
+        doc.SetSavedUndoPosition(Pos()); // saved in the middle of the group
+        doc.TypeChar(b.firstLine, 2, '2', false);
+    }
+    b.SetModified();
+    doc.Undo();
+    EXPECT_EQ(DumpTree(doc), "|a\n");
+    EXPECT_TRUE(b.IsModified());
+    doc.SetSavedUndoPosition(Pos());
+    doc.Redo();
+    b.SetModified();
+    doc.Undo();
+    EXPECT_FALSE(b.IsModified());
 }
 
 TEST_F(Undo, RevertSourceEnableRule) {

@@ -46,7 +46,9 @@ int CMacroRecorder::Play() {
             m_host.ShowMessage(kMsgPlayStopped, {});
             break;
         }
+        m_host.BeginPlayedStep();
         result = PlayStep();
+        m_host.EndPlayedStep();
         if (result == 0 || m_host.StopRequested()) break;
     }
     m_host.SetSelecting(false);

@@ -13,7 +13,6 @@
 #include "ide/editor/quillo_buffer.h"
 #include "ide/editor/quillo_view.h"
 #include "ide/util/file_util.h"
-#include "platform/codepage.h"
 
 #include <algorithm>
 #include <cctype>
@@ -35,29 +34,6 @@ std::string Resolve(const std::string& path, const std::string& folder) {
 
 } // namespace
 
-bool ParseMessageLocation(const std::string& text, const std::string& folder, std::string& path, int& line) {
-    // "file(12) : ..." first, then "file:12:".
-    for (size_t open = text.find('('); open != std::string::npos; open = text.find('(', open + 1)) {
-        size_t i = open + 1;
-        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-        if (i > open + 1 && i < text.size() && text[i] == ')' && open > 0) {
-            path = Resolve(text.substr(0, open), folder);
-            line = std::stoi(text.substr(open + 1, i - open - 1));
-            return true;
-        }
-    }
-    for (size_t colon = text.find(':'); colon != std::string::npos; colon = text.find(':', colon + 1)) {
-        size_t i = colon + 1;
-        while (i < text.size() && std::isdigit(static_cast<unsigned char>(text[i]))) ++i;
-        if (i > colon + 1 && colon > 0 && (i == text.size() || text[i] == ':')) {
-            path = Resolve(text.substr(0, colon), folder);
-            line = std::stoi(text.substr(colon + 1, i - colon - 1));
-            return true;
-        }
-    }
-    return false;
-}
-
 COrvexBuild::COrvexBuild(CMainFrame& frame, CEditorWindows& editors, CFrameServices& services,
                          AppWorkspace& workspace)
     : frame_(frame), editors_(editors), services_(services), workspace_(workspace),
@@ -75,15 +51,6 @@ CQuilloView* COrvexBuild::OutputView() const {
 bool COrvexBuild::IsOutputView(const CQuilloView& view) const {
     CQuilloDoc* doc = view.GetDocPtr();
     return doc && (doc == editors_.App().m_outputDocument || doc->outputDocument);
-}
-
-void COrvexBuild::TagJump(const std::string& text) {
-    std::string path;
-    int line = 0;
-    if (!ParseMessageLocation(platform::cp932_to_utf8(text).value_or(text), workspace_.Workspace().GetCurPrjDir(),
-                              path, line))
-        return;
-    OpenFileAtLine(path, line);
 }
 
 // --- the frame as the engine sees it ---

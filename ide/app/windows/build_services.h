@@ -34,8 +34,6 @@ public:
 
     CMakeEngine& Engine() { return *engine_; }
     BuildCommands& Commands() { return commands_; }
-    // The output window's double-click on a message line: the file opened at its line.
-    void TagJump(const std::string& text);
     bool IsOutputView(const CQuilloView& view) const;
 
     // BuildFrame

@@ -10,6 +10,7 @@
 #include "ide/editor/line_functions.h"
 #include "ide/editor/quillo_buffer.h"
 #include "ide/editor/quillo_view.h"
+#include "ide/editor/undo_group.h"
 #include "ide/macro/macro_keywords.h"
 #include "ide/macro/macro_messages.h"
 #include "ide/macro/recorded_key.h"
@@ -338,6 +339,10 @@ bool FrameMacroCommands::ActivateWindow(const std::string& name, bool readOnly, 
     }
     return false;
 }
+
+void FrameMacroCommands::BeginPlayedStep() { UndoGroup::Begin(); }
+
+void FrameMacroCommands::EndPlayedStep() { UndoGroup::End(); }
 
 bool FrameMacroCommands::RunObjectStep(uint16_t keyword, macro::CMacroRecorder& recorder) {
     auto step = playedSteps.find(keyword);

@@ -96,6 +96,9 @@ public:
     bool GetCaret(macro::MacroCaret& caret) override;
     bool ActivateWindow(const std::string& name, bool readOnly, uint32_t number) override;
     bool RunObjectStep(uint16_t keyword, macro::CMacroRecorder& recorder) override;
+    // Each played operation is one undo group over all documents.
+    void BeginPlayedStep() override;
+    void EndPlayedStep() override;
     std::string MacroFolderSetting() override;
     void SetMacroFolderSetting(const std::string& folder) override;
     int RunMacroFileDialog(const macro::MacroFileRequest& request, std::string& title, std::string& path) override;

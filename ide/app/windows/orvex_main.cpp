@@ -325,8 +325,9 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     } forget_rebuilt{frame.Menus()};
     app.SetAboutProject(&workspace);
 
-    // Builds: the engine on the workspace, the Build menu's commands, the output window's
-    // tag jumps, and the scenario driver's `wait build-end`.
+    // Builds: the engine on the workspace, the Build menu's commands, which views are the
+    // output window's (a double-click there is the tag jump of every view), and the scenario
+    // driver's `wait build-end`.
     COrvexBuild build(frame, editors, frameServices, workspace);
     app.AddCommandTarget(&build.Commands());
     workspaceFrame.building = [&build] { return build.Engine().IsBuilding(); };
@@ -337,7 +338,6 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
         q3v::ide::CQuilloView& view = window.View();
         view.m_inputServices.isOutputView = [&build](const q3v::ide::CQuilloView& v) { return build.IsOutputView(v); };
         view.m_drawServices.isOutputView = [&build](const q3v::ide::CQuilloView& v) { return build.IsOutputView(v); };
-        view.m_inputServices.tagJump = [&build](q3v::ide::CQuilloView&, const std::string& text) { build.TagJump(text); };
     };
 
     // Marks and keyword grouping: the mark list for the run, the views' dialogs, 32852 and

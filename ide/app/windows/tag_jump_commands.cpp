@@ -65,6 +65,10 @@ bool CTagJumpCommands::IsOutputWindow(CQuilloDocCore* doc) {
     return doc && editors_.IsOutputWindow(static_cast<CQuilloDoc*>(doc));
 }
 
+std::string CTagJumpCommands::CurrentProjectFolder() {
+    return editors_.projectFolder ? editors_.projectFolder() : std::string();
+}
+
 std::string CTagJumpCommands::CurrentFolder() { return CFileUtil::GetCurrentFolder(); }
 
 CQuilloDocCore* CTagJumpCommands::OpenDocument(const std::string& path, bool readOnly) {

@@ -24,7 +24,8 @@ public:
     std::vector<CQuilloDocCore*> OpenDocuments() override;
     std::string DocumentName(CQuilloDocCore& doc) override;
     bool IsOutputWindow(CQuilloDocCore* doc) override;
-    std::string CurrentProjectFolder() override { return {}; }
+    // The current project's folder, where the names in the output window's lines lie.
+    std::string CurrentProjectFolder() override;
     std::string CurrentFolder() override;
     CQuilloDocCore* OpenDocument(const std::string& path, bool readOnly) override;
     int SourceSplitMode(CQuilloDocCore& doc) override;

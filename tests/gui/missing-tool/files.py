@@ -4,21 +4,7 @@ converter out of the installed tool folder before it opens the workspace."""
 import os
 import sys
 
-WORK = sys.argv[1]
+sys.path.insert(0, os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
+from one_c_workspace import write_workspace  # noqa: E402
 
-
-def write(path, text):
-    os.makedirs(os.path.dirname(path), exist_ok=True)
-    with open(path, "w", encoding="utf-8", newline="") as f:
-        f.write(text)
-
-
-DEMO = os.path.join(WORK, "demo")
-write(os.path.join(DEMO, "demo.prj"),
-      f"[VorazorOvazeri]\r\nVersion=5.00\r\nPath={DEMO}/\r\nTitle=demo\r\n"
-      "Series=Q3V0.OX\r\nDevice=Q3V0A12\r\n[SrcFile]\r\nSource1=main.c\r\n")
-write(os.path.join(DEMO, "main.c"), "unsigned char r;\nvoid main(void)\n{\n    r = 7;\n}\n")
-write(os.path.join(WORK, "w.prw"), "[System]\r\nSystem1=G1\r\n[G1]\r\nProject1=demo/demo.prj\r\n")
-for d, _, names in os.walk(WORK):
-    for n in names:
-        os.utime(os.path.join(d, n), (1700000000, 1700000000))
+write_workspace(sys.argv[1], "unsigned char r;\nvoid main(void)\n{\n    r = 7;\n}\n")
