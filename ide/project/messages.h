@@ -58,6 +58,7 @@ inline constexpr int kE1006 = 2089; // name too long
 inline constexpr int kE1021 = 2092; // wrong extension
 inline constexpr int kQ2011 = 2232; // create the missing folder?
 inline constexpr int kE1025 = 2233; // folder cannot be created
+inline constexpr int kE1032 = 2287; // a network path given
 inline constexpr int kE1026 = 2241; // folder not absolute
 inline constexpr int kE1719 = 2258; // illegal folder name
 inline constexpr int kF0122 = 2240; // backup cannot be made
