@@ -1,4 +1,5 @@
 #include "ide/app/project_commands.h"
+#include "ui/core/ini_text.h"
 
 #include "ide/app/recent_lists.h"
 #include "ide/editor/key_record.h"
@@ -161,7 +162,7 @@ bool PC::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {
 
 bool PC::Writable(const std::string& prjPath) {
     if (!prjPath.empty() && CFileUtil::IsReadOnly(prjPath)) {
-        Show(kMsgE1022, {prjPath});
+        Show(kMsgReadOnlySettings, {prjPath});
         return false;
     }
     return true;
@@ -170,7 +171,7 @@ bool PC::Writable(const std::string& prjPath) {
 bool PC::ProgramRunning() {
     if (!host_.UserProgramRunning())
         return false;
-    Show(kMsgE1505);
+    Show(kMsgUserProgramRunningE1505);
     return true;
 }
 
@@ -613,12 +614,12 @@ void PC::AddRelatedFileToPrj(const std::string& prjPath) {
     } while (result.retry);
     for (const RelatedFileChoice& choice : result.records) {
         if (choice.path.size() >= kMaxName) {
-            Show(kMsgE1006);
+            Show(kMsgNameTooLong);
             continue;
         }
         const int blanks = CFileUtil::CheckSpaceInPath(choice.path);
         if (blanks < 0 || (blanks & 2)) {
-            Show(kMsgE1027, {choice.path});
+            Show(msg::kE1027, {choice.path});
             continue;
         }
         const int present = ws_.FindCurPrjRelatedFileOfType(choice.inputType);
@@ -630,7 +631,7 @@ void PC::AddRelatedFileToPrj(const std::string& prjPath) {
             RelatedFileRecord probe;
             probe.typeIndex = choice.inputType;
             ws_.ReadInputType(probe, typeName, flag);
-            if (Show(kMsgQ2400, {typeName, current.path, choice.path}) == ui::kIdNo)
+            if (Show(kMsgRelatedFileSetQ2400, {typeName, current.path, choice.path}) == ui::kIdNo)
                 return;
         }
         ReplaceRelatedFile(choice.path, &current, choice.flag, choice.inputType);
@@ -684,11 +685,11 @@ void PC::AddOtherFileToPrj(PRJTREENODE* projectNode) {
         if (p.empty())
             continue;
         if (p.size() >= kMaxName) {
-            Show(kMsgE1006);
+            Show(kMsgNameTooLong);
             break;
         }
         if (entry->data.GetOtherFileCount() >= kMaxOtherFiles) {
-            Show(kMsgE1421);
+            Show(msg::kE1421);
             break;
         }
         if (!ws_.AddOtherFile(prjPath, p))
@@ -862,7 +863,7 @@ void PC::OnDeviceFileInstaller() {
         Show(kMsgE1702, {path});
         return;
     }
-    Show(kMsgE1000, {path});
+    Show(kMsgPathNotFound, {path});
 }
 
 void PC::OpenWebPage(int index) {

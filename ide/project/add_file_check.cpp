@@ -29,15 +29,15 @@ constexpr std::array<Row, 22> kMessageTable = {{
     {CAddFileCheck::kE1415, 0, 0, 0}, {CAddFileCheck::kE1416, 1, 1, 0},
     {CAddFileCheck::kE1422, 0, 0, 0}, {CAddFileCheck::kE1423, 1, 1, 0},
     {CAddFileCheck::kQ2404, 1, 1, 0}, {CAddFileCheck::kE1420, 0, 0, 0},
-    {CAddFileCheck::kE1426, 1, 1, 0}, {CAddFileCheck::kE1421, 0, 0, 0},
-    {CAddFileCheck::kQ2403, 1, 1, 0}, {CAddFileCheck::kE1025, 0, 0, 0},
+    {CAddFileCheck::kE1426, 1, 1, 0}, {msg::kE1421, 0, 0, 0},
+    {CAddFileCheck::kQ2403, 1, 1, 0}, {msg::kE1025, 0, 0, 0},
 {kMsgFileNotFound, 0, 0, 0},
 {-1, 0, 0, 0},
 }};
 
 // The rejections that have a several-candidates form in the next row.
-constexpr int kWithAskingForm[] = {CAddFileCheck::kE1413, CAddFileCheck::kE1027,
-                                   CAddFileCheck::kE1008, CAddFileCheck::kE1032,
+constexpr int kWithAskingForm[] = {CAddFileCheck::kE1413, msg::kE1027,
+                                   kMsgBadCharacters, msg::kE1032,
                                    CAddFileCheck::kE1415, CAddFileCheck::kE1422,
                                    CAddFileCheck::kE1420};
 
@@ -194,15 +194,15 @@ bool CAddFileCheck::CheckFile(std::string_view name, MessageRow*& row, uint32_t 
         return false;
     int failed = 0;
     if (name.size() >= kMaxName)
-        failed = kE1006;
+        failed = kMsgNameTooLong;
     else if (!HasSourceExtension(name))
         failed = kE1413;
     else if (const int blanks = CFileUtil::CheckSpaceInPath(name); blanks < 0 || (blanks & 2))
-        failed = kE1027;
+        failed = msg::kE1027;
     else if (!CFileUtil::IsValidFileName(name))
-        failed = kE1008;
+        failed = kMsgBadCharacters;
     else if (CFileUtil::IsNetworkPath(name))
-        failed = kE1032;
+        failed = msg::kE1032;
     else if (IsRegistered(name))
         failed = kE1415;
     else if (IsTitleRegistered(name))
@@ -212,7 +212,7 @@ bool CAddFileCheck::CheckFile(std::string_view name, MessageRow*& row, uint32_t 
     else if (IsStartupFile(name))
         failed = kE1420;
     else if (IsListFull())
-        failed = kE1421;
+        failed = msg::kE1421;
     else if (!CFileUtil::IsFileExist(name))
         failed = (options & kOfferCreate) ? kQ2403 : kMsgFileNotFound;
     if (failed == 0)
@@ -273,7 +273,7 @@ void CAddFileCheck::CheckFiles(const std::vector<std::string>& candidates,
             continue;
         }
         rejected_.push_back(name);
-        const std::string argument = row->id == kE1008 ? std::string(kForbiddenCharacters) : name;
+        const std::string argument = row->id == kMsgBadCharacters ? std::string(kForbiddenCharacters) : name;
         if (n > 1 && std::find(std::begin(kWithAskingForm), std::end(kWithAskingForm), row->id) !=
                          std::end(kWithAskingForm))
             ++row;
@@ -297,7 +297,7 @@ int CAddFileCheck::ShowCheckMessage(MessageRow* row, const std::string& argument
     int answer;
     if (row->id == kQ2403)
         answer = reply.code == 10 ? kYes : reply.code == 11 ? kNo : kStop;
-    else if (row->id == kE1421)
+    else if (row->id == msg::kE1421)
         answer = kStop;
     else if (row->id == kQ2404)
         answer = reply.code == 10 ? kYes : kNo;
@@ -316,7 +316,7 @@ bool CAddFileCheck::CreateMissingFile(const std::string& name) {
     std::string folder, file;
     CFileUtil::SplitPath(name, &folder, &file);
     if (!folder.empty() && !CFileUtil::IsFolder(folder) && !CFileUtil::CreateFolder(folder)) {
-        ShowCheckMessage(FindMessageRow(kE1025), folder);
+        ShowCheckMessage(FindMessageRow(msg::kE1025), folder);
         return false;
     }
     const std::string path = CFileUtil::ResolvePath(name);
@@ -324,7 +324,7 @@ bool CAddFileCheck::CreateMissingFile(const std::string& name) {
     if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (fd >= 0)
             ::close(fd);
-        ShowCheckMessage(FindMessageRow(kF0101), {});
+        ShowCheckMessage(FindMessageRow(kMsgDiskWriteFailed), {});
         return false;
     }
     ::close(fd);
