@@ -23,16 +23,16 @@ using Row = CAddFileCheck::MessageRow;
 // form, which asks whether to go on.
 constexpr std::array<Row, 22> kMessageTable = {{
     {CAddFileCheck::kE1413, 0, 0, 0}, {CAddFileCheck::kE1414, 1, 1, 0},
-{CAddFileCheck::kE1030, 1, 1, 0},
-{CAddFileCheck::kE1031, 1, 1, 0},
-{CAddFileCheck::kE1033, 1, 1, 0},
+    {msg::kE1027, 0, 0, 0}, {CAddFileCheck::kE1030, 1, 1, 0},
+    {kMsgBadCharacters, 0, 0, 0}, {CAddFileCheck::kE1031, 1, 1, 0},
+    {msg::kE1032, 0, 0, 0}, {CAddFileCheck::kE1033, 1, 1, 0},
     {CAddFileCheck::kE1415, 0, 0, 0}, {CAddFileCheck::kE1416, 1, 1, 0},
     {CAddFileCheck::kE1422, 0, 0, 0}, {CAddFileCheck::kE1423, 1, 1, 0},
     {CAddFileCheck::kQ2404, 1, 1, 0}, {CAddFileCheck::kE1420, 0, 0, 0},
     {CAddFileCheck::kE1426, 1, 1, 0}, {msg::kE1421, 0, 0, 0},
     {CAddFileCheck::kQ2403, 1, 1, 0}, {msg::kE1025, 0, 0, 0},
-{kMsgFileNotFound, 0, 0, 0},
-{-1, 0, 0, 0},
+    {kMsgDiskWriteFailed, 0, 0, 0}, {kMsgFileNotFound, 0, 0, 0},
+    {kMsgNameTooLong, 0, 0, 0}, {-1, 0, 0, 0},
 }};
 
 // The rejections that have a several-candidates form in the next row.

@@ -1,5 +1,6 @@
 // The texts of ide/macro: Japanese at the id, English at id + 10000.
 #include "ide/macro/messages.h"
+#include "ide/util/messages.h"
 #include "ui/core/string_table.h"
 
 namespace {
@@ -58,5 +59,6 @@ const q3v::ui::StringEntry kStrings[] = {
 namespace q3v::ide::macro {
 void RegisterStrings() {
     q3v::ui::RegisterStrings(kStrings);
+    q3v::ide::util::RegisterStrings();
 }
 } // namespace q3v::ide::macro
