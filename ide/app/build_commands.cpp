@@ -1,4 +1,5 @@
 #include "ide/app/build_commands.h"
+#include "ui/core/ini_text.h"
 
 #include "ui/core/string_table.h"
 
@@ -200,7 +201,7 @@ void BuildCommands::OnBuildModeSettings() {
 void BuildCommands::OnBuildSettings() {
     const std::string path = host_.CurrentProjectFile();
     if (host_.IsReadOnly(path)) {
-        host_.ShowMessage(kMsgReadOnlyE1022, {path});
+        host_.ShowMessage(kMsgReadOnlySettings, {path});
         return;
     }
     host_.RunBuildSettings();

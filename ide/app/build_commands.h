@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ide/app/window_command_rules.h" // kIdBatchBuild
+#include "ui/core/ini_text.h"
 #include "ui/core/command.h"
 
 #include <string>
@@ -35,7 +36,6 @@ inline constexpr int kMsgBatchNotSetE1512 = 2294;
 inline constexpr int kMsgBatchNothingE1513 = 2295;
 inline constexpr int kMsgAddModeFailedE1508 = 2210;
 inline constexpr int kMsgDeleteModeFailedE1509 = 2211;
-inline constexpr int kMsgReadOnlyE1022 = 2178;
 inline constexpr int kMsgNoDebuggerE1511 = 2254;
 
 // The build messages' texts, once per process.

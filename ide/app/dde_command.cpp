@@ -1,5 +1,6 @@
 // Execute commands: the parser of their fixed form and what each kind does.
 #include "ide/app/dde_command.h"
+#include "ide/project/messages.h"
 
 #include "ide/app/messages.h"
 #include "ide/app/quillo_app.h"
@@ -105,7 +106,7 @@ void CQuilloApp::WriteLayer(CQuilloDoc& doc, LINENODE* line, const std::string& 
     if (path.empty()) return;
     const std::string full = CFileUtil::ResolvePath(path);
     if (CFileUtil::IsFileExist(full) &&
-        m_messages.ShowMessageBox(kMsgAskOverwrite, 0, {full}, 0) != kIdYes)
+        m_messages.ShowMessageBox(msg::kQ2600, 0, {full}, 0) != kIdYes)
         return;
     platform::OutputFile out;
     if (!out.open(full)) return;

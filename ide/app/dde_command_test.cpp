@@ -1,4 +1,5 @@
 #include "ide/app/dde_command.h"
+#include "ide/project/messages.h"
 #include "ide/app/testing/file_command_host_fake.h"
 
 #include "ide/app/file_commands.h"
@@ -164,7 +165,7 @@ TEST_F(Dde, WriteQlwAsksBeforeItReplacesAFile) {
         "[write_qlw(\"" + dir / "a.c" + "\",\"other\",\"" + out + "\")]";
     host.answers = {kIdNo};
     app.OnDDECommand(cmd);
-    EXPECT_EQ(Shown(), std::to_string(kMsgAskOverwrite) + "/0");
+    EXPECT_EQ(Shown(), std::to_string(msg::kQ2600) + "/0");
     EXPECT_EQ(ide::testing::ReadFile(out), "precious\n");
     host.answers = {kIdYes};
     app.OnDDECommand(cmd);

@@ -5,6 +5,7 @@
 #include "ide/document/source_rename.h"
 #include "ide/editor/doc_core.h"
 #include "ide/editor/tag_jump.h"
+#include "ide/util/messages.h"
 #include "platform/registry.h"
 #include "ui/core/string_table.h"
 
@@ -20,18 +21,17 @@ constexpr char kAppKey[] = "SOFTWARE\\KAV Tools\\Orvex\\";
 
 // The document messages the editor shows and the application's own table lacks.
 constexpr std::array kDocumentMessageIds = {
-    kMsgFileTooLarge,      kMsgUndoFailed,   kMsgRedoFailed,         kMsgDiskWriteFailed,
+    kMsgFileTooLarge,      kMsgUndoFailed,   kMsgRedoFailed,
     kMsgTextHasLayers,     kMsgLayersDiffer, kMsgSourceWriteFailed,  kMsgSourceOpenFailed,
     kMsgUnmappedCharacter, kMsgLinesSplit,   kMsgEucCannotCarry,   kMsgBinaryFileRead,
     // The layered document file, member sources and tag jumps.
-    kMsgNameTooLong, kMsgNameReadOnly, kMsgSourceFolderMissing, kMsgVersion3Unreadable,
+    kMsgNameReadOnly, kMsgSourceFolderMissing, kMsgVersion3Unreadable,
     kMsgSourcePathInvalid, kMsgSourcesAddedRemoved, kMsgObjectsUnreadable,
     kMsgObjectsNotSaved, kMsgMemberNewer, kMsgMemberNewerReadOnly, kMsgRecordEndInText,
     kMsgReplaceForeignSource, kMsgTagNoQlwFile, kMsgTagNotItsMember, kMsgTagQlwMissing,
-    kMsgTagControlComment, kMsgTagWrapDown, kMsgTagWrapUp,
+    kMsgTagControlComment,
     // The source-file rename dialogs.
-    kMsgSrcCannotSplit, kMsgSrcBadCharacters, kMsgSrcPathNotFound, kMsgSrcSameName, kMsgSrcNoName,
-    kMsgSrcFileExists, kMsgSrcReadOnlyExists,
+    kMsgSrcCannotSplit,
 };
 
 } // namespace
@@ -70,6 +70,8 @@ void RegisterDocumentStrings() {
         }
     }
     ui::RegisterStrings(table);
+    // The messages the document shares with the other libraries are theirs.
+    util::RegisterStrings();
 }
 
 } // namespace q3v::ide::app

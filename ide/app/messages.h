@@ -2,10 +2,10 @@
 #pragma once
 
 #include "ide/util/messages.h"
+#include "ide/project/messages.h"
 
 namespace q3v::ide::app {
 
-inline constexpr int kMsgOutOfMemory = 2000;        // F0001
 inline constexpr int kMsgNoDeviceInfo = 2158;       // E1412: no device file in the project
 inline constexpr int kMsgSfrDeviceOpenF0106 = 2028;  // F0106: the device file cannot be opened
 inline constexpr int kMsgSfrProjectOpenF0105 = 2064; // F0105: the project's device file unread
@@ -13,7 +13,6 @@ inline constexpr int kDetailSfrDeviceOpen = 1490;
 inline constexpr int kDetailSfrProjectOpen = 1850;
 inline constexpr int kMsgMovedPathNotStored = 2175; // a moved project's path not stored
 inline constexpr int kMsgNoVersionKey = 2255;       // E1717: no version key registered
-inline constexpr int kMsgSaveChanges = 2007;        // Q2000: save the changes to a file?
 inline constexpr int kMsgOpenReadOnly = 2012;       // Q2002: being edited, opens read-only
 inline constexpr int kMsgTextNotFound = 2019;       // I3200: text not found
 inline constexpr int kMsgOriginalGone = 2059;       // Q2004: the file is gone; close the window?
@@ -37,7 +36,6 @@ inline constexpr int kMsgAutoSaveOlder = 2300;      // Q2012
 inline constexpr int kMsgAutoSaveTruncated = 2301;  // Q2013
 inline constexpr int kMsgAutoSaveUnreadable = 2302; // Q2014
 // Start-up and execute commands.
-inline constexpr int kMsgAskOverwrite = 2101;       // Q2600: the file exists; overwrite?
 inline constexpr int kMsgVssOptions = 2122;         // source-control options to switch on
 inline constexpr int kMsgVssNetwork = 2124;         // network information could not be read
 inline constexpr int kMsgOfferKeyTakeOver = 2263;   // Q2705: take the editor's key settings?

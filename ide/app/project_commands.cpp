@@ -1,4 +1,5 @@
 #include "ide/app/project_commands.h"
+#include "ui/core/ini_text.h"
 
 #include "ide/app/recent_lists.h"
 #include "ide/editor/key_record.h"
@@ -7,6 +8,8 @@
 #include "ui/core/prompt.h"
 #include "ui/core/string_table.h"
 #include "ide/util/messages.h"
+#include "ide/project/messages.h"
+#include "ide/build/debugger_link.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -56,35 +59,19 @@ std::string Abbreviate(const std::string& text, size_t length) {
 }
 
 const ui::StringEntry kStrings[] = {
-    {kMsgE1000, "E1000: %s\r\n\r\n指定したﾊﾟｽが見つかりません。\r\n"
-                "正しいﾊﾟｽを指定しているか調べてください。"},
-    {kMsgE1006, "E1006: ﾌｧｲﾙ名が長すぎます。"},
-    {kMsgE1027, "E1027: %s\r\n\r\nﾌｧｲﾙ名に半角ｽﾍﾟｰｽ文字は、使用できません。\r\n"
-                "ﾌｧｲﾙ名を変更後、再度追加してください。"},
-    {kMsgE1421, "E1421: これ以上ﾌｧｲﾙを登録することは、できません。"},
     {kMsgE1702, "E1702: %s\r\n\r\ndevfileregの起動に失敗しました。\r\n"
                 "ﾊﾟｽおよびﾌｧｲﾙ名を確認してください。"},
     {kMsgE1705, "E1705: %s\r\n\r\n指定したURLを開くことは、できませんでした。\r\n"
                 "URLを開くｱﾌﾟﾘｹｰｼｮﾝを指定してください。"},
     {kMsgE1720, "E1720: Pelkを実行するためには、使用するﾃﾞｨﾊﾞｯｶﾞの選択が必要です。\r\n"
                 "[ﾃﾞｨﾊﾞｯｶﾞの設定]で使用するﾃﾞｨﾊﾞｯｶﾞを選択してください。"},
-    {kMsgQ2400, "Q2400: %sは、既に設定しています。 設定を変更しますか？\r\n\r\n現在の設定:\r\n"
-                "    %s\r\n\r\n変更後の設定:\r\n    %s"},
     // The messages in English (id + 10000).
-    {kMsgE1000 + 10000, "E1000: %s\r\n\r\nThe folder was not found.\r\n"
-                        "Check that the folder is right."},
-    {kMsgE1006 + 10000, "E1006: The file name is too long."},
-    {kMsgE1027 + 10000, "E1027: %s\r\n\r\nA file name cannot hold blanks.\r\n"
-                        "Rename the file, then add it again."},
-    {kMsgE1421 + 10000, "E1421: No more files can be added."},
     {kMsgE1702 + 10000, "E1702: %s\r\n\r\ndevfilereg could not be started.\r\n"
                         "Check the path and the file name."},
     {kMsgE1705 + 10000, "E1705: %s\r\n\r\nThe URL could not be opened.\r\n"
                         "Give the application that opens URLs."},
     {kMsgE1720 + 10000, "E1720: Pelk needs the debugger to use.\r\n"
                         "Choose the debugger with [Debugger Settings]."},
-    {kMsgQ2400 + 10000, "Q2400: %s is already set. Change it?\r\n\r\nNow:\r\n    %s\r\n\r\n"
-                        "After the change:\r\n    %s"},
     {kStrInsertProjectFilter, "ﾌﾟﾛｼﾞｪｸﾄ･ﾌｧｲﾙ(*.prj)|*.prj||"},
     {kStrOtherFileFilter, "ﾄﾞｷｭﾒﾝﾄ･ﾌｧｲﾙ(*.doc;*.xls)|*.doc;*.xls|すべて表示(*.*)| *.*||"},
     {kStrOtherFileTitle, "その他のﾌｧｲﾙの追加"},
@@ -95,7 +82,8 @@ const ui::StringEntry kStrings[] = {
 void RegisterProjectCommandStrings() {
     static const bool done = [] {
         ui::RegisterStrings(kStrings);
-        util::RegisterStrings();
+        msg::RegisterStrings();
+        RegisterDebuggerLinkStrings();
         return true;
     }();
     (void)done;
@@ -174,7 +162,7 @@ bool PC::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {
 
 bool PC::Writable(const std::string& prjPath) {
     if (!prjPath.empty() && CFileUtil::IsReadOnly(prjPath)) {
-        Show(kMsgE1022, {prjPath});
+        Show(kMsgReadOnlySettings, {prjPath});
         return false;
     }
     return true;
@@ -183,7 +171,7 @@ bool PC::Writable(const std::string& prjPath) {
 bool PC::ProgramRunning() {
     if (!host_.UserProgramRunning())
         return false;
-    Show(kMsgE1505);
+    Show(kMsgUserProgramRunningE1505);
     return true;
 }
 
@@ -626,12 +614,12 @@ void PC::AddRelatedFileToPrj(const std::string& prjPath) {
     } while (result.retry);
     for (const RelatedFileChoice& choice : result.records) {
         if (choice.path.size() >= kMaxName) {
-            Show(kMsgE1006);
+            Show(kMsgNameTooLong);
             continue;
         }
         const int blanks = CFileUtil::CheckSpaceInPath(choice.path);
         if (blanks < 0 || (blanks & 2)) {
-            Show(kMsgE1027, {choice.path});
+            Show(msg::kE1027, {choice.path});
             continue;
         }
         const int present = ws_.FindCurPrjRelatedFileOfType(choice.inputType);
@@ -643,7 +631,7 @@ void PC::AddRelatedFileToPrj(const std::string& prjPath) {
             RelatedFileRecord probe;
             probe.typeIndex = choice.inputType;
             ws_.ReadInputType(probe, typeName, flag);
-            if (Show(kMsgQ2400, {typeName, current.path, choice.path}) == ui::kIdNo)
+            if (Show(kMsgRelatedFileSetQ2400, {typeName, current.path, choice.path}) == ui::kIdNo)
                 return;
         }
         ReplaceRelatedFile(choice.path, &current, choice.flag, choice.inputType);
@@ -697,11 +685,11 @@ void PC::AddOtherFileToPrj(PRJTREENODE* projectNode) {
         if (p.empty())
             continue;
         if (p.size() >= kMaxName) {
-            Show(kMsgE1006);
+            Show(kMsgNameTooLong);
             break;
         }
         if (entry->data.GetOtherFileCount() >= kMaxOtherFiles) {
-            Show(kMsgE1421);
+            Show(msg::kE1421);
             break;
         }
         if (!ws_.AddOtherFile(prjPath, p))
@@ -875,7 +863,7 @@ void PC::OnDeviceFileInstaller() {
         Show(kMsgE1702, {path});
         return;
     }
-    Show(kMsgE1000, {path});
+    Show(kMsgPathNotFound, {path});
 }
 
 void PC::OpenWebPage(int index) {

@@ -9,6 +9,8 @@
 #pragma once
 
 #include "ide/build/debugger_link.h"
+#include "ui/core/ini_text.h"
+#include "ide/project/messages.h"
 
 #include <algorithm>
 
@@ -77,16 +79,9 @@ inline constexpr unsigned kIdPluginHelpFirst = 35500;
 inline constexpr unsigned kIdPluginHelpLast = 35599;
 
 // Messages.
-inline constexpr int kMsgE1000 = 2084;
-inline constexpr int kMsgE1006 = 2089;
-inline constexpr int kMsgE1022 = 2178;
-inline constexpr int kMsgE1027 = 2248;
-inline constexpr int kMsgE1421 = 2259;
-inline constexpr int kMsgE1505 = 2197;
 inline constexpr int kMsgE1702 = 2202;
 inline constexpr int kMsgE1705 = 2164;
 inline constexpr int kMsgE1720 = 2262;
-inline constexpr int kMsgQ2400 = 2213;
 // Strings.
 inline constexpr int kStrInsertProjectFilter = 513;
 inline constexpr int kStrOtherFileFilter = 586;

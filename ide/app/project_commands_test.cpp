@@ -2,6 +2,10 @@
 // with copies of the fake plug-in in a registry store, scripted dialogs and prompts, and a
 // recording host for the frame, the project view and the outside programs.
 #include "ide/app/project_commands.h"
+#include "ui/core/ini_text.h"
+#include "ide/util/messages.h"
+#include "ide/project/messages.h"
+#include "ide/build/debugger_link.h"
 
 #include "ide/app/recent_lists.h"
 #include "ide/app/workspace_host.h"
@@ -355,7 +359,7 @@ TEST_F(ProjectCommandsTest, WhileTheUserProgramRunsHistoryAndInsertShowE1505) {
     host.userProgram = true;
     for (unsigned id : {33051u, 33037u, 33090u}) {
         ui::ScriptedPrompts prompts;
-        prompts.Expect(kMsgE1505, ui::kIdOk);
+        prompts.Expect(kMsgUserProgramRunningE1505, ui::kIdOk);
         Run(id);
         EXPECT_TRUE(prompts.done()) << id;
     }
@@ -507,7 +511,7 @@ TEST_F(ProjectCommandsTest, EveryWriterRefusesAReadOnlyProjectWithE1022) {
         std::string faults;
         for (const Case& c : cases) {
             ui::ScriptedPrompts prompts([&](const std::string& m) { faults += m + "\n"; });
-            prompts.Expect(kMsgE1022, ui::kIdOk);
+            prompts.Expect(kMsgReadOnlySettings, ui::kIdOk);
             c.select();
             host.log.clear();
             Run(c.id);
@@ -566,7 +570,7 @@ TEST_F(ProjectCommandsTest, SourcesStopAtTheLimitWithE1421Once) {
         return AddSourcesResult{kDlgOk, names, false, false, ""};
     };
     ui::ScriptedPrompts prompts;
-    prompts.Expect(kMsgE1421, ui::kIdOk);
+    prompts.Expect(msg::kE1421, ui::kIdOk);
     Run(33097);
     EXPECT_TRUE(prompts.done());
     EXPECT_EQ(a->data.GetFileCount(kKindSource, true), 2048);
@@ -603,7 +607,7 @@ TEST_F(ProjectCommandsTest, OtherFilesStopAtAHundredAndRemovalsWriteTheirSection
     host.otherFiles = {dir / "a/o1.doc", dir / "a/x1.doc", dir / "a/x2.doc", dir / "a/x3.doc",
                        dir / "a/x4.doc"};
     ui::ScriptedPrompts prompts;
-    prompts.Expect(kMsgE1421, ui::kIdOk);
+    prompts.Expect(msg::kE1421, ui::kIdOk);
     Run(33092);
     EXPECT_TRUE(prompts.done());
     EXPECT_EQ(host.log.at(0), "ask その他のﾌｧｲﾙの追加 - app");
@@ -746,7 +750,7 @@ TEST_F(ProjectCommandsTest, InstallerStartsOrIsMissing) {
     std::filesystem::create_directories(host.programFolder);
     {
         ui::ScriptedPrompts prompts;
-        prompts.Expect(kMsgE1000, ui::kIdOk);
+        prompts.Expect(kMsgPathNotFound, ui::kIdOk);
         Run(33005);
         EXPECT_EQ(prompts.shown().at(0).args, std::vector<std::string>{dir / "bin/devfilereg"});
     }
@@ -887,7 +891,7 @@ TEST_F(ProjectCommandsTest, RelatedFilesAreCheckedOneByOneAndQ2400NoEndsTheRest)
     };
     {
         ui::ScriptedPrompts prompts;
-        prompts.Expect(kMsgE1006, ui::kIdOk).Expect(kMsgE1027, ui::kIdOk);
+        prompts.Expect(kMsgNameTooLong, ui::kIdOk).Expect(msg::kE1027, ui::kIdOk);
         Run(33093);
         EXPECT_TRUE(prompts.done());
         EXPECT_EQ(prompts.shown().at(1).args, std::vector<std::string>{blank});
@@ -899,7 +903,7 @@ TEST_F(ProjectCommandsTest, RelatedFilesAreCheckedOneByOneAndQ2400NoEndsTheRest)
     TakeLog("q_cc");
     {
         ui::ScriptedPrompts prompts;
-        prompts.Expect(kMsgQ2400, ui::kIdYes).Expect(kMsgQ2400, ui::kIdNo);
+        prompts.Expect(kMsgRelatedFileSetQ2400, ui::kIdYes).Expect(kMsgRelatedFileSetQ2400, ui::kIdNo);
         Run(33093);
         EXPECT_TRUE(prompts.done());
         EXPECT_EQ(prompts.shown().at(0).args, (std::vector<std::string>{"ﾏｯﾌﾟ･ﾌｧｲﾙ", first, second}));
@@ -1094,7 +1098,7 @@ TEST_F(NewWorkspaceCommandTest, WhileTheUserProgramRunsOrWithoutAFrameTheWizardS
     ui::ScriptedPrompts prompts;
     host.userProgram = true;
     for (unsigned id : {kIdNewWorkSpace, kIdAddNewProject}) {
-        prompts.Expect(kMsgE1505, ui::kIdOk);
+        prompts.Expect(kMsgUserProgramRunningE1505, ui::kIdOk);
         Run(id);
     }
     EXPECT_TRUE(prompts.done());

@@ -1,4 +1,5 @@
 #include "ide/app/workspace_host.h"
+#include "ide/build/debugger_link.h"
 
 #include <filesystem>
 
@@ -72,7 +73,7 @@ void AppWorkspace::OnUpdateCloseWorkSpace(ui::CmdUI& cmd) {
 
 void AppWorkspace::OnOpenWorkSpace() {
     if (frame_.UserProgramRunning()) {
-        ShowMessageBox(kMsgProgramRunningE1505, 0, {}, 0);
+        ShowMessageBox(kMsgUserProgramRunningE1505, 0, {}, 0);
         return;
     }
     if (IsMacroPlaying()) {

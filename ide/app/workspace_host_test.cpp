@@ -1,6 +1,7 @@
 // The application's workspace commands against a recording frame: update rules, the
 // open dialog and its macro record, the shared close, the frame title, the tool bars' lists.
 #include "ide/app/workspace_host.h"
+#include "ide/build/debugger_link.h"
 #include "ide/editor/key_record.h"
 #include "platform/scratch_dir_for_tests.h"
 #include "ui/core/prompt.h"
@@ -169,7 +170,7 @@ TEST_F(AppWorkspaceTest, TheOpenDialogsPathIsOpenedAndRecordedACancelDoesNeither
 
 TEST_F(AppWorkspaceTest, WhileTheUserProgramRunsNothingIsOpened) {
     ui::ScriptedPrompts prompts;
-    prompts.Expect(kMsgProgramRunningE1505, ui::kIdOk);
+    prompts.Expect(kMsgUserProgramRunningE1505, ui::kIdOk);
     frame.userProgram = true;
     frame.answer = dir / "w.prw";
     app.OnOpenWorkSpace();

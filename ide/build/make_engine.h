@@ -8,6 +8,7 @@
 #pragma once
 
 #include "ide/build/execute_child.h"
+#include "ide/util/messages.h"
 #include "ide/build/workspace_services.h"
 
 #include <chrono>
@@ -50,7 +51,6 @@ inline constexpr int kI3501 = 2167;  // build errors found
 inline constexpr int kF0400 = 2168;  // makefile syntax
 inline constexpr int kI3502 = 2169;  // stopping the build
 inline constexpr int kQ2500 = 2203;  // stop every build? (Yes, No, Cancel)
-inline constexpr int kF0001 = 2000;  // out of memory
 inline constexpr int kNoTools = 5076;
 inline constexpr int kStatusTotals = 5068;
 inline constexpr int kUpToDate = 5050;

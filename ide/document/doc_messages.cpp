@@ -1,4 +1,5 @@
 #include "ide/document/doc_messages.h"
+#include "ide/util/messages.h"
 
 #include "ide/document/source_rename.h"
 
@@ -13,7 +14,7 @@ struct Message {
     const char* text;
 };
 constexpr Message kMessages[] = {
-    {kMsgNoMemory, "F0001: ﾒﾓﾘが足りません。他のｱﾌﾟﾘｹｰｼｮﾝを終了してください。"},
+    {kMsgOutOfMemory, "F0001: ﾒﾓﾘが足りません。他のｱﾌﾟﾘｹｰｼｮﾝを終了してください。"},
     {kMsgFileTooLarge, "F0202: 編集ﾌｧｲﾙが大きすぎます。\r\n編集ﾌｧｲﾙを分割してください。"},
     {kMsgUndoFailed, "F0214: 元に戻す処理でｴﾗｰが発生しました。これ以上元に戻すことができません。"
                      "\r\nﾒﾓﾘが足りない可能性があります。他のｱﾌﾟﾘｹｰｼｮﾝを終了してください。"},
@@ -64,11 +65,11 @@ constexpr Message kMessages[] = {
                                "上書きしますか？\r\n[いいえ]を選択すると、別の名前で保存します。"},
     // The source-file rename dialogs.
     {kMsgSrcCannotSplit, "E1007:下位の階層を持たない第1階層行があるので、ｿｰｽ･ﾌｧｲﾙを分割することができません。"},
-    {kMsgSrcBadCharacters, "E1008: ﾌｧｲﾙ名には次の文字は、使えません。\r\n            %s"},
-    {kMsgSrcPathNotFound, "E1000: %s\r\n\r\n指定したﾊﾟｽが見つかりません。\r\n"
+    {kMsgBadCharacters, "E1008: ﾌｧｲﾙ名には次の文字は、使えません。\r\n            %s"},
+    {kMsgPathNotFound, "E1000: %s\r\n\r\n指定したﾊﾟｽが見つかりません。\r\n"
                           "正しいﾊﾟｽを指定しているか調べてください。"},
     {kMsgSrcSameName, "E1009: 同じｿｰｽ･ﾌｧｲﾙ名に変更しようとしました。\r\n別のﾌｧｲﾙ名を指定してください。"},
-    {kMsgSrcNoName, "E1010: ﾌｧｲﾙ名が設定されていません。"},
+    {kMsgNoFileName, "E1010: ﾌｧｲﾙ名が設定されていません。"},
     {kMsgSrcFileExists, "Q2006: QLW生成ｿｰｽ･ﾌｧｲﾙ %s と同名のﾌｧｲﾙが存在します。\r\n"
                         "この名前に変更しますか？"},
     {kMsgSrcReadOnlyExists, "Q2007: QLW生成ｿｰｽ･ﾌｧｲﾙ %s と同名の読み取り専用属性のﾌｧｲﾙが存在します。\r\n"
@@ -80,14 +81,14 @@ constexpr Message kMessages[] = {
     {kMsgTagQlwMissing, "E1015: 選択したQLWﾌｧｲﾙが見つかりません。"},
     {kMsgTagControlComment, "E1013: QLWｺﾝﾄﾛｰﾙ記号によるｴﾗｰです。\r\n[ｿｰｽ･ﾌｧｲﾙ名の変更]ﾒﾆｭｰで"
                             "ｺﾝﾄﾛｰﾙ記号をｿｰｽと同じｺﾒﾝﾄ記号に設定して下さい。"},
-    {kMsgTagWrapDown, "Q2200: 最終行まで検索しました。先頭から検索を続けますか？\r\n"
+    {kMsgWrapToTop, "Q2200: 最終行まで検索しました。先頭から検索を続けますか？\r\n"
                       "%s ｷｰを押すと先頭から検索を続けます。"},
-    {kMsgTagWrapUp, "Q2201: 先頭行まで検索しました。文末から検索を続けますか？\r\n"
+    {kMsgWrapToBottom, "Q2201: 先頭行まで検索しました。文末から検索を続けますか？\r\n"
                     "%s ｷｰを押すと文末から検索を続けます。"},
 };
 // The same messages in English (the string table's id + 10000).
 constexpr Message kEnglish[] = {
-    {kMsgNoMemory, "F0001: Out of memory. Close other applications."},
+    {kMsgOutOfMemory, "F0001: Out of memory. Close other applications."},
     {kMsgFileTooLarge, "F0202: The file is too large to edit.\r\nSplit the file."},
     {kMsgUndoFailed, "F0214: Undo failed. Nothing more can be undone.\r\n"
                      "Memory may be short. Close other applications."},
@@ -140,12 +141,12 @@ constexpr Message kEnglish[] = {
                                "Overwrite it?\r\n[No] saves it under another name."},
     {kMsgSrcCannotSplit, "E1007: A first-level line has no lower levels, so the source file "
                          "cannot be split."},
-    {kMsgSrcBadCharacters, "E1008: A file name cannot hold these characters:\r\n            %s"},
-    {kMsgSrcPathNotFound, "E1000: %s\r\n\r\nThe folder was not found.\r\n"
+    {kMsgBadCharacters, "E1008: A file name cannot hold these characters:\r\n            %s"},
+    {kMsgPathNotFound, "E1000: %s\r\n\r\nThe folder was not found.\r\n"
                           "Check that the folder is right."},
     {kMsgSrcSameName, "E1009: The source file was given its own name.\r\n"
                       "Give another file name."},
-    {kMsgSrcNoName, "E1010: No file name is set."},
+    {kMsgNoFileName, "E1010: No file name is set."},
     {kMsgSrcFileExists, "Q2006: A file named like the generated source file %s exists.\r\n"
                         "Rename to this name?"},
     {kMsgSrcReadOnlyExists, "Q2007: A read-only file named like the generated source file %s "
@@ -157,9 +158,9 @@ constexpr Message kEnglish[] = {
     {kMsgTagQlwMissing, "E1015: The chosen QLW file was not found."},
     {kMsgTagControlComment, "E1013: An error of the QLW control marks.\r\nSet the control "
                             "marks to the source's comment marks with [Rename Source File]."},
-    {kMsgTagWrapDown, "Q2200: The search reached the last line. Go on from the top?\r\n"
+    {kMsgWrapToTop, "Q2200: The search reached the last line. Go on from the top?\r\n"
                       "%s goes on from the top."},
-    {kMsgTagWrapUp, "Q2201: The search reached the first line. Go on from the end?\r\n"
+    {kMsgWrapToBottom, "Q2201: The search reached the first line. Go on from the end?\r\n"
                     "%s goes on from the end."},
 };
 } // namespace

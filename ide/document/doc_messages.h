@@ -1,12 +1,13 @@
 // The documents' messages: ids and texts (UTF-8; "%s" and "%d" take the arguments in order).
 #pragma once
 
+#include "ide/util/messages.h"
+
 #include <string>
 #include <vector>
 
 namespace q3v::ide {
 
-inline constexpr int kMsgDiskWriteFailed = 2005;   // F0101
 inline constexpr int kMsgTextHasLayers = 2014;     // E1004
 inline constexpr int kMsgSourceFolderMissing = 2100; // E1018
 inline constexpr int kMsgLayersDiffer = 2146;      // E1005
@@ -19,8 +20,6 @@ inline constexpr int kMsgBinaryFileRead = 2150;    // I3003: a binary file, show
 
 inline constexpr int kMsgNameInUse = 2009;       // E1002
 inline constexpr int kMsgNameReadOnly = 2156;    // E1003
-inline constexpr int kMsgNameTooLong = 2089;     // E1006
-inline constexpr int kMsgBadExtension = 2092;    // E1021
 
 // The layered document file, its member sources and tag jumps.
 inline constexpr int kMsgFileBroken = 2006;         // F0100

@@ -2,6 +2,7 @@
 // check and question, the layer markers turned into levels, and the restoration of the old
 // layer's levels and flags by matching line texts.
 #include "ide/document/doc_messages.h"
+#include "ide/util/messages.h"
 #include "ide/document/member_source.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/util/file_util.h"
@@ -118,7 +119,7 @@ LINENODE* CQuilloDoc::ReloadNewerMemberSource(const std::string& path, const std
     TextLineReader reader;
     int encoding = kEncDetect, lineEnd = kEolUnknown;
     if (!reader.Open(fd, nullptr)) {
-        m_messages.ShowMessageBox(kMsgNoMemory, 0, {}, kMbIconError);
+        m_messages.ShowMessageBox(kMsgOutOfMemory, 0, {}, kMbIconError);
         return nullptr;
     }
     std::string buf(kWorkBufferLineBytes, '\0');

@@ -1,6 +1,7 @@
 // Member sources: their names, header lines and comment forms, the test that a file is one
 // of this document's, and reading a source file as a member layer.
 #include "ide/document/member_source.h"
+#include "ide/util/messages.h"
 
 #include "ide/document/doc_messages.h"
 #include "ide/document/quillo_doc.h"
@@ -269,7 +270,7 @@ int CQuilloDoc::ReadSourceFileAsLayer(ProgressBar* progress, const std::string& 
         ~Closer() { ::close(fd); }
     } closer{fd};
     if (!ReadTextFileConverted(fd, progress, nullptr, kReadOpen, nullptr)) {
-        m_messages.ShowMessageBox(kMsgNoMemory, 0, {}, kMbIconError);
+        m_messages.ShowMessageBox(kMsgOutOfMemory, 0, {}, kMbIconError);
         return 0;
     }
     struct ReaderCloser {

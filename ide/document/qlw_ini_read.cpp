@@ -2,6 +2,7 @@
 // one content file per member whose marker lines give its inner layers. They are read into
 // the line store and saved natively; their files are never written.
 #include "ide/document/doc_messages.h"
+#include "ide/util/messages.h"
 #include "ide/document/member_source.h"
 #include "ide/document/qlw_ini.h"
 #include "ide/document/quillo_doc.h"
@@ -358,7 +359,7 @@ int CQuilloDoc::ReadMemberContentLines(int fd, LINENODE* start, bool childFirst,
         pending = nullptr;
         openedFor = nullptr;
         if (!SetLineText(line, 0, buf.data())) {
-            m_messages.ShowMessageBox(kMsgNoMemory, 0, {}, kMbIconError);
+            m_messages.ShowMessageBox(kMsgOutOfMemory, 0, {}, kMbIconError);
             return 0;
         }
         ++texts;
@@ -406,7 +407,7 @@ int CQuilloDoc::ReadMemberContentFile(const std::string& contentName, LINENODE* 
         ~Closer() { ::close(fd); }
     } closer{fd};
     if (!ReadTextFileConverted(fd, progress, nullptr, kReadOpen, nullptr)) {
-        m_messages.ShowMessageBox(kMsgNoMemory, 0, {}, kMbIconError);
+        m_messages.ShowMessageBox(kMsgOutOfMemory, 0, {}, kMbIconError);
         return 0;
     }
     const int r = ReadMemberContentLines(fd, title, childFirst, applyList, lineCount, list, progress);

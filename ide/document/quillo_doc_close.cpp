@@ -1,6 +1,7 @@
 // The one close of an editor document's window, and the helpers it shares with the close
 // commands.
 #include "ide/document/quillo_doc.h"
+#include "ide/util/messages.h"
 
 #include "ide/editor/atom_table.h"
 #include "ide/editor/line_functions.h"
@@ -13,7 +14,6 @@ namespace q3v::ide {
 namespace {
 
 constexpr int kMsgOriginalMissing = 2044; // Q2005: the file is gone; save it?
-constexpr int kMsgSaveChanges = 2007;     // Q2000: save the changes?
 constexpr int kYesNoCancel = 0x3;
 
 // Whoever closes the document, the flag is down again when the close returns.

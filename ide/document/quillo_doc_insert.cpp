@@ -103,7 +103,7 @@ bool CQuilloDoc::InsertTextFile(const std::string& path, ProgressBar* progress, 
     }
     FdCloser closer{fd};
     if (!ReadTextFileConverted(fd, progress, nullptr, kReadOpen, nullptr)) {
-        m_messages.ShowMessageBox(kMsgNoMemory, 0, {}, kMbIconError);
+        m_messages.ShowMessageBox(kMsgOutOfMemory, 0, {}, kMbIconError);
         return false;
     }
     struct ReaderCloser {
@@ -272,7 +272,7 @@ bool CQuilloDoc::InsertMultiFileDocument(const std::string& path, ProgressBar* p
     root->level = 1;
     if (!ReadTextFileConverted(fd, progress, nullptr, kReadOpen, nullptr)) {
         FreeLines(root);
-        m_messages.ShowMessageBox(kMsgNoMemory, 0, {}, kMbIconError);
+        m_messages.ShowMessageBox(kMsgOutOfMemory, 0, {}, kMbIconError);
         return false;
     }
     int64_t count = 0;

@@ -1,4 +1,5 @@
 #include "ide/document/source_rename.h"
+#include "ide/util/messages.h"
 
 #include "ide/document/member_source.h"
 #include "ide/document/quillo_doc.h"
@@ -241,11 +242,11 @@ SrcCheckResult CSrcRenameModel::CheckOneFile(const SrcOneFileForm& f) {
     const std::string full = CFileUtil::AppendPath(f.folder, f.newName);
     if (SameNoCase(full, f.oldPath)) return {true};
     if (HasForbiddenChar(f.newName)) {
-        prompts.ShowError(kMsgSrcBadCharacters, {SrcForbiddenCharList()});
+        prompts.ShowError(kMsgBadCharacters, {SrcForbiddenCharList()});
         return {false, SrcFocus::name};
     }
     if (!CFileUtil::IsFolder(f.folder)) {
-        prompts.ShowError(kMsgSrcPathNotFound, {f.folder});
+        prompts.ShowError(kMsgPathNotFound, {f.folder});
         return {false, SrcFocus::folder};
     }
     if (!IsRootedFolder(f.folder)) {
@@ -254,11 +255,11 @@ SrcCheckResult CSrcRenameModel::CheckOneFile(const SrcOneFileForm& f) {
     }
     const SrcCheckResult refused{false, SrcFocus::name, true};
     if (f.newName.empty()) {
-        prompts.ShowError(kMsgSrcNoName, {});
+        prompts.ShowError(kMsgNoFileName, {});
         return refused;
     }
     if (IsBadExtension(ExtensionOf(full))) {
-        prompts.ShowError(kMsgSrcBadExtension, {});
+        prompts.ShowError(kMsgBadExtension, {});
         return refused;
     }
     for (const SrcRenameRow& r : rows)
@@ -324,11 +325,11 @@ SrcMultiFileForm CSrcRenameModel::MultiFileForm() const {
 
 SrcCheckResult CSrcRenameModel::CheckMultiFile(const SrcMultiFileForm& f) {
     if (IsBadExtension("." + f.extension)) {
-        prompts.ShowError(kMsgSrcBadExtension, {});
+        prompts.ShowError(kMsgBadExtension, {});
         return {false, SrcFocus::extension};
     }
     if (f.folder.empty() || !CFileUtil::IsFolder(f.folder)) {
-        prompts.ShowError(kMsgSrcPathNotFound, {f.folder});
+        prompts.ShowError(kMsgPathNotFound, {f.folder});
         return {false, SrcFocus::folder};
     }
     if (!IsRootedFolder(f.folder)) {
@@ -381,22 +382,22 @@ bool CSrcRenameModel::EndLabelEdit(int row, const std::string* text) {
     const std::string& t = *text;
     const std::string old = rows[size_t(row)].path;
     if (t.empty()) {
-        prompts.ShowError(kMsgSrcNoName, {});
+        prompts.ShowError(kMsgNoFileName, {});
         return false;
     }
     if (t == old) return false;
     if (IsBadExtension(ExtensionOf(t))) {
-        prompts.ShowError(kMsgSrcBadExtension, {});
+        prompts.ShowError(kMsgBadExtension, {});
         return false;
     }
     std::string folder, name;
     SplitAtSlash(t, folder, name);
     if (HasForbiddenChar(name)) {
-        prompts.ShowError(kMsgSrcBadCharacters, {SrcForbiddenCharList()});
+        prompts.ShowError(kMsgBadCharacters, {SrcForbiddenCharList()});
         return false;
     }
     if (!CFileUtil::IsFolder(folder)) {
-        prompts.ShowError(kMsgSrcPathNotFound, {folder});
+        prompts.ShowError(kMsgPathNotFound, {folder});
         return false;
     }
     if (!IsRootedFolder(folder)) {

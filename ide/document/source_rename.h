@@ -5,6 +5,8 @@
 // `SrcRenamePrompts`.
 #pragma once
 
+#include "ide/util/messages.h"
+
 #include <array>
 #include <cstdint>
 #include <list>
@@ -41,13 +43,6 @@ int SrcCommentKindIndex(uint32_t flags);
 
 // Messages (string ids) of the rename dialogs.
 inline constexpr int kMsgSrcCannotSplit = 2083;     // E1007
-inline constexpr int kMsgSrcBadCharacters = 2151;   // E1008
-inline constexpr int kMsgSrcPathNotFound = 2084;    // E1000
-inline constexpr int kMsgSrcSameName = 2011;        // E1009
-inline constexpr int kMsgSrcNoName = 2017;          // E1010
-inline constexpr int kMsgSrcBadExtension = 2092;    // E1021
-inline constexpr int kMsgSrcFileExists = 2010;      // Q2006
-inline constexpr int kMsgSrcReadOnlyExists = 2046;  // Q2007
 // The answer yes of the common message dialog.
 inline constexpr int kSrcAnswerYes = 10;
 // The nine characters a file name may not hold, as E1008 lists them.

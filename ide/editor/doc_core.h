@@ -7,6 +7,7 @@
 #pragma once
 
 #include "ide/editor/clip_text.h"
+#include "ide/util/messages.h"
 #include "ide/editor/editor_host.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/line_watch.h"
@@ -22,7 +23,6 @@
 namespace q3v::ide {
 
 // Message ids raised here.
-inline constexpr int kMsgNoMemory = 2000;     // F0001
 inline constexpr int kMsgFileTooLarge = 2001; // F0202
 inline constexpr int kMsgUndoFailed = 2081;   // F0214
 inline constexpr int kMsgRedoFailed = 2082;   // F0215

@@ -1,6 +1,7 @@
 // Line records and chunks come from blocks of 1,024 that stay at a fixed address for the
 // document's life; freed ones go on the head of their free list and are reused first.
 #include "ide/editor/atom_table.h"
+#include "ide/util/messages.h"
 #include "ide/editor/doc_core.h"
 
 #include <cstring>
@@ -74,12 +75,12 @@ bool CQuilloDocCore::AllocLineBlock() {
         return false;
     }
     if (m_memoryLeft == 0) {
-        m_messages.ShowMessageBox(kMsgNoMemory, kDetailLineBlockMemory, {}, kMbIconError);
+        m_messages.ShowMessageBox(kMsgOutOfMemory, kDetailLineBlockMemory, {}, kMbIconError);
         return false;
     }
     LINENODE* block = new (std::nothrow) LINENODE[kLinesPerBlock]();
     if (!block) {
-        m_messages.ShowMessageBox(kMsgNoMemory, kDetailLineBlockMemory, {}, kMbIconError);
+        m_messages.ShowMessageBox(kMsgOutOfMemory, kDetailLineBlockMemory, {}, kMbIconError);
         return false;
     }
     if (m_memoryLeft > 0) --m_memoryLeft;
@@ -99,12 +100,12 @@ bool CQuilloDocCore::AllocChunkBlock() {
         return false;
     }
     if (m_memoryLeft == 0) {
-        m_messages.ShowMessageBox(kMsgNoMemory, kDetailChunkBlockMemory, {}, kMbIconError);
+        m_messages.ShowMessageBox(kMsgOutOfMemory, kDetailChunkBlockMemory, {}, kMbIconError);
         return false;
     }
     TEXTCHUNK* block = new (std::nothrow) TEXTCHUNK[kChunksPerBlock]();
     if (!block) {
-        m_messages.ShowMessageBox(kMsgNoMemory, kDetailChunkBlockMemory, {}, kMbIconError);
+        m_messages.ShowMessageBox(kMsgOutOfMemory, kDetailChunkBlockMemory, {}, kMbIconError);
         return false;
     }
     if (m_memoryLeft > 0) --m_memoryLeft;

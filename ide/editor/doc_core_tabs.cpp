@@ -1,6 +1,7 @@
 // Shifting a block of whole lines right or left by one tab at their starts. Hidden lines of
 // closed titles in the block move with their titles, so the block keeps its shape.
 #include "ide/editor/doc_core.h"
+#include "ide/util/messages.h"
 #include "ide/editor/key_record.h"
 #include "ide/editor/view_edit_codes.h"
 
@@ -63,7 +64,7 @@ int CQuilloDocCore::ShiftLineStartTabs(bool insert, uint8_t test) {
         if (!SetLineString(lines[i], 0, insert ? "\t" + t : t.substr(1))) {
             // Out of text chunks: put back what was shifted, so the block moves whole or not.
             for (size_t k = 0; k <= i; ++k) SetLineString(lines[k], 0, texts[k]);
-            m_messages.ShowMessageBox(kMsgNoMemory, kDetailChunkBlockMemory, {}, kMbIconError);
+            m_messages.ShowMessageBox(kMsgOutOfMemory, kDetailChunkBlockMemory, {}, kMbIconError);
             return 0;
         }
         AddLineFlags(lines[i], LF_MODIFIED);

@@ -2,6 +2,7 @@
 // relative names, '\' in lines made on Windows reads as '/'), the search for the named file
 // by the longest existing prefix, the mapping into layered documents, and the commands.
 #include "ide/editor/tag_jump.h"
+#include "ide/util/messages.h"
 
 #include "ide/editor/atom_table.h"
 #include "ide/editor/char_class.h"
@@ -161,7 +162,7 @@ TagLine TagJump::ParseTagLine(CQuilloDocCore& doc, LINENODE* line) {
         if (!base.empty() && base.back() != '/') base += '/';
     } else if (!b.IsUntitled() && !b.pathName.empty()) {
         if (b.pathName.size() >= PATH_MAX) {
-            m_host.Messages().ShowMessageBox(kMsgTagNameTooLong, 2382, {}, 0);
+            m_host.Messages().ShowMessageBox(kMsgNameTooLong, 2382, {}, 0);
             return out;
         }
         base = FolderOf(b.pathName);
@@ -169,7 +170,7 @@ TagLine TagJump::ParseTagLine(CQuilloDocCore& doc, LINENODE* line) {
     if (base.empty()) {
         const std::string cwd = m_host.CurrentFolder();
         if (cwd.size() >= PATH_MAX - 1) {
-            m_host.Messages().ShowMessageBox(kMsgTagNameTooLong, 2383, {}, 0);
+            m_host.Messages().ShowMessageBox(kMsgNameTooLong, 2383, {}, 0);
             return out;
         }
         if (!cwd.empty()) base = cwd.back() == '/' ? cwd : cwd + "/";
@@ -549,7 +550,7 @@ bool TagJump::FindNextTagLine(bool upward, TagLine& found) {
         cur = upward ? GetPrevLine(cur, false) : GetNextLine(cur, false);
         if (!cur) {
             if (wrapped || !m_host.Settings().GetInt(kEnv, "SrchFinishTopEnd", 1)) return false;
-            const int code = m_host.AskWrap(upward ? kMsgTagWrapUp : kMsgTagWrapDown);
+            const int code = m_host.AskWrap(upward ? kMsgWrapToBottom : kMsgWrapToTop);
             const bool yes = code == kEndYes || code == (upward ? kCmdUpwardNextTagJump : kCmdNextTagJump);
             if (!yes) return false;
             if (upward) {

@@ -1,11 +1,12 @@
 // Replaying one undo record by calling the editing operations that made it, with recording
 // switched off.
 #include "ide/editor/doc_core.h"
+#include "ide/util/messages.h"
 #include "platform/codepage.h"
 
 namespace q3v::ide {
 
-int CQuilloDocCore::InsertText(const std::string&) { return kMsgNoMemory; }
+int CQuilloDocCore::InsertText(const std::string&) { return kMsgOutOfMemory; }
 bool CQuilloDocCore::DeleteSelection() { return false; }
 bool CQuilloDocCore::SplitLineAtCaret() { return false; }
 bool CQuilloDocCore::DeleteBeforeCaret() { return false; }

@@ -2,6 +2,7 @@
 // append copy and cut, with their enable rules. The layered text itself is built and parsed
 // by the document (doc_core_clipboard.cpp); the clipboard is ui::Clipboard.
 #include "ide/document/quillo_doc.h"
+#include "ide/util/messages.h"
 #include "ide/editor/clip_text.h"
 #include "ide/editor/key_record.h"
 #include "ide/editor/line_functions.h"
@@ -92,7 +93,7 @@ int CQuilloView::CopySelection(CQuilloDoc* doc, bool plain) {
     }
     ui::Clipboard* cb = ui::GetClipboard();
     if (!cb || cb->SetTextAndPicture(text, EncodeSideTable(table), png) != ui::ClipboardStatus::kOk) {
-        Show(doc, kMsgNoMemory, kDetailCopyMemory);
+        Show(doc, kMsgOutOfMemory, kDetailCopyMemory);
         return 0;
     }
     if (IsKeyRecording()) RecordCommandKeyword(plain ? kKeywordCopy : kKeywordImageCopy);
@@ -128,7 +129,7 @@ int CQuilloView::AppendCopy(CQuilloDoc* doc, bool record) {
     }
     ui::Clipboard* cb = ui::GetClipboard();
     if (!cb || cb->SetText(combined, side) != ui::ClipboardStatus::kOk) {
-        Show(doc, kMsgNoMemory, kDetailAppendMemory);
+        Show(doc, kMsgOutOfMemory, kDetailAppendMemory);
         return 0;
     }
     if (record && IsKeyRecording()) RecordCommandKeyword(kKeywordCopyForAppend);
@@ -155,7 +156,7 @@ int CQuilloView::PasteIntoLine(CQuilloDoc* doc, const std::string& text, int kin
         if (!whole) {
             LINENODE* fresh = doc->AllocLine();
             if (!fresh) {
-                *error = {kMsgNoMemory, kDetailCopyMemory};
+                *error = {kMsgOutOfMemory, kDetailCopyMemory};
                 return 0x1100;
             }
             fresh->level = 1;
@@ -280,7 +281,7 @@ int CQuilloView::Paste(CQuilloDoc* doc, bool query) {
     ui::ClipboardText ct;
     ui::ClipboardStatus st;
     if (!ReadClipboard(ct, &st)) {
-        if (!query && st == ui::ClipboardStatus::kCannotOpen) Show(doc, kMsgNoMemory, 0);
+        if (!query && st == ui::ClipboardStatus::kCannotOpen) Show(doc, kMsgOutOfMemory, 0);
         return 0;
     }
     const int kind = GetSelectionKind(doc);
@@ -301,7 +302,7 @@ int CQuilloView::Paste(CQuilloDoc* doc, bool query) {
             return 1;
         }
         if (r == 0x1100) {
-            Show(doc, err.id ? err.id : kMsgNoMemory, err.detail);
+            Show(doc, err.id ? err.id : kMsgOutOfMemory, err.detail);
             return 1;
         }
         if (r == 8 && m_pWnd) m_pWnd->Invalidate();

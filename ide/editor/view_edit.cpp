@@ -2,6 +2,7 @@
 // line, a block of whole lines with their layers, and the delete commands built on them.
 // Each change files one undo record and leaves the caret on a line of the document.
 #include "ide/document/quillo_doc.h"
+#include "ide/util/messages.h"
 #include "ide/editor/key_record.h"
 #include "ide/editor/quillo_buffer.h"
 #include "ide/editor/quillo_view.h"
@@ -37,7 +38,7 @@ int CQuilloView::InsertText(CQuilloDoc* doc, LINENODE* line, int col, const char
                             int length, bool rescan, EditError* error, LINENODE* replaced) {
     EditError none;
     EditError& err = error ? *error : none;
-    err = {kMsgNoMemory, 0};
+    err = {kMsgOutOfMemory, 0};
     std::string tail;
     if (!line || doc->GetLineString(line, col, tail) < 0) return 0;
     if (int(tail.size()) + length + col > kMaxLineBytes) {

@@ -2,6 +2,7 @@
 // insertion, deletion, split and join, so that a replay changes the lines exactly as the
 // keys did. Every view installs them when it is made.
 #include "ide/document/quillo_doc.h"
+#include "ide/util/messages.h"
 #include "ide/editor/quillo_buffer.h"
 #include "ide/editor/quillo_view.h"
 #include "ide/editor/view_edit_codes.h"
@@ -15,12 +16,12 @@ class ViewEditing : public CQuilloDoc::Editing {
     int InsertText(CQuilloDoc& doc, const std::string& text) override {
         CQuilloView* view = doc.GetActiveDocView();
         CQuilloBuffer* b = doc.GetBuffer();
-        if (!view || !b->caretLine) return kMsgNoMemory;
+        if (!view || !b->caretLine) return kMsgOutOfMemory;
         CQuilloView::EditError err;
         const int col = b->caretColumn;
         if (!view->InsertText(&doc, b->caretLine, col, text.data(), int(text.size()), true, &err,
                               nullptr))
-            return err.id ? err.id : kMsgNoMemory;
+            return err.id ? err.id : kMsgOutOfMemory;
         b->SetCaretColumn(col + int(text.size()));
         view->NoteLineChanged(&doc, b->caretLine);
         return 0;

@@ -2,6 +2,7 @@
 // overwritten at the caret, Enter splitting the line, Backspace and Delete removing a
 // character or joining two lines, and a selection replaced by what is typed.
 #include "ide/document/quillo_doc.h"
+#include "ide/util/messages.h"
 #include "ide/editor/quillo_buffer.h"
 #include "ide/editor/quillo_view.h"
 #include "ide/editor/view_edit_codes.h"
@@ -307,7 +308,7 @@ int CQuilloView::DeleteBeforeCaret(CQuilloDoc* doc, bool fromDelete, bool redraw
         const int oldX = GetColumnX(doc, col);
         const std::string tail = text.substr(size_t(col));
         if (!doc->SetLineString(line, to, tail)) {
-            doc->Messages().ShowMessageBox(kMsgNoMemory, kDetailBackspaceNoMemory, {}, kMbIconError);
+            doc->Messages().ShowMessageBox(kMsgOutOfMemory, kDetailBackspaceNoMemory, {}, kMbIconError);
             return kEditNoLine;
         }
         m_strDeletedText = text.substr(size_t(to), size_t(col - to));
@@ -391,7 +392,7 @@ int CQuilloView::DeleteAtCaret(CQuilloDoc* doc, bool redraw) {
     if (r == kEditTooLong)
         doc->Messages().ShowMessageBox(kMsgLineTooLong, kDetailDeleteTooLong, {}, kMbIconError);
     else if (r == kEditNoLine || r == kEditNoChunk)
-        doc->Messages().ShowMessageBox(kMsgNoMemory, kDetailDeleteNoMemory, {}, kMbIconError);
+        doc->Messages().ShowMessageBox(kMsgOutOfMemory, kDetailDeleteNoMemory, {}, kMbIconError);
     CaretLeft(doc, true, redraw);
     return r == kEditRefused || r == kEditStopped ? r : kEditDone;
 }

@@ -2,12 +2,13 @@
 // their texts.
 #pragma once
 
+#include "ide/util/messages.h"
+
 #include <string>
 #include <vector>
 
 namespace q3v::ide::macro {
 
-inline constexpr int kMsgNoMemory = 2000;
 inline constexpr int kMsgTooManyWindows = 2002;
 inline constexpr int kMsgReadOnlyFile = 2026;
 inline constexpr int kMsgCannotRead = 2031;
@@ -29,10 +30,8 @@ inline constexpr int kMsgDivideByZero = 2102;
 inline constexpr int kMsgCannotWrite = 2420;
 
 // Macro files and registered macros.
-inline constexpr int kMsgRegistrationNotWritten = 2005; // F0101
 inline constexpr int kMsgNameInUse = 2009;              // E1002
 inline constexpr int kMsgOutsideMacroFolder = 2090;     // E1600
-inline constexpr int kMsgBadMacroExtension = 2092;      // E1021
 inline constexpr int kMsgTitleTooLong = 2099;           // E1601
 
 // Syntax-error details.

@@ -1,6 +1,7 @@
 // Reading a macro file into the operation list: lines, tokens, parameter templates and the
 // stored arguments. Control and variable statements go to the interpreter.
 #include "ide/macro/macro_keywords.h"
+#include "ide/util/messages.h"
 #include "ide/macro/macro_messages.h"
 #include "ide/macro/macro_params.h"
 #include "ide/macro/macro_recorder.h"
@@ -262,11 +263,11 @@ void CMacroRecorder::ShowLoadError(const MacroError& error, int line, const std:
         text = FormatMacroMessage(error.id, {std::to_string(line), detail});
         break;
     default:
-        m_host.ShowMessage(kMsgNoMemory, {});
+        m_host.ShowMessage(kMsgOutOfMemory, {});
         return;
     }
     if (text.empty()) {
-        m_host.ShowMessage(kMsgNoMemory, {});
+        m_host.ShowMessage(kMsgOutOfMemory, {});
         return;
     }
     if (m_host.ShowErrorDialog(text) == 10) m_host.OpenMacroFileAtLine(m_macroFilePath, line);

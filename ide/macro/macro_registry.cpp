@@ -1,4 +1,5 @@
 #include "ide/macro/macro_registry.h"
+#include "ide/util/messages.h"
 
 #include "ide/macro/macro_messages.h"
 #include "ide/macro/macro_recorder.h"
@@ -213,7 +214,7 @@ int CMacroRecorder::ChooseMacroFile(int request) {
         std::string ext;
         CFileUtil::GetExtension(chosen, ext);
         if (!platform::cp932::equal_nocase(ext, ".qmc")) {
-            m_host.ShowMessage(kMsgBadMacroExtension, {});
+            m_host.ShowMessage(kMsgBadExtension, {});
             continue;
         }
         m_macroFilePath = chosen;

@@ -1,4 +1,5 @@
 #include "ide/macro/macro_registry.h"
+#include "ide/util/messages.h"
 
 #include "ide/macro/macro_messages.h"
 #include "ide/macro/macro_recorder.h"
@@ -315,13 +316,13 @@ TEST_F(RecorderRegistration, RunningAMacroFilePlaysItWithinTheCommandOnlyWhenItL
 
 TEST(MacroMessages, TheTextsOfTheFileAndRegistrationMessages) {
     const std::pair<int, const char*> cases[] = {
-        {kMsgRegistrationNotWritten,
+        {kMsgDiskWriteFailed,
          "F0101: ﾃﾞｨｽｸに書き込みできません。\r\nこのﾌｧｲﾙは他のﾌﾟﾛｾｽが使用しているか、"
          "ﾃﾞｨｽｸがいっぱいか、不正なﾌｧｲﾙ名を指定した可能性があります。"},
         {kMsgNameInUse,
          "E1002: 編集中のﾌｧｲﾙ名に変更できません。\r\n別のﾌｧｲﾙ名を指定してください。"},
         {kMsgOutsideMacroFolder, "E1600: ﾏｸﾛ･ﾌｧｲﾙ用ﾌｫﾙﾀﾞ以外は選択できません。"},
-        {kMsgBadMacroExtension,
+        {kMsgBadExtension,
          "E1021: 不適切な拡張子を指定しました。\r\n拡張子を変更してください。"},
         {kMsgTitleTooLong, "E1601: 文字数が 32 文字を超えています。"},
     };

@@ -4,6 +4,7 @@
 #include "ui/core/prompt.h"
 #include "ui/core/string_table.h"
 #include "ide/util/messages.h"
+#include "ide/project/messages.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -22,21 +23,21 @@ using Row = CAddFileCheck::MessageRow;
 // form, which asks whether to go on.
 constexpr std::array<Row, 22> kMessageTable = {{
     {CAddFileCheck::kE1413, 0, 0, 0}, {CAddFileCheck::kE1414, 1, 1, 0},
-    {CAddFileCheck::kE1027, 0, 0, 0}, {CAddFileCheck::kE1030, 1, 1, 0},
-    {CAddFileCheck::kE1008, 0, 0, 0}, {CAddFileCheck::kE1031, 1, 1, 0},
-    {CAddFileCheck::kE1032, 0, 0, 0}, {CAddFileCheck::kE1033, 1, 1, 0},
+    {msg::kE1027, 0, 0, 0}, {CAddFileCheck::kE1030, 1, 1, 0},
+    {kMsgBadCharacters, 0, 0, 0}, {CAddFileCheck::kE1031, 1, 1, 0},
+    {msg::kE1032, 0, 0, 0}, {CAddFileCheck::kE1033, 1, 1, 0},
     {CAddFileCheck::kE1415, 0, 0, 0}, {CAddFileCheck::kE1416, 1, 1, 0},
     {CAddFileCheck::kE1422, 0, 0, 0}, {CAddFileCheck::kE1423, 1, 1, 0},
     {CAddFileCheck::kQ2404, 1, 1, 0}, {CAddFileCheck::kE1420, 0, 0, 0},
-    {CAddFileCheck::kE1426, 1, 1, 0}, {CAddFileCheck::kE1421, 0, 0, 0},
-    {CAddFileCheck::kQ2403, 1, 1, 0}, {CAddFileCheck::kE1025, 0, 0, 0},
-    {CAddFileCheck::kF0101, 0, 0, 0}, {kMsgFileNotFound, 0, 0, 0},
-    {CAddFileCheck::kE1006, 0, 0, 0}, {-1, 0, 0, 0},
+    {CAddFileCheck::kE1426, 1, 1, 0}, {msg::kE1421, 0, 0, 0},
+    {CAddFileCheck::kQ2403, 1, 1, 0}, {msg::kE1025, 0, 0, 0},
+    {kMsgDiskWriteFailed, 0, 0, 0}, {kMsgFileNotFound, 0, 0, 0},
+    {kMsgNameTooLong, 0, 0, 0}, {-1, 0, 0, 0},
 }};
 
 // The rejections that have a several-candidates form in the next row.
-constexpr int kWithAskingForm[] = {CAddFileCheck::kE1413, CAddFileCheck::kE1027,
-                                   CAddFileCheck::kE1008, CAddFileCheck::kE1032,
+constexpr int kWithAskingForm[] = {CAddFileCheck::kE1413, msg::kE1027,
+                                   kMsgBadCharacters, msg::kE1032,
                                    CAddFileCheck::kE1415, CAddFileCheck::kE1422,
                                    CAddFileCheck::kE1420};
 
@@ -66,15 +67,11 @@ const ui::StringEntry kStrings[] = {
     {CAddFileCheck::kE1413, "E1413: %s\r\n\r\nｿｰｽ･ﾌｧｲﾙの拡張子が不正なため追加は行われません。"},
     {CAddFileCheck::kE1414, "E1414: %s\r\n\r\nｿｰｽ･ﾌｧｲﾙの拡張子が不正なため追加は行われません。\r\n\r\n"
                             "引き続きｿｰｽ･ﾌｧｲﾙの追加を続けますか?"},
-    {CAddFileCheck::kE1027, "E1027: %s\r\n\r\nﾌｧｲﾙ名に半角ｽﾍﾟｰｽ文字は、使用できません。\r\n"
-                            "ﾌｧｲﾙ名を変更後、再度追加してください。"},
     {CAddFileCheck::kE1030, "E1030: %s\r\n\r\nﾌｧｲﾙ名に半角ｽﾍﾟｰｽ文字は、使用できません。\r\n"
                             "ﾌｧｲﾙ名を変更後、再度追加してください。\r\n\r\n"
                             "引き続きｿｰｽ･ﾌｧｲﾙの追加を続けますか?"},
-    {CAddFileCheck::kE1008, "E1008: ﾌｧｲﾙ名には次の文字は、使えません。\r\n            %s"},
     {CAddFileCheck::kE1031, "E1031: ﾌｧｲﾙ名には次の文字は、使えません。\r\n            %s\r\n\r\n"
                             "引き続きｿｰｽ･ﾌｧｲﾙの追加を続けますか?"},
-    {CAddFileCheck::kE1032, "E1032: %s\r\n\r\nﾈｯﾄﾜｰｸ･ﾊﾟｽは使用できません。"},
     {CAddFileCheck::kE1033, "E1033: %s\r\n\r\nﾈｯﾄﾜｰｸ･ﾊﾟｽは使用できません。\r\n\r\n"
                             "引き続きｿｰｽ･ﾌｧｲﾙの追加を続けますか?"},
     {CAddFileCheck::kE1415, "E1415: %s\r\n\r\n同名のﾌｧｲﾙがすでに設定されています。"},
@@ -88,26 +85,16 @@ const ui::StringEntry kStrings[] = {
     {CAddFileCheck::kE1420, "E1420: %s\r\n\r\nこのﾌｧｲﾙはｽﾀｰﾄ･ｱｯﾌﾟ･ﾌｧｲﾙとしてすでに指定しています。"},
     {CAddFileCheck::kE1426, "E1426: %s\r\n\r\nこのﾌｧｲﾙはｽﾀｰﾄ･ｱｯﾌﾟ･ﾌｧｲﾙとしてすでに指定しています。\r\n\r\n"
                             "引き続きｿｰｽ･ﾌｧｲﾙの追加を続けますか?"},
-    {CAddFileCheck::kE1421, "E1421: これ以上ﾌｧｲﾙを登録することは、できません。"},
     {CAddFileCheck::kQ2403, "Q2403: %s\r\n\r\nﾌｧｲﾙが見つかりません。新しく作成しますか?"},
-    {CAddFileCheck::kE1025, "E1025: %s\r\n\r\n指定したﾌｫﾙﾀﾞを作成できません。"},
-    {CAddFileCheck::kF0101, "F0101: ﾃﾞｨｽｸに書き込みできません。\r\n"
-                            "このﾌｧｲﾙは他のﾌﾟﾛｾｽが使用しているか、ﾃﾞｨｽｸがいっぱいか、"
-                            "不正なﾌｧｲﾙ名を指定した可能性があります。"},
-    {CAddFileCheck::kE1006, "E1006: ﾌｧｲﾙ名が長すぎます。"},
     // In English (id + 10000).
     {CAddFileCheck::kE1413 + 10000, "E1413: %s\r\n\r\nThe source file's extension is not valid, so "
                                     "it is not added."},
     {CAddFileCheck::kE1414 + 10000, "E1414: %s\r\n\r\nThe source file's extension is not valid, so "
                                     "it is not added.\r\n\r\nGo on adding source files?"},
-    {CAddFileCheck::kE1027 + 10000, "E1027: %s\r\n\r\nA file name cannot hold blanks.\r\n"
-                                    "Rename the file, then add it again."},
     {CAddFileCheck::kE1030 + 10000, "E1030: %s\r\n\r\nA file name cannot hold blanks.\r\n"
                                     "Rename the file, then add it again.\r\n\r\nGo on adding source files?"},
-    {CAddFileCheck::kE1008 + 10000, "E1008: A file name cannot hold these characters:\r\n            %s"},
     {CAddFileCheck::kE1031 + 10000, "E1031: A file name cannot hold these characters:\r\n            "
                                     "%s\r\n\r\nGo on adding source files?"},
-    {CAddFileCheck::kE1032 + 10000, "E1032: %s\r\n\r\nA network path cannot be used."},
     {CAddFileCheck::kE1033 + 10000, "E1033: %s\r\n\r\nA network path cannot be used.\r\n\r\nGo on adding source files?"},
     {CAddFileCheck::kE1415 + 10000, "E1415: %s\r\n\r\nA file of the same name is already set."},
     {CAddFileCheck::kE1416 + 10000, "E1416: %s\r\n\r\nA file of the same name is already set.\r\n\r\nGo on adding source files?"},
@@ -121,19 +108,13 @@ const ui::StringEntry kStrings[] = {
                                     "start-up file."},
     {CAddFileCheck::kE1426 + 10000, "E1426: %s\r\n\r\nThis file is already given as the "
                                     "start-up file.\r\n\r\nGo on adding source files?"},
-    {CAddFileCheck::kE1421 + 10000, "E1421: No more files can be added."},
     {CAddFileCheck::kQ2403 + 10000, "Q2403: %s\r\n\r\nThe file was not found. Create it?"},
-    {CAddFileCheck::kE1025 + 10000, "E1025: %s\r\n\r\nThe folder cannot be created."},
-    {CAddFileCheck::kF0101 + 10000, "F0101: The disk cannot be written.\r\nAnother process may use "
-                                    "this file, the disk may be full, or the file name may not be "
-                                    "valid."},
-    {CAddFileCheck::kE1006 + 10000, "E1006: The file name is too long."},
 };
 
 void RegisterCheckStrings() {
     static const bool done = [] {
         ui::RegisterStrings(kStrings);
-        util::RegisterStrings();
+        msg::RegisterStrings();
         return true;
     }();
     (void)done;
@@ -213,15 +194,15 @@ bool CAddFileCheck::CheckFile(std::string_view name, MessageRow*& row, uint32_t 
         return false;
     int failed = 0;
     if (name.size() >= kMaxName)
-        failed = kE1006;
+        failed = kMsgNameTooLong;
     else if (!HasSourceExtension(name))
         failed = kE1413;
     else if (const int blanks = CFileUtil::CheckSpaceInPath(name); blanks < 0 || (blanks & 2))
-        failed = kE1027;
+        failed = msg::kE1027;
     else if (!CFileUtil::IsValidFileName(name))
-        failed = kE1008;
+        failed = kMsgBadCharacters;
     else if (CFileUtil::IsNetworkPath(name))
-        failed = kE1032;
+        failed = msg::kE1032;
     else if (IsRegistered(name))
         failed = kE1415;
     else if (IsTitleRegistered(name))
@@ -231,7 +212,7 @@ bool CAddFileCheck::CheckFile(std::string_view name, MessageRow*& row, uint32_t 
     else if (IsStartupFile(name))
         failed = kE1420;
     else if (IsListFull())
-        failed = kE1421;
+        failed = msg::kE1421;
     else if (!CFileUtil::IsFileExist(name))
         failed = (options & kOfferCreate) ? kQ2403 : kMsgFileNotFound;
     if (failed == 0)
@@ -292,7 +273,7 @@ void CAddFileCheck::CheckFiles(const std::vector<std::string>& candidates,
             continue;
         }
         rejected_.push_back(name);
-        const std::string argument = row->id == kE1008 ? std::string(kForbiddenCharacters) : name;
+        const std::string argument = row->id == kMsgBadCharacters ? std::string(kForbiddenCharacters) : name;
         if (n > 1 && std::find(std::begin(kWithAskingForm), std::end(kWithAskingForm), row->id) !=
                          std::end(kWithAskingForm))
             ++row;
@@ -316,7 +297,7 @@ int CAddFileCheck::ShowCheckMessage(MessageRow* row, const std::string& argument
     int answer;
     if (row->id == kQ2403)
         answer = reply.code == 10 ? kYes : reply.code == 11 ? kNo : kStop;
-    else if (row->id == kE1421)
+    else if (row->id == msg::kE1421)
         answer = kStop;
     else if (row->id == kQ2404)
         answer = reply.code == 10 ? kYes : kNo;
@@ -335,7 +316,7 @@ bool CAddFileCheck::CreateMissingFile(const std::string& name) {
     std::string folder, file;
     CFileUtil::SplitPath(name, &folder, &file);
     if (!folder.empty() && !CFileUtil::IsFolder(folder) && !CFileUtil::CreateFolder(folder)) {
-        ShowCheckMessage(FindMessageRow(kE1025), folder);
+        ShowCheckMessage(FindMessageRow(msg::kE1025), folder);
         return false;
     }
     const std::string path = CFileUtil::ResolvePath(name);
@@ -343,7 +324,7 @@ bool CAddFileCheck::CreateMissingFile(const std::string& name) {
     if (fd < 0 || ::flock(fd, LOCK_EX | LOCK_NB) != 0) {
         if (fd >= 0)
             ::close(fd);
-        ShowCheckMessage(FindMessageRow(kF0101), {});
+        ShowCheckMessage(FindMessageRow(kMsgDiskWriteFailed), {});
         return false;
     }
     ::close(fd);

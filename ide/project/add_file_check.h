@@ -10,6 +10,7 @@
 #pragma once
 
 #include "ide/util/messages.h"
+#include "ide/project/messages.h"
 
 #include <cstdint>
 #include <functional>
@@ -57,12 +58,11 @@ class CAddFileCheck {
     static constexpr size_t kMaxName = 260;
 
     // Message ids.
-    static constexpr int kE1413 = 2221, kE1414 = 2222, kE1027 = 2248, kE1030 = 2282;
-    static constexpr int kE1008 = 2151, kE1031 = 2159, kE1032 = 2287, kE1033 = 2283;
+    static constexpr int kE1413 = 2221, kE1414 = 2222, kE1030 = 2282;
+    static constexpr int kE1031 = 2159, kE1033 = 2283;
     static constexpr int kE1415 = 2223, kE1416 = 2224, kE1422 = 2260, kE1423 = 2261;
-    static constexpr int kQ2404 = 2250, kE1420 = 2253, kE1426 = 2284, kE1421 = 2259;
-    static constexpr int kQ2403 = 2228, kE1025 = 2233, kF0101 = 2005;
-    static constexpr int kE1006 = 2089;
+    static constexpr int kQ2404 = 2250, kE1420 = 2253, kE1426 = 2284;
+    static constexpr int kQ2403 = 2228;
 
     CAddFileCheck(std::vector<std::string> registered, std::vector<std::string> osFiles,
                   std::vector<std::string> startupFiles, std::string extensions);

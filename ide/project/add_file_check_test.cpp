@@ -1,4 +1,6 @@
 #include "ide/project/add_file_check.h"
+#include "ide/project/messages.h"
+#include "ide/util/messages.h"
 
 #include "platform/scratch_dir_for_tests.h"
 
@@ -80,15 +82,15 @@ TEST_F(AddFileCheckTest, TheChecksRunInTheirOrderAndTheFirstFailureDecides) {
     const std::string longName = "/" + std::string(258, 'a') + ".c"; // 261 characters
     const Case cases[] = {
         {"empty", "", 0, -1},
-        {"260 or more", longName, 0, C::kE1006},
-        {"260 and a bad extension: length first", "/" + std::string(258, 'b') + ".x", 0, C::kE1006},
+        {"260 or more", longName, 0, kMsgNameTooLong},
+        {"260 and a bad extension: length first", "/" + std::string(258, 'b') + ".x", 0, kMsgNameTooLong},
         {"extension not allowed", dir / "a.txt", 0, C::kE1413},
         {"no extension", dir / "Makefile", 0, C::kE1413},
         {"extension before blanks", dir / "a b.txt", 0, C::kE1413},
-        {"blank in the name", spaced, 0, C::kE1027},
-        {"forbidden character", dir / "a?b.c", 0, C::kE1008},
-        {"blank before forbidden", dir / "a ?b.c", 0, C::kE1027},
-        {"network path", "//server/share/a.c", 0, C::kE1032},
+        {"blank in the name", spaced, 0, msg::kE1027},
+        {"forbidden character", dir / "a?b.c", 0, kMsgBadCharacters},
+        {"blank before forbidden", dir / "a ?b.c", 0, msg::kE1027},
+        {"network path", "//server/share/a.c", 0, msg::kE1032},
         {"registered, other case", dir / "REG.C", 0, C::kE1415},
         {"same title as a registered name", dir / "reg.asm", 0, C::kE1422},
         {"OS file", os, 0, C::kQ2404},
@@ -122,7 +124,7 @@ TEST_F(AddFileCheckTest, AFullListRefusesTheNextName) {
     Run(check, {a, b, c});
     EXPECT_EQ(accepted, std::vector<std::string>{a});
     EXPECT_EQ(rejected, std::vector<std::string>{b}) << "the run stops at E1421";
-    ASSERT_EQ(dialog.Ids(), std::vector<int>{C::kE1421});
+    ASSERT_EQ(dialog.Ids(), std::vector<int>{msg::kE1421});
     EXPECT_FALSE(dialog.shown[0].offered);
     EXPECT_EQ(dialog.shown[0].text, "E1421: これ以上ﾌｧｲﾙを登録することは、できません。");
 }
@@ -137,9 +139,9 @@ TEST_F(AddFileCheckTest, SeveralCandidatesAskWhetherToGoOn) {
     const std::string registered = File("reg.c");
     const Case cases[] = {
         {C::kE1413, C::kE1414, dir / "a.txt", dir / "a.txt"},
-        {C::kE1027, C::kE1030, dir / "a b.c", dir / "a b.c"},
-        {C::kE1008, C::kE1031, dir / "a*b.c", "\\/:*?\"<>|"},
-        {C::kE1032, C::kE1033, "//srv/a.c", "//srv/a.c"},
+        {msg::kE1027, C::kE1030, dir / "a b.c", dir / "a b.c"},
+        {kMsgBadCharacters, C::kE1031, dir / "a*b.c", "\\/:*?\"<>|"},
+        {msg::kE1032, C::kE1033, "//srv/a.c", "//srv/a.c"},
         {C::kE1415, C::kE1416, registered, registered},
         {C::kE1422, C::kE1423, dir / "reg.h", dir / "reg.h"},
     };
@@ -258,7 +260,7 @@ TEST_F(AddFileCheckTest, AFolderThatCannotBeMadeGivesE1025) {
     C check = Make();
     dialog.answers = {{10, false}};
     Run(check, {blocker + "/x.c"}, C::kOfferCreate);
-    EXPECT_EQ(dialog.Ids(), (std::vector<int>{C::kQ2403, C::kE1025}));
+    EXPECT_EQ(dialog.Ids(), (std::vector<int>{C::kQ2403, msg::kE1025}));
     EXPECT_EQ(rejected, std::vector<std::string>{blocker + "/x.c"});
     EXPECT_TRUE(accepted.empty());
 }
@@ -305,8 +307,8 @@ TEST_F(AddFileCheckTest, MessageTableRows) {
     EXPECT_EQ(q->ask, 1);
     // A row that offers no choice always shows its message; no row answers stop.
     EXPECT_EQ(check.ShowCheckMessage(nullptr, "x"), C::kStop);
-    EXPECT_EQ(check.ShowCheckMessage(check.FindMessageRow(C::kE1006), ""), C::kGoOn);
-    EXPECT_EQ(check.ShowCheckMessage(check.FindMessageRow(C::kE1006), ""), C::kGoOn);
+    EXPECT_EQ(check.ShowCheckMessage(check.FindMessageRow(kMsgNameTooLong), ""), C::kGoOn);
+    EXPECT_EQ(check.ShowCheckMessage(check.FindMessageRow(kMsgNameTooLong), ""), C::kGoOn);
     ASSERT_EQ(dialog.shown.size(), 2u);
     EXPECT_EQ(dialog.shown[0].text, "E1006: ﾌｧｲﾙ名が長すぎます。");
 }

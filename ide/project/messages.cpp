@@ -1,4 +1,5 @@
 #include "ide/project/messages.h"
+#include "ide/util/messages.h"
 
 #include "ui/core/prompt.h"
 
@@ -6,7 +7,7 @@ namespace q3v::ide::msg {
 
 unsigned PromptStyleOf(int id) {
     switch (id) {
-    case kQ2000:
+    case kMsgSaveChanges:
         return ui::kMbYesNoCancel | ui::kMbIconExclamation;
     case kQ2401:
         return ui::kMbOkCancel | ui::kMbIconExclamation;
@@ -15,7 +16,7 @@ unsigned PromptStyleOf(int id) {
         return ui::kMbYesNo | ui::kMbIconQuestion;
     case kI3005:
         return ui::kMbOk | ui::kMbIconInformation;
-    case kF0001:
+    case kMsgOutOfMemory:
         return ui::kMbOk | ui::kMbIconStop;
     default:
         return ui::kMbOk | ui::kMbIconExclamation;

@@ -3,13 +3,12 @@
 #pragma once
 
 #include "ide/util/messages.h"
+#include "ui/core/ini_text.h"
+#include "ide/build/ex_tools.h"
 
 namespace q3v::ide::msg {
 
-inline constexpr int kF0001 = 2000;  // out of memory
-inline constexpr int kF0101 = 2005;  // cannot write to the disk
 inline constexpr int kF0132 = 2297;  // a build's output is one of its input files
-inline constexpr int kQ2000 = 2007;  // save changes to %s?
 inline constexpr int kE1407 = 2171;  // not a project file of this environment
 inline constexpr int kF0118 = 2172;  // project file cannot be read
 inline constexpr int kF0115 = 2173;  // temporary work file cannot be made
@@ -17,7 +16,6 @@ inline constexpr int kE1020 = 2174;  // a path could not be restored
 inline constexpr int kMoveKeyFailed = 2175; // a moved path cannot be stored (no text of its own)
 inline constexpr int kF0116 = 2176;  // temporary work file cannot be opened
 inline constexpr int kE1400 = 2177;  // extension is not PRW/PRJ
-inline constexpr int kE1022 = 2178;  // %s is read-only
 inline constexpr int kF0113 = 2179;  // project file write failed
 inline constexpr int kE1023 = 2181;  // some files are missing
 inline constexpr int kQ2401 = 2184;  // old project file: convert it?
@@ -54,12 +52,10 @@ inline constexpr int kTextCleaning = 5137;         // deleting the intermediate 
 inline constexpr int kTextCleaned = 5093;
 
 // The new-workspace wizard.
-inline constexpr int kE1006 = 2089; // name too long
-inline constexpr int kE1021 = 2092; // wrong extension
 inline constexpr int kQ2011 = 2232; // create the missing folder?
 inline constexpr int kE1025 = 2233; // folder cannot be created
+inline constexpr int kE1032 = 2287; // a network path given
 inline constexpr int kE1026 = 2241; // folder not absolute
-inline constexpr int kE1719 = 2258; // illegal folder name
 inline constexpr int kF0122 = 2240; // backup cannot be made
 inline constexpr int kF0123 = 2265; // restore: new workspace file cannot be deleted
 inline constexpr int kF0124 = 2266; // restore: a workspace backup cannot be moved back
@@ -110,8 +106,6 @@ inline constexpr int kSumSources = 5123;
 inline constexpr int kSumNoRtos = 5124;
 inline constexpr int kSumCopySource = 5134;
 // The link-directive, debugger and summary steps.
-inline constexpr int kWizNoDebugger = 588;   // the only entry without registered debuggers
-inline constexpr int kWizUserDebugger = 589; // a debugger the user chose outside the list
 inline constexpr int kWizGuideLink = 5087;   // guide text of the link-directive step
 inline constexpr int kWizGuideLinkMore = 5088;
 inline constexpr int kWizGuideDebugger = 5091; // guide text of the debugger step

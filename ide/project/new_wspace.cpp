@@ -1,4 +1,7 @@
 #include "ide/project/new_wspace.h"
+#include "ui/core/ini_text.h"
+#include "ide/util/messages.h"
+#include "ide/build/ex_tools.h"
 
 #include "ide/project/dev_file_info.h"
 #include "ide/project/messages.h"
@@ -74,10 +77,10 @@ bool BackupExistingFile(const std::string& folder, const std::string& file, Back
         record = {};
         return false;
     };
-    if (CFileUtil::IsReadOnly(file)) return fail(msg::kE1022, {file});
+    if (CFileUtil::IsReadOnly(file)) return fail(kMsgReadOnlySettings, {file});
     record.backup = file + ".bak";
     if (CFileUtil::IsFileExist(record.backup)) {
-        if (CFileUtil::IsReadOnly(record.backup)) return fail(msg::kE1022, {record.backup});
+        if (CFileUtil::IsReadOnly(record.backup)) return fail(kMsgReadOnlySettings, {record.backup});
         if (!MakeTempName(folder, record.temp) || !RenameNoReplace(record.backup, record.temp))
             return fail(msg::kF0122, {});
     }
@@ -222,11 +225,11 @@ bool CheckFileName(std::string& name, std::string_view extension) {
     if (dot == std::string::npos) {
         completed += extension;
     } else if (!equal_nocase(std::string_view(name).substr(dot), extension)) {
-        Show(msg::kE1021);
+        Show(kMsgBadExtension);
         return false;
     }
     if (completed.size() >= kMaxName) {
-        Show(msg::kE1006);
+        Show(kMsgNameTooLong);
         return false;
     }
     name = completed;
@@ -239,11 +242,11 @@ bool IsAbsoluteFolder(std::string_view folder) {
 
 bool CheckFolder(const std::string& folder) {
     if (folder.size() >= kMaxName) {
-        Show(msg::kE1006);
+        Show(kMsgNameTooLong);
         return false;
     }
     if (folder.find_first_of(":*?\"<>|") != std::string::npos || !IsAbsoluteFolder(folder)) {
-        Show(msg::kE1719, {folder});
+        Show(kMsgE1719, {folder});
         return false;
     }
     switch (CFileUtil::GetDriveKind(folder)) {
@@ -253,7 +256,7 @@ bool CheckFolder(const std::string& folder) {
         Show(msg::kE1025, {folder});
         return false;
     default:
-        Show(msg::kE1719, {folder});
+        Show(kMsgE1719, {folder});
         return false;
     }
     if (CFileUtil::IsFolder(folder)) return true;

@@ -1,4 +1,6 @@
 #include "ide/project/new_wspace_file.h"
+#include "ui/core/ini_text.h"
+#include "ide/util/messages.h"
 
 #include "ide/build/tool_host.h"
 #include "ide/project/messages.h"
@@ -37,7 +39,7 @@ bool CheckNamedWithExtension(const std::string& path, const std::vector<std::str
         return false;
     }
     if (!HasInputExtension(extensions, path)) {
-        ShowFileMessage(msg::kE1021);
+        ShowFileMessage(kMsgBadExtension);
         return false;
     }
     return true;
@@ -121,11 +123,11 @@ bool CheckFilePath(std::string& path, const std::string& projectDir) {
         full = CFileUtil::NormalizePath(path);
     } else {
         const std::string folder = CFileUtil::AddBackslash(projectDir);
-        if (folder.size() + path.size() > kMaxRecordPath) return fail(msg::kE1006);
+        if (folder.size() + path.size() > kMaxRecordPath) return fail(kMsgNameTooLong);
         if (!CFileUtil::GetAbsolutePath(full, folder, path)) return fail(kMsgFileNotFound);
         full = CFileUtil::NormalizePath(full);
     }
-    if (full.size() > kMaxRecordPath) return fail(msg::kE1006);
+    if (full.size() > kMaxRecordPath) return fail(kMsgNameTooLong);
     path = full;
     return true;
 }
@@ -160,7 +162,7 @@ bool CheckTargetFolder(const std::string& path, std::string& confirmed) {
     if (!CFileUtil::IsFileExist(path)) return true;
     // A file that cannot be written is refused now rather than offered for overwriting.
     if (CFileUtil::IsReadOnly(path)) {
-        ShowFileMessage(msg::kE1022, path);
+        ShowFileMessage(kMsgReadOnlySettings, path);
         return false;
     }
     if (!confirmed.empty() && equal_nocase(confirmed, path)) return true;

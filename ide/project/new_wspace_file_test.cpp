@@ -2,6 +2,8 @@
 // text, the path checks with their messages and questions, the name proposed for a copy,
 // and what the registration gives the OS, start-up and register-mode steps.
 #include "ide/project/new_wspace_file.h"
+#include "ui/core/ini_text.h"
+#include "ide/util/messages.h"
 
 #include "ide/project/messages.h"
 #include "ide/project/testing/recording_host.h"
@@ -110,8 +112,8 @@ TEST_F(WizardFiles, FilePathsAreCompletedOrRefused) {
         {"a<b.s", msg::kE1711, ""},
         {"a|b.s", msg::kE1711, ""},
         {"/no-such-top-folder-q3v/a.s", kMsgFileNotFound, ""},
-        {longName, msg::kE1006, ""},
-        {dir / std::string(260, 'b'), msg::kE1006, ""},
+        {longName, kMsgNameTooLong, ""},
+        {dir / std::string(260, 'b'), kMsgNameTooLong, ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -134,7 +136,7 @@ TEST_F(WizardFiles, ExistingAndSourceFilesMustExistWithAnAcceptedExtension) {
         {"main.s", 0},
         {"MAIN.S", kMsgFileNotFound}, // names are case-sensitive; the extension
                                  // test is not
-        {"main.c", msg::kE1021},
+        {"main.c", kMsgBadExtension},
         {"missing.s", kMsgFileNotFound},
         {"sub.s", kMsgFileNotFound}, // a folder
         {"", kMsgFileNotFound},
@@ -186,7 +188,7 @@ TEST_F(WizardFiles, TargetsAskToOverwriteOncePerTargetAndCreateMissingFolders) {
     {
         Prompts prompts;
         prompts.Expect(kMsgFileNotFound, ui::kIdOk)
-            .Expect(msg::kE1021, ui::kIdOk)
+            .Expect(kMsgBadExtension, ui::kIdOk)
             .Expect(kMsgFileNotFound, ui::kIdOk);
         EXPECT_FALSE(CheckTargetFolder(project + "/sub.s", confirmed));
         EXPECT_FALSE(CheckTargetFile(project + "/crt.c", exts, confirmed));
@@ -204,7 +206,7 @@ TEST_F(WizardFiles, TargetsAskToOverwriteOncePerTargetAndCreateMissingFolders) {
         const std::string fixed = dir.write("p/fixed.s", "");
         ::chmod(fixed.c_str(), 0444);
         std::string once = fixed;
-        prompts.Expect(msg::kE1022, ui::kIdOk).Expect(msg::kE1022, ui::kIdOk);
+        prompts.Expect(kMsgReadOnlySettings, ui::kIdOk).Expect(kMsgReadOnlySettings, ui::kIdOk);
         EXPECT_FALSE(CheckTargetFile(fixed, exts, confirmed));
         EXPECT_FALSE(CheckTargetFolder(fixed, once));
     }

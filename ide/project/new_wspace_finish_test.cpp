@@ -324,7 +324,7 @@ TEST_F(Finish, ReadOnlyTargetsAreRefusedWithE1022) {
             ++failures;
             if (!asRoot) ADD_FAILURE() << m;
         });
-        child.Expect(msg::kE1022, ui::kIdOk);
+        child.Expect(kMsgReadOnlySettings, ui::kIdOk);
         failures += Write(Startup(), Link()) != FinishFiles::failed;
         failures += child.shown().size() != 1 ||
                     child.shown()[0].text.find(dir / "p/p.dir") == std::string::npos;

@@ -1,4 +1,7 @@
 #include "ide/project/new_wspace.h"
+#include "ui/core/ini_text.h"
+#include "ide/util/messages.h"
+#include "ide/build/ex_tools.h"
 
 #include "ide/project/messages.h"
 #include "ide/project/testing/device_fixture.h"
@@ -34,8 +37,8 @@ TEST(WizardNames, FileNamesAreCompletedOrRefused) {
         {"ws.prw", ".prw", 0, "ws.prw"},
         {"ws.PRW", ".prw", 0, "ws.PRW"},
         {"a.b.prj", ".prj", 0, "a.b.prj"},
-        {"ws.txt", ".prw", msg::kE1021, nullptr},
-        {"ws.prw", ".prj", msg::kE1021, nullptr},
+        {"ws.txt", ".prw", kMsgBadExtension, nullptr},
+        {"ws.prw", ".prj", kMsgBadExtension, nullptr},
         {".prw", ".prw", msg::kE1712, nullptr},
         {"my ws", ".prw", msg::kE1712, nullptr},
         {"", ".prw", msg::kE1712, nullptr},
@@ -43,7 +46,7 @@ TEST(WizardNames, FileNamesAreCompletedOrRefused) {
         {"sub/ws", ".prw", msg::kE1712, nullptr},
         {"w*s", ".prw", msg::kE1712, nullptr},
         {"w|s", ".prj", msg::kE1712, nullptr},
-        {longName.c_str(), ".prw", msg::kE1006, nullptr},
+        {longName.c_str(), ".prw", kMsgNameTooLong, nullptr},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.typed);
@@ -77,15 +80,15 @@ TEST(WizardNames, FoldersAreCheckedAndCreatedOnRequest) {
     const Case cases[] = {
         {dir.path(), {}, 0, true, true},
         {"relative/folder", {}, msg::kE1026, false, false},
-        {dir / "a:b", {}, msg::kE1719, false, false},
-        {dir / "a*b", {}, msg::kE1719, false, false},
-        {dir / "a\"b", {}, msg::kE1719, false, false},
-        {dir / "a<b>", {}, msg::kE1719, false, false},
+        {dir / "a:b", {}, kMsgE1719, false, false},
+        {dir / "a*b", {}, kMsgE1719, false, false},
+        {dir / "a\"b", {}, kMsgE1719, false, false},
+        {dir / "a<b>", {}, kMsgE1719, false, false},
         {dir / "new/deep", ui::kIdNo, 0, false, false},
         {dir / "new/deep", ui::kIdYes, 0, true, true},
         {file + "/under", ui::kIdYes, msg::kE1025, false, false},
         {"/q3v-no-such-top/x", {}, msg::kE1025, false, false},
-        {"/" + std::string(255, 'x'), {}, msg::kE1006, false, false},
+        {"/" + std::string(255, 'x'), {}, kMsgNameTooLong, false, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.folder);
@@ -455,7 +458,7 @@ TEST(WizardBackups, ReadOnlyFilesAreNotReplaced) {
         dir.write("w.prk.bak", "older");
         std::filesystem::permissions(dir / readOnly, std::filesystem::perms::owner_read);
         Prompts prompts;
-        prompts.Expect(msg::kE1022, ui::kIdOk);
+        prompts.Expect(kMsgReadOnlySettings, ui::kIdOk);
         BackupRecord record;
         EXPECT_FALSE(BackupExistingFile(dir.path(), dir / "w.prk", record));
         EXPECT_TRUE(record.file.empty() && record.backup.empty() && record.temp.empty());

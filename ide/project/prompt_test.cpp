@@ -1,6 +1,7 @@
 // The workspace's messages reach the environment's prompt service by string id, with the
 // table's texts and the styles the messages ask for.
 #include "ide/project/messages.h"
+#include "ide/util/messages.h"
 #include "ide/project/null_workspace_host.h"
 #include "ide/project/workspace.h"
 #include "platform/scratch_dir_for_tests.h"
@@ -17,7 +18,7 @@ TEST(WorkspacePrompts, MessagesGoThroughThePromptServiceWithTheirTexts) {
     platform::testing::ScratchDir dir;
     dir.write("w.prw", "[System]\r\nSystem1=G\r\n");
     ui::ScriptedPrompts prompts([](const std::string& m) { ADD_FAILURE() << m; });
-    prompts.Expect(msg::kE1410, ui::kIdOk).Expect(msg::kQ2000, ui::kIdCancel);
+    prompts.Expect(msg::kE1410, ui::kIdOk).Expect(kMsgSaveChanges, ui::kIdCancel);
     NullWorkspaceHost host;
     CWorkSpace ws{host};
     std::string path = dir / "w.prw";
@@ -35,7 +36,7 @@ TEST(WorkspacePrompts, MessagesGoThroughThePromptServiceWithTheirTexts) {
 
 TEST(WorkspacePrompts, EveryIdTheWorkspaceShowsHasAText) {
     msg::RegisterStrings();
-    for (int id : {msg::kF0001, msg::kF0101, msg::kQ2000, msg::kE1407, msg::kF0118, msg::kF0115,
+    for (int id : {kMsgOutOfMemory, kMsgDiskWriteFailed, kMsgSaveChanges, msg::kE1407, msg::kF0118, msg::kF0115,
                    msg::kE1020, msg::kF0116, msg::kE1400, msg::kF0113, msg::kE1023, msg::kQ2401,
                    msg::kE1024, msg::kF0113Save, msg::kE1405, msg::kF0117, msg::kF0119,
                    msg::kE1410, msg::kF0129, msg::kF0121, msg::kE1712, msg::kE1418, msg::kE1419,

@@ -1,5 +1,7 @@
 // The workspace object: groups, projects, creation, reset and closing.
 #include "ide/project/workspace.h"
+#include "ui/core/ini_text.h"
+#include "ide/util/messages.h"
 
 #include "ide/project/messages.h"
 #include "ide/project/project_paths.h"
@@ -200,12 +202,12 @@ bool CWorkSpace::Close() {
     if (host_.BuildRunning())
         return false;
     if (modified_) {
-        int answer = host_.ShowMessageBox(msg::kQ2000, 0, {filePath_}, 0);
+        int answer = host_.ShowMessageBox(kMsgSaveChanges, 0, {filePath_}, 0);
         if (answer == kIdCancel)
             return false;
         if (answer == kIdYes) {
             if (IsReadOnlyFile(filePath_)) {
-                host_.ShowMessageBox(msg::kE1022, 0, {filePath_}, kMbIconError);
+                host_.ShowMessageBox(kMsgReadOnlySettings, 0, {filePath_}, kMbIconError);
                 return false;
             }
             if (!SaveWorkSpace()) {

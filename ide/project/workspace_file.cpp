@@ -1,5 +1,6 @@
 // The workspace file (.prw): groups and their projects, the batch-build list and the memos.
 #include "ide/project/file_encoding.h"
+#include "ui/core/ini_text.h"
 #include "ide/project/messages.h"
 #include "ide/project/project_paths.h"
 #include "ide/project/workspace.h"
@@ -161,7 +162,7 @@ bool CWorkSpace::OpenWorkSpace(std::string& path, int openedBy) {
 
 bool CWorkSpace::SaveWorkSpace() {
     if (IsReadOnlyFile(filePath_)) {
-        host_.ShowMessageBox(msg::kE1022, 0, {filePath_}, kMbIconError);
+        host_.ShowMessageBox(kMsgReadOnlySettings, 0, {filePath_}, kMbIconError);
         return false;
     }
     if (!HasExtension(filePath_, ".prw")) {
@@ -181,7 +182,7 @@ bool CWorkSpace::SaveWorkSpace() {
                 continue;
             const std::string& prj = p->data.GetFilePath();
             if (IsReadOnlyFile(prj)) {
-                host_.ShowMessageBox(msg::kE1022, 0, {prj}, kMbIconError);
+                host_.ShowMessageBox(kMsgReadOnlySettings, 0, {prj}, kMbIconError);
                 return false;
             }
             if (!SaveProject(p.get()))

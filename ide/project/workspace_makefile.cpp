@@ -10,6 +10,7 @@
 // written under a temporary name and renamed into place; the work file that the rule parts
 // pass through is held exclusively and removed on every way out.
 #include "ide/build/make_engine.h"
+#include "ide/util/messages.h"
 #include "ide/project/messages.h"
 #include "ide/project/project_paths.h"
 #include "ide/project/workspace.h"
@@ -283,7 +284,7 @@ bool CWorkSpace::GenerateMakeFile(bool force) {
     status(msg::kStatusMakefile, "");
     WorkFile work(prjDir + "/" + kWorkFileName);
     if (!work.ok())
-        return fail(msg::kF0101, prjDir + "/" + kWorkFileName);
+        return fail(kMsgDiskWriteFailed, prjDir + "/" + kWorkFileName);
 
     CToolDLL& tools = current_->tools;
     std::string goal;
@@ -325,7 +326,7 @@ bool CWorkSpace::GenerateMakeFile(bool force) {
             if (std::find(goalTargets.begin(), goalTargets.end(), t) == goalTargets.end())
                 goalTargets.push_back(std::move(t));
     if (!work.Write(p.rules))
-        return fail(msg::kF0101, prjDir + "/" + kWorkFileName);
+        return fail(kMsgDiskWriteFailed, prjDir + "/" + kWorkFileName);
 
     if (!objects.IsEmpty())
         CToolDLL::WriteObjsMacro(p.macros, objects);
@@ -360,12 +361,12 @@ bool CWorkSpace::GenerateMakeFile(bool force) {
     pseudoTarget("BeforeBuild:\t\t#ビルド前の処理(疑似ターゲット)\r\n", d.beforeCommands);
     std::string rules;
     if (!work.ReadAll(rules))
-        return fail(msg::kF0101, prjDir + "/" + kWorkFileName);
+        return fail(kMsgDiskWriteFailed, prjDir + "/" + kWorkFileName);
     p.macros += rules;
     pseudoTarget("AfterBuild:\t\t#ビルド後の処理(疑似ターゲット)\r\n", d.afterCommands);
 
     if (!WriteReplacing(*makefile, p.macros, exporting_))
-        return fail(msg::kF0101, *makefile);
+        return fail(kMsgDiskWriteFailed, *makefile);
     status(msg::kStatusMakefileDone, "");
     makefileOutOfDate_ = false;
     return true;
@@ -415,7 +416,7 @@ bool CWorkSpace::GenerateFileMakeFile(std::string_view source) {
     QvToolContext* ctx = &d.MutableToolContext();
     WorkFile work(prjDir + "/" + kWorkFileName);
     if (!work.ok()) {
-        host_.ShowMessageBox(msg::kF0101, 0, {prjDir + "/" + kWorkFileName}, kMbIconError);
+        host_.ShowMessageBox(kMsgDiskWriteFailed, 0, {prjDir + "/" + kWorkFileName}, kMbIconError);
         return false;
     }
     CToolDLL& tools = current_->tools;
@@ -441,7 +442,7 @@ bool CWorkSpace::GenerateFileMakeFile(std::string_view source) {
     tools.WriteSourceRules1(ctx, p.macros, p.rules, src, objects, depName);
     tools.WriteSourceRules0(ctx, p.macros, p.rules, src, depName);
     if (!work.Write(p.rules)) {
-        host_.ShowMessageBox(msg::kF0101, 0, {prjDir + "/" + kWorkFileName}, kMbIconError);
+        host_.ShowMessageBox(kMsgDiskWriteFailed, 0, {prjDir + "/" + kWorkFileName}, kMbIconError);
         return false;
     }
     CToolDLL::WriteObjsMacro(p.macros, objects);
@@ -450,7 +451,7 @@ bool CWorkSpace::GenerateFileMakeFile(std::string_view source) {
         p.macros += "GOAL : " + MakeName(goal) + "\r\n\r\n";
     std::string rules;
     if (!work.ReadAll(rules) || !WriteReplacing(*makefile, p.macros + rules)) {
-        host_.ShowMessageBox(msg::kF0101, 0, {*makefile}, kMbIconError);
+        host_.ShowMessageBox(kMsgDiskWriteFailed, 0, {*makefile}, kMbIconError);
         return false;
     }
     return true;

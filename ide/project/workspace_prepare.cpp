@@ -1,6 +1,7 @@
 // The preparation of a project file before it loads: rebuild of a file without project
 // information, conversion of an older version, and the rewrite after a move.
 #include "ide/project/file_encoding.h"
+#include "ui/core/ini_text.h"
 #include "ide/project/messages.h"
 #include "ide/project/project_move.h"
 #include "ide/project/project_paths.h"
@@ -196,7 +197,7 @@ int CWorkSpace::ConvertOldProject(const std::string& path) {
     if (std::strtoul(version.c_str(), nullptr, 10) >= 5)
         return 2;
     if (IsReadOnlyFile(path)) {
-        host_.ShowMessageBox(msg::kE1022, 0, {path}, kMbIconError);
+        host_.ShowMessageBox(kMsgReadOnlySettings, 0, {path}, kMbIconError);
         return 0;
     }
     if (host_.ShowMessageBox(msg::kQ2401, 0, {path}, 0) == kIdCancel)
@@ -292,7 +293,7 @@ bool CWorkSpace::MoveProject(const std::string& path, const std::string& oldTool
     bool done = false;
     if (!SameFolder(stored, dir)) {
         if (IsReadOnlyFile(path)) {
-            host_.ShowMessageBox(msg::kE1022, 0, {path}, kMbIconError);
+            host_.ShowMessageBox(kMsgReadOnlySettings, 0, {path}, kMbIconError);
             return false;
         }
         host_.StatusText(msg::kStatusMoving);

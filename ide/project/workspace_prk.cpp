@@ -1,6 +1,7 @@
 // The window-state file (".prk") beside the workspace file: the main window's placement,
 // the open windows in stacking order, the active project and the project window's order.
 #include "ide/project/messages.h"
+#include "ide/util/messages.h"
 #include "ide/project/project_paths.h"
 #include "ide/project/workspace.h"
 #include "ide/project/workspace_host.h"
@@ -76,7 +77,7 @@ bool CWorkSpace::SaveWindowState() {
         IniSet(text, kMain, "ActivePRJ", RelativePath(current_->data.GetFilePath(), GetWorkSpaceDir()));
     IniSet(text, "ProjectWindow", "ProjectWindowDispType", fileDisplayOrder_ == 1 ? "1" : "0");
     if (!SaveIni(text, path))
-        host_.ShowMessageBox(msg::kF0101, 0, {path}, kMbIconError);
+        host_.ShowMessageBox(kMsgDiskWriteFailed, 0, {path}, kMbIconError);
     return true;
 }
 

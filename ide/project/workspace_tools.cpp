@@ -1,6 +1,7 @@
 // The option saves and queries that go through the current project's plug-ins (their
 // loading and release are workspace_plugins.cpp's).
 #include "ide/project/messages.h"
+#include "ui/core/ini_text.h"
 #include "ide/project/project_paths.h"
 #include "ide/project/workspace.h"
 #include "ide/project/workspace_host.h"
@@ -37,7 +38,7 @@ bool CWorkSpace::SaveToolOptions(int toolIndex, QvToolContext* context) {
     const std::string& prj = current_->data.GetFilePath();
     struct stat st;
     if (::stat(prj.c_str(), &st) != 0 || IsReadOnlyFile(prj)) {
-        host_.ShowMessageBox(msg::kE1022, 0, {prj}, kMbIconError);
+        host_.ShowMessageBox(kMsgReadOnlySettings, 0, {prj}, kMbIconError);
         return false;
     }
     if (current_->tools.GatewayCallAt(toolIndex, QV_SAVE_OPTIONS, context, nullptr, nullptr) != 0) {

@@ -1,4 +1,5 @@
 #include "ide/tools/file_compare.h"
+#include "ide/util/messages.h"
 
 #include "ide/editor/doc_core.h"
 #include "ide/editor/line_functions.h"
@@ -229,7 +230,7 @@ bool CFileCompare::ArrangeSideBySide() {
     CompareRect r;
     const bool haveRect = m_host.LayoutRect(&r);
     if (!AreBothOpen()) {
-        m_host.ShowMessage(kMsgCompareNoFileName, {});
+        m_host.ShowMessage(kMsgNoFileName, {});
         return false;
     }
     if (haveRect) {

@@ -7,6 +7,8 @@
 // document is gone from the host's list even when a new one is later built at the same place.
 #pragma once
 
+#include "ide/util/messages.h"
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -17,7 +19,6 @@ class CQuilloDocCore;
 struct LINENODE;
 
 // Message ids of the comparison.
-inline constexpr int kMsgCompareNoFileName = 2017;   // E1010
 inline constexpr int kMsgCompareAtEnd = 2139;        // Q2700
 inline constexpr int kMsgCompareNoDifference = 2141; // I3700
 inline constexpr int kMsgCompareAtStart = 2144;      // Q2701

@@ -2,6 +2,7 @@
 // tested with the matching layer, copies built under the group title and linked at the top
 // of the target, then the source's lines coloured or deleted.
 #include "ide/tools/keyword_grouping.h"
+#include "ide/util/messages.h"
 
 #include "ide/editor/doc_core.h"
 #include "ide/editor/key_record.h"
@@ -309,7 +310,7 @@ int GroupingRun::ByParagraph(LINENODE* first, LINENODE* last) {
 int GroupingRun::Build(int* messageId, bool toWindow) {
     src = host.SourceDocument();
     if (!src) {
-        *messageId = kMsgGroupNoMemory;
+        *messageId = kMsgOutOfMemory;
         return 0;
     }
     host.SetWaitCursor(true);

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ide/tools/search_engine.h"
+#include "ide/util/messages.h"
 
 #include <cstdint>
 #include <string>
@@ -16,7 +17,6 @@ namespace q3v::ide {
 // Marked for deletion, only during one grouping.
 inline constexpr uint32_t LF_GROUP_DELETE = 0x00000200;
 
-inline constexpr int kMsgGroupNoMemory = 2000;     // F0001
 inline constexpr int kMsgGroupTooLarge = 2001;     // F0202
 inline constexpr int kMsgGroupNoWindow = 2002;     // F0201
 inline constexpr int kMsgGroupNotFound = 2019;     // I3200

@@ -1,4 +1,5 @@
 #include "ide/tools/prototype_block.h"
+#include "ide/util/messages.h"
 
 #include "ide/editor/atom_table.h"
 #include "ide/editor/doc_core.h"
@@ -276,7 +277,7 @@ HeaderTarget CheckHeaderTarget(CQuilloDocCore& doc, const std::string& name,
             if (IsReadOnlyLine(l) || !l->fileAtom) continue;
             if (!SameNoCase(LocalAtoms().GetAtomName(l->fileAtom), t.path)) continue;
             if (!HasLineFlag(l, LF_PROTO_MARK)) {
-                doc.Messages().ShowMessageBox(kMsgSameAsSource, kDetailSameAsSource, {},
+                doc.Messages().ShowMessageBox(kMsgSrcSameName, kDetailSameAsSource, {},
                                               kMbOk | kMbIconError);
                 t.verdict = HeaderVerdict::stay;
                 return t;
@@ -292,7 +293,7 @@ HeaderTarget CheckHeaderTarget(CQuilloDocCore& doc, const std::string& name,
     if (services.exists(t.path)) {
         const size_t slash = t.path.find_last_of('/');
         const std::string file = t.path.substr(slash + 1);
-        const int q = services.writable(t.path) ? kMsgHeaderExists : kMsgReadOnlyHeaderExists;
+        const int q = services.writable(t.path) ? kMsgSrcFileExists : kMsgSrcReadOnlyExists;
         if (!services.ask(q, file)) t.verdict = HeaderVerdict::close;
     }
     return t;

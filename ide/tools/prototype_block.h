@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ide/editor/completion_candidates.h"
+#include "ide/util/messages.h"
 #include "ide/editor/line_node.h"
 
 #include <functional>
@@ -82,12 +83,8 @@ class PrototypeConfirmSwitches {
 };
 
 // The header-file target of a run, checked before anything is written.
-inline constexpr int kMsgNoFileName = 2017; // E1010
 inline constexpr int kDetailNoFileName = 1322;
-inline constexpr int kMsgSameAsSource = 2011; // E1009
 inline constexpr int kDetailSameAsSource = 1222;
-inline constexpr int kMsgHeaderExists = 2010;         // Q2006
-inline constexpr int kMsgReadOnlyHeaderExists = 2046; // Q2007
 inline constexpr int kMsgReplaceBlock = 2129;         // Q2102
 enum class HeaderVerdict { proceed, stay, close };
 struct HeaderTarget {

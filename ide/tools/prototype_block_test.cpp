@@ -1,4 +1,5 @@
 #include "ide/tools/prototype_block.h"
+#include "ide/util/messages.h"
 #include "ide/editor/testing/plain_doc_core.h"
 
 #include "ide/editor/doc_core.h"
@@ -216,8 +217,8 @@ TEST(PrototypeBlock, ConfirmSwitches) {
         {kMsgReplaceBlock, {false, false}, false, 4}, // the others are apart
         {kMsgReadOnlySources, {true, true}, true, 5},
         {kMsgReadOnlySources, {false, false}, true, 5},
-        {kMsgHeaderExists, {true, true}, true, 6},   // no switch: always shown
-        {kMsgHeaderExists, {false, false}, false, 7},
+        {kMsgSrcFileExists, {true, true}, true, 6},   // no switch: always shown
+        {kMsgSrcFileExists, {false, false}, false, 7},
     };
     for (const Step& st : steps) {
         answer = st.answer;
@@ -245,12 +246,12 @@ TEST(PrototypeBlock, HeaderTargetChecks) {
         {"read-only document", "p.h", true, true, false, true, true, HeaderVerdict::close, "", 0, 0, false},
         {"empty name", "", false, true, false, true, true, HeaderVerdict::stay, "", kMsgNoFileName, 0, false},
         {"no folder: the document's", "p.h", false, true, false, true, true, HeaderVerdict::proceed, "/s/p.h", 0, 0, false},
-        {"a source layer's file", "/S/A.C", false, true, false, true, true, HeaderVerdict::stay, "/S/A.C", kMsgSameAsSource, 0, false},
+        {"a source layer's file", "/S/A.C", false, true, false, true, true, HeaderVerdict::stay, "/S/A.C", kMsgSrcSameName, 0, false},
         {"the generated layer, Yes", "Header.h", false, true, true, true, true, HeaderVerdict::proceed, "/s/Header.h", 0, kMsgReplaceBlock, true},
         {"the generated layer, No", "Header.h", false, true, true, true, false, HeaderVerdict::close, "/s/Header.h", 0, kMsgReplaceBlock, false},
-        {"unmarked layer of that name", "Header.h", false, false, true, true, true, HeaderVerdict::stay, "/s/Header.h", kMsgSameAsSource, 0, false},
-        {"existing file, Yes", "/o/q.h", false, true, true, true, true, HeaderVerdict::proceed, "/o/q.h", 0, kMsgHeaderExists, false},
-        {"existing read-only file, No", "/o/q.h", false, true, true, false, false, HeaderVerdict::close, "/o/q.h", 0, kMsgReadOnlyHeaderExists, false},
+        {"unmarked layer of that name", "Header.h", false, false, true, true, true, HeaderVerdict::stay, "/s/Header.h", kMsgSrcSameName, 0, false},
+        {"existing file, Yes", "/o/q.h", false, true, true, true, true, HeaderVerdict::proceed, "/o/q.h", 0, kMsgSrcFileExists, false},
+        {"existing read-only file, No", "/o/q.h", false, true, true, false, false, HeaderVerdict::close, "/o/q.h", 0, kMsgSrcReadOnlyExists, false},
         {"path too long", longName, false, true, false, true, true, HeaderVerdict::close, "/s/" + longName, 0, 0, false},
     };
     for (const Case& c : cases) {
@@ -276,7 +277,7 @@ TEST(PrototypeBlock, HeaderTargetChecks) {
         }
         EXPECT_EQ(d.host.shown.empty() ? 0 : d.host.shown.back().id, c.shown) << c.what;
         EXPECT_EQ(asked, c.asked) << c.what;
-        if (asked == kMsgHeaderExists || asked == kMsgReadOnlyHeaderExists) {
+        if (asked == kMsgSrcFileExists || asked == kMsgSrcReadOnlyExists) {
             EXPECT_EQ(askedArg, "q.h") << c.what;
         }
         EXPECT_EQ(t.layer != nullptr, c.layer) << c.what;

@@ -4,6 +4,8 @@
 // services; tests use ScriptedSearchHost (ide/tools/testing).
 #pragma once
 
+#include "ide/util/messages.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,11 +16,8 @@ class CQuilloDocCore;
 struct LINENODE;
 
 // Message ids of the search and replace.
-inline constexpr int kMsgSearchNoMemory = 2000;      // F0001
 inline constexpr int kMsgSearchFileTooLarge = 2001;  // F0202
 inline constexpr int kMsgSearchLineTooLong = 2008;   // F0203
-inline constexpr int kMsgWrapToTop = 2015;           // Q2200
-inline constexpr int kMsgWrapToBottom = 2016;        // Q2201
 inline constexpr int kMsgNotFound = 2019;            // I3200
 inline constexpr int kMsgFindCancelled = 2020;       // I3204
 inline constexpr int kMsgReplacedCount = 2021;       // I3203

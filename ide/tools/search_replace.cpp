@@ -1,5 +1,6 @@
 // Replace operations: replace the selected match and find the next, and replace all.
 #include "ide/editor/char_class.h"
+#include "ide/util/messages.h"
 #include "ide/editor/doc_core.h"
 #include "ide/editor/key_record.h"
 #include "ide/editor/line_functions.h"
@@ -94,7 +95,7 @@ int CSearchEngine::ReplaceSelection(CQuilloDocCore& doc, int* errorId, int* erro
     b.SetCaretColumn(s);
     if (!m_wSpecial) {
         if (!repl.empty() && doc.InsertText(repl) != 0) {
-            *errorId = kMsgSearchNoMemory;
+            *errorId = kMsgOutOfMemory;
             *errorDetail = kDetailBreakNoMemory;
             return 0;
         }
@@ -108,7 +109,7 @@ int CSearchEngine::ReplaceSelection(CQuilloDocCore& doc, int* errorId, int* erro
             while (j < repl.size() && repl[j] == '\n') ++j;
             // 20: no line left, the file is too large; 50: refused, nothing to tell.
             if (const int r = InsertLineBreaks(doc, int(j - i)); r != 1) {
-                *errorId = r == 20 ? kMsgSearchFileTooLarge : r == 50 ? 0 : kMsgSearchNoMemory;
+                *errorId = r == 20 ? kMsgSearchFileTooLarge : r == 50 ? 0 : kMsgOutOfMemory;
                 *errorDetail = r == 20 ? kDetailBreakTooLarge : r == 50 ? 0 : kDetailBreakNoMemory;
                 return 0;
             }
@@ -116,7 +117,7 @@ int CSearchEngine::ReplaceSelection(CQuilloDocCore& doc, int* errorId, int* erro
         } else {
             while (j < repl.size() && repl[j] != '\n') ++j;
             if (doc.InsertText(repl.substr(i, j - i)) != 0) {
-                *errorId = kMsgSearchNoMemory;
+                *errorId = kMsgOutOfMemory;
                 *errorDetail = kDetailBreakNoMemory;
                 return 0;
             }
@@ -238,7 +239,7 @@ void CSearchEngine::ReplaceAllInDocument() {
 
 void CSearchEngine::ReplaceAllLoop(CQuilloDocCore& doc, bool fromTop) {
     if (!m_host->BorrowWorkBuffer()) {
-        m_host->ShowMessage(kMsgSearchNoMemory, kDetailNoWorkBuffer, {});
+        m_host->ShowMessage(kMsgOutOfMemory, kDetailNoWorkBuffer, {});
         return;
     }
     struct Give {

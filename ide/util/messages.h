@@ -1,6 +1,22 @@
 // The string ids this library shows (its texts are in res/strings.cpp).
 #pragma once
 
+inline constexpr int kStrNoDebuggerInstalled = 588; // the debugger list without an installed debugger
+inline constexpr int kStrUserDebugger = 589; // a debugger chosen outside the list
+inline constexpr int kMsgOutOfMemory = 2000; // F0001
+inline constexpr int kMsgDiskWriteFailed = 2005; // F0101
+inline constexpr int kMsgSaveChanges = 2007; // Q2000: save the changes to a file?
+inline constexpr int kMsgSrcFileExists = 2010; // Q2006
+inline constexpr int kMsgSrcSameName = 2011; // E1009
+inline constexpr int kMsgWrapToTop = 2015; // Q2200
+inline constexpr int kMsgWrapToBottom = 2016; // Q2201
+inline constexpr int kMsgNoFileName = 2017; // E1010
+inline constexpr int kMsgSrcReadOnlyExists = 2046; // Q2007
+inline constexpr int kMsgPathNotFound = 2084; // E1000: the named folder is not there
+inline constexpr int kMsgNameTooLong = 2089; // E1006
+inline constexpr int kMsgBadExtension = 2092; // E1021
+inline constexpr int kMsgBadCharacters = 2151; // E1008
+inline constexpr int kMsgSeveralWorkspaces = 2281; // E1035: several workspaces dropped
 inline constexpr int kMsgFileInUse = 2070;        // F0210
 inline constexpr int kMsgFileNotFound = 2085;     // E1001: the named file is not there
 inline constexpr int kStrSelectFolder = 5029;     // folder chooser caption

@@ -6,14 +6,13 @@
 #include "ide/app/open_at_line.h"
 #include "ui/core/string_table.h"
 #include "ide/util/messages.h"
+#include "ide/project/messages.h"
 
 namespace {
 
 using namespace q3v::ide::app;
 
 const q3v::ui::StringEntry kStrings[] = {
-    {kMsgOutOfMemory, "F0001: ﾒﾓﾘが足りません。他のｱﾌﾟﾘｹｰｼｮﾝを終了してください。"},
-    {kMsgOutOfMemory + 10000, "F0001: Out of memory. Close other applications."},
     {kMsgNoDeviceInfo, "E1412: ﾌﾟﾛｼﾞｪｸﾄ･ﾌｧｲﾙ中にﾃﾞﾊﾞｲｽ･ﾌｧｲﾙ情報が見つかりませんでした。\r\n"
                        "ﾃﾞﾊﾞｲｽ･ﾌｧｲﾙのﾊﾞｰｼﾞｮﾝは、表示しません。"},
     {kMsgNoDeviceInfo + 10000, "E1412: The project file holds no device file information.\r\n"
@@ -32,8 +31,6 @@ const q3v::ui::StringEntry kStrings[] = {
     {kMsgNoVersionKey + 10000, "E1717: No version information is registered.\r\n"
                                "Check that a KAV Electronics tool product supporting this "
                                "function is installed properly."},
-    {kMsgSaveChanges, "Q2000: %s への変更を保存しますか？"},
-    {kMsgSaveChanges + 10000, "Q2000: Save the changes to %s?"},
     // The closes of windows and the reload of a changed file.
     {2044, "Q2005: %s は、元のﾌｧｲﾙが存在しません。保存しますか？"},
     {2044 + 10000, "Q2005: The file of %s no longer exists. Save it?"},
@@ -112,8 +109,6 @@ const q3v::ui::StringEntry kStrings[] = {
                        "ﾒﾓﾘが足りない可能性があります。他のｱﾌﾟﾘｹｰｼｮﾝを終了してください。"},
     {kMsgNoEditWindow + 10000, "F0200: The edit window cannot be created.\r\n"
                                "Memory may be short. Close other applications."},
-    {kMsgAskOverwrite, "Q2600: %s\r\n\r\nこのﾌｧｲﾙはすでに存在します。\r\n上書きしますか?"},
-    {kMsgAskOverwrite + 10000, "Q2600: %s\r\n\r\nThis file already exists.\r\nOverwrite it?"},
     {kMsgVssOptions, "ｿｰｽ管理の設定を確認してください。\r\n"
                      "ｿｰｽ管理ｵﾌﾟｼｮﾝの必要な項目を有効にしてください。"},
     {kMsgVssOptions + 10000, "Check the source-control settings.\r\n"
@@ -176,5 +171,5 @@ const q3v::ui::StringEntry kStrings[] = {
 
 void q3v::ide::app::RegisterStrings() {
     q3v::ui::RegisterStrings(kStrings);
-    q3v::ide::util::RegisterStrings();
+    q3v::ide::msg::RegisterStrings();
 }

@@ -1,13 +1,11 @@
 // The texts of the application's workspace commands.
 #include "ide/app/workspace_host.h"
+#include "ide/build/debugger_link.h"
 #include "ui/core/string_table.h"
 
 namespace {
 
 const q3v::ui::StringEntry kStrings[] = {
-    {q3v::ide::app::kMsgProgramRunningE1505,
-     "E1505: ﾕｰｻﾞﾌﾟﾛｸﾞﾗﾑが実行中です。\r\n"
-     "ﾌﾟﾛｸﾞﾗﾑを停止後、ｺﾏﾝﾄﾞを実行してください。"},
     {q3v::ide::app::kStrWorkspaceFilter,
      "ﾜｰｸｽﾍﾟｰｽ･ﾌｧｲﾙ(*.prw)|*.prw|ﾌﾟﾛｼﾞｪｸﾄ･ﾌｧｲﾙ(*.prj)|*.prj|すべて表示(*.*)| *.*||"},
 };
@@ -16,4 +14,5 @@ const q3v::ui::StringEntry kStrings[] = {
 
 void q3v::ide::app::RegisterWorkspaceStrings() {
     q3v::ui::RegisterStrings(kStrings);
+    q3v::ide::RegisterDebuggerLinkStrings();
 }

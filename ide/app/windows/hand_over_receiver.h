@@ -5,6 +5,7 @@
 #pragma once
 
 #include "platform/environment_bus.h"
+#include "ide/util/messages.h"
 
 #include <cstdint>
 #include <string>
@@ -16,7 +17,6 @@ class CQuilloDoc;
 
 namespace q3v::ide::app {
 
-inline constexpr int kMsgSeveralWorkspaces = 2281;    // E1035: several workspaces dropped
 inline constexpr int kMsgUserProgramRunning = 2292;   // E1036: no workspace while the program runs
 inline constexpr int kMaxEditorDocuments = 64;
 

@@ -54,9 +54,7 @@ namespace {
 // registered by two modules with one and the same text; the list only shrinks (an id that
 // has found its one home must leave it), and no id, listed or not, may have two texts.
 TEST(MessageTexts, EveryStringIdIsRegisteredByOneTableOnce) {
-    static const std::set<int> kNotYetInOneHome = {
-        588,  589,  2000, 2005, 2007, 2010, 2011, 2015, 2016, 2017, 2046, 2084, 2089,
-        2092, 2101, 2151, 2178, 2197, 2209, 2213, 2233, 2248, 2258, 2259, 2281, 2287};
+    static const std::set<int> kNotYetInOneHome = {};
     RegisterEveryMessageTable();
     std::set<int> twice;
     std::string unlisted, settled, differing;

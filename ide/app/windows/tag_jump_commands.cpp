@@ -1,4 +1,5 @@
 #include "ide/app/windows/tag_jump_commands.h"
+#include "ide/util/messages.h"
 
 #include "ide/app/windows/child_frame.h"
 #include "ide/app/windows/editor_windows.h"
@@ -98,7 +99,7 @@ int CTagJumpCommands::ChooseQlwFile(std::string& chosen) {
 int CTagJumpCommands::AskWrap(int messageId) {
     CMessageDlg dlg(&frame_);
     dlg.m_nKind = 2;
-    const unsigned command = messageId == kMsgTagWrapUp ? kCmdUpwardNextTagJump : kCmdNextTagJump;
+    const unsigned command = messageId == kMsgWrapToBottom ? kCmdUpwardNextTagJump : kCmdNextTagJump;
     dlg.m_nRepeatCommand = int(command);
     dlg.m_strText = FormatMessage(messageId, {command == kCmdNextTagJump ? "F11" : "Shift+F11"});
     return dlg.DoModal();

@@ -4,6 +4,7 @@
 #include "ide/util/windows/check_list_box_ex.h"
 #include "ui/core/string_table.h"
 #include "ui/qt/control_access.h"
+#include "ide/util/messages.h"
 
 #include <algorithm>
 #include <cctype>
@@ -13,10 +14,6 @@ namespace q3v::ide::build {
 namespace {
 
 const ui::StringEntry kStrings[] = {
-    {kStrNoDebuggerInstalled, "ﾃﾞｨﾊﾞｯｶﾞがｲﾝｽﾄｰﾙされていません"},
-    {kStrNoDebuggerInstalled + 10000, "No debugger is installed"},
-    {kStrUserDebugger, "ﾕｰｻﾞ選択ﾃﾞｨﾊﾞｯｶﾞ"},
-    {kStrUserDebugger + 10000, "User-chosen debugger"},
     {kMsgNextDebuggerStartI3701, "I3701: この設定は、次回ﾃﾞｨﾊﾞｯｶﾞ起動時、有効になります。"},
     {kMsgNextDebuggerStartI3701 + 10000,
      "I3701: This setting takes effect when the debugger starts next."},
@@ -27,6 +24,7 @@ const ui::StringEntry kStrings[] = {
 void RegisterDebuggerSettingStrings() {
     static const bool registered = [] {
         ui::RegisterStrings(kStrings);
+        util::RegisterStrings();
         return true;
     }();
     (void)registered;

@@ -29,8 +29,6 @@ inline constexpr int kIdcLoadList = 1392;
 inline constexpr int kIdcLoadListLabel = 1412;
 inline constexpr unsigned kDebuggerSettingHelp = 5430;
 
-inline constexpr int kStrNoDebuggerInstalled = 588;
-inline constexpr int kStrUserDebugger = 589;
 inline constexpr int kDetailDebuggerNotFound = 2314;
 inline constexpr int kMsgNextDebuggerStartI3701 = 2215;
 // Adds the dialog's texts to the string table (once; the dialog does it when made).

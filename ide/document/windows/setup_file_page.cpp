@@ -1,4 +1,5 @@
 #include "ide/document/windows/setup_file_page.h"
+#include "ide/util/messages.h"
 
 #include "ide/document/windows/setup_page_support.h"
 #include "ide/util/app_util.h"
@@ -106,7 +107,7 @@ void CQuilloSetupFile::DoDataExchange(ui::DataExchange& dx) {
 
 bool CQuilloSetupFile::CheckBackupExtension(int id) {
     if (IsValidBackupExtension(ItemText(id))) return true;
-    ui::Prompt(kMsgSetupBadExtension, {}, ui::kMbOk | ui::kMbIconExclamation);
+    ui::Prompt(kMsgBadExtension, {}, ui::kMbOk | ui::kMbIconExclamation);
     FocusEditSelectAll(id);
     return false;
 }

@@ -83,7 +83,7 @@ TEST_F(FilePage, LeavingChecksTheLayeredExtensionFirstAndKeepsThePageOnTheWrongO
     Open();
     page().SetItemText(kIdcFileBackupQlw, ".qlw");
     page().SetItemText(kIdcFileBackupText, "abcd");
-    prompts.Expect(kMsgSetupBadExtension, ui::kIdOk);
+    prompts.Expect(kMsgBadExtension, ui::kIdOk);
     EXPECT_FALSE(Leave());
     EXPECT_EQ(LastPrompt(), kE1021);
     EXPECT_EQ(sheet->GetActiveIndex(), kSetupPageFile);
@@ -91,7 +91,7 @@ TEST_F(FilePage, LeavingChecksTheLayeredExtensionFirstAndKeepsThePageOnTheWrongO
     EXPECT_EQ(page().ItemAs<QLineEdit>(kIdcFileBackupQlw)->selectedText().toStdString(), ".qlw");
 
     page().SetItemText(kIdcFileBackupQlw, "bk");
-    prompts.Expect(kMsgSetupBadExtension, ui::kIdOk);
+    prompts.Expect(kMsgBadExtension, ui::kIdOk);
     EXPECT_FALSE(Leave());
     EXPECT_EQ(page().ItemAs<QLineEdit>(kIdcFileBackupText)->selectedText().toStdString(), "abcd");
     EXPECT_EQ(sheet->focusWidget(), page().Item(kIdcFileBackupText));
@@ -106,7 +106,7 @@ TEST_F(FilePage, LeavingChecksTheLayeredExtensionFirstAndKeepsThePageOnTheWrongO
 TEST_F(FilePage, OkIsRefusedWhileAnExtensionIsWrong) {
     Open();
     page().SetItemText(kIdcFileBackupText, "");
-    prompts.Expect(kMsgSetupBadExtension, ui::kIdOk);
+    prompts.Expect(kMsgBadExtension, ui::kIdOk);
     PressOk();
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(page().BkFileExt_TEXT, ".bak");

@@ -15,11 +15,6 @@ namespace q3v::ide {
 namespace {
 
 const ui::StringEntry kStrings[] = {
-    {kMsgSetupPathNotFound, "E1000: %s\r\n\r\n指定したﾊﾟｽが見つかりません。\r\n"
-                            "正しいﾊﾟｽを指定しているか調べてください。"},
-    {kMsgSetupPathNotFound + 10000, "E1000: %s\r\n\r\nThe folder was not found.\r\nCheck that the folder is right."},
-    {kMsgSetupBadExtension, "E1021: 不適切な拡張子を指定しました。\r\n拡張子を変更してください。"},
-    {kMsgSetupBadExtension + 10000, "E1021: The extension is not suitable.\r\nChange the extension."},
     {525, "VSS ﾌｧｲﾙ(SS.EXE)|SS.EXE||"},
     {526, "Visual Source Safeを開く"},
     {527, "exe"},

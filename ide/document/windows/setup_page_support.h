@@ -9,8 +9,6 @@
 
 namespace q3v::ide {
 
-inline constexpr int kMsgSetupPathNotFound = 2084; // E1000
-inline constexpr int kMsgSetupBadExtension = 2092; // E1021
 
 // The settings pages' strings (messages and the file dialogs' texts), registered once.
 void RegisterSetupPageStrings();

@@ -1,4 +1,5 @@
 #include "ide/document/windows/setup_path_page.h"
+#include "ide/util/messages.h"
 
 #include "ide/document/windows/setup_page_support.h"
 #include "ide/util/app_util.h"
@@ -144,7 +145,7 @@ bool CQuilloSetupPath::OnKillActive() {
     for (const Check& c : checks) {
         if (!c.asked) continue;
         if (c.folder ? IsExistingFolder(c.value) : IsExistingFile(c.value)) continue;
-        ShowPathMessage(c.folder ? kMsgSetupPathNotFound : kMsgFileNotFound, c.edit);
+        ShowPathMessage(c.folder ? kMsgPathNotFound : kMsgFileNotFound, c.edit);
         return false;
     }
     return true;

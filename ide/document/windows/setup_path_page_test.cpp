@@ -2,6 +2,7 @@
 // folders as shown, the checks on leaving in their order with the focus, and the "..."
 // buttons.
 #include "ide/document/windows/setup_page_test_support.h"
+#include "ide/util/messages.h"
 
 #include "ide/util/file_util.h"
 #include "ui/core/folder_chooser.h"
@@ -126,7 +127,7 @@ TEST_F(PathPage, LeavingChecksInOrderAndFocusesTheFirstWrongField) {
         {"all fine", [](CQuilloSetupPath&, const PathPage&) {}, 0, "", 0},
         {"a missing backup folder",
          [](CQuilloSetupPath& p, const PathPage& t) { p.BackupDir = t.In("gone"); },
-         kMsgSetupPathNotFound, E1000(In("gone")), kIdcPathBackup},
+         kMsgPathNotFound, E1000(In("gone")), kIdcPathBackup},
         {"a missing backup folder while backups stay beside the file",
          [](CQuilloSetupPath& p, const PathPage& t) {
              p.BackupDir = t.In("gone");
@@ -135,37 +136,37 @@ TEST_F(PathPage, LeavingChecksInOrderAndFocusesTheFirstWrongField) {
          0, "", 0},
         {"a relative backup folder",
          [](CQuilloSetupPath& p, const PathPage&) { p.BackupDir = "backup"; },
-         kMsgSetupPathNotFound, E1000("backup"), kIdcPathBackup},
+         kMsgPathNotFound, E1000("backup"), kIdcPathBackup},
         {"a file as the backup folder",
          [](CQuilloSetupPath& p, const PathPage& t) { p.BackupDir = t.In("a.hlp"); },
-         kMsgSetupPathNotFound, E1000(In("a.hlp")), kIdcPathBackup},
+         kMsgPathNotFound, E1000(In("a.hlp")), kIdcPathBackup},
         {"the backup folder is checked before the macro folder",
          [](CQuilloSetupPath& p, const PathPage& t) {
              p.BackupDir = t.In("gone1");
              p.MacroDir = t.In("gone2");
          },
-         kMsgSetupPathNotFound, E1000(In("gone1")), kIdcPathBackup},
+         kMsgPathNotFound, E1000(In("gone1")), kIdcPathBackup},
         {"the macro folder is always checked, also when empty",
          [](CQuilloSetupPath& p, const PathPage&) {
              p.MacroDir.clear();
              p.UseBackupPath = p.UseOpenCloseParth = 0;
          },
-         kMsgSetupPathNotFound, E1000(""), kIdcPathMacro},
+         kMsgPathNotFound, E1000(""), kIdcPathMacro},
         {"the macro folder before the open/save folder",
          [](CQuilloSetupPath& p, const PathPage& t) {
              p.MacroDir = t.In("gone2");
              p.PathOpenCloseDir = t.In("gone3");
          },
-         kMsgSetupPathNotFound, E1000(In("gone2")), kIdcPathMacro},
+         kMsgPathNotFound, E1000(In("gone2")), kIdcPathMacro},
         {"a missing open/save folder",
          [](CQuilloSetupPath& p, const PathPage& t) { p.PathOpenCloseDir = t.In("gone3"); },
-         kMsgSetupPathNotFound, E1000(In("gone3")), kIdcPathOpenSave},
+         kMsgPathNotFound, E1000(In("gone3")), kIdcPathOpenSave},
         {"the open/save folder before the help files",
          [](CQuilloSetupPath& p, const PathPage& t) {
              p.PathOpenCloseDir = t.In("gone3");
              p.Help1 = t.In("no.hlp");
          },
-         kMsgSetupPathNotFound, E1000(In("gone3")), kIdcPathOpenSave},
+         kMsgPathNotFound, E1000(In("gone3")), kIdcPathOpenSave},
         {"a missing first help file",
          [](CQuilloSetupPath& p, const PathPage& t) {
              p.Help1 = t.In("no.hlp");
@@ -204,7 +205,7 @@ TEST_F(PathPage, TheFolderIsCheckedAtTheMomentOfLeaving) {
     EXPECT_TRUE(Leave());
     ASSERT_TRUE(QDir(dir.path()).rmdir("macros"));
     ASSERT_TRUE(sheet->SetActivePage(kSetupPagePath));
-    prompts.Expect(kMsgSetupPathNotFound, ui::kIdOk);
+    prompts.Expect(kMsgPathNotFound, ui::kIdOk);
     PressOk(); // refused as well
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(LastPrompt(), E1000(In("macros")));

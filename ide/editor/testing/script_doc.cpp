@@ -1,4 +1,5 @@
 #include "ide/editor/testing/script_doc.h"
+#include "ide/util/messages.h"
 
 #include "ide/editor/testing/tree_fixture.h"
 #include "platform/codepage.h"
@@ -18,14 +19,14 @@ bool ScriptDoc::failing() {
 // ---- the operations undo calls ----
 
 int ScriptDoc::InsertText(const std::string& text) {
-    if (failing()) return kMsgNoMemory;
+    if (failing()) return kMsgOutOfMemory;
     CQuilloBuffer& b = *m_buffer;
     LINENODE* l = b.caretLine;
     std::string t;
-    if (GetLineString(l, 0, t) < 0) return kMsgNoMemory;
+    if (GetLineString(l, 0, t) < 0) return kMsgOutOfMemory;
     const size_t col = std::min(size_t(b.caretColumn), t.size());
     t.insert(col, text);
-    if (!SetLineString(l, 0, t)) return kMsgNoMemory;
+    if (!SetLineString(l, 0, t)) return kMsgOutOfMemory;
     UNDOREC r;
     r.kind = kUndoInsertText;
     r.line = l;

@@ -1,5 +1,6 @@
 // The texts of ide/macro: Japanese at the id, English at id + 10000.
 #include "ide/macro/messages.h"
+#include "ide/util/messages.h"
 #include "ui/core/string_table.h"
 
 namespace {
@@ -10,12 +11,6 @@ const q3v::ui::StringEntry kStrings[] = {
     {q3v::ide::macro::kMsgKeyFileRefused + 10000,
      "The key file %s has a form that cannot be read.\r\nIt is left unread."},
     // Key-operation macros.
-    {2000, "F0001: ﾒﾓﾘが足りません。他のｱﾌﾟﾘｹｰｼｮﾝを終了してください。"},
-    {12000, "F0001: Out of memory. Close other applications."},
-    {2005, "F0101: "
-           "ﾃﾞｨｽｸに書き込みできません。\r\nこのﾌｧｲﾙは他のﾌﾟﾛｾｽが使用しているか、ﾃﾞｨｽｸがいっぱいか、"
-           "不正なﾌｧｲﾙ名を指定した可能性があります。"},
-    {12005, "F0101: The disk cannot be written.\r\nAnother process may use this file, the disk may be full, or the file name may not be valid."},
     {2009, "E1002: 編集中のﾌｧｲﾙ名に変更できません。\r\n別のﾌｧｲﾙ名を指定してください。"},
     {12009, "E1002: A file being edited cannot be used.\r\nGive another file name."},
     {2031, "F0110: ﾏｸﾛ･ﾌｧｲﾙ %s が読み込めません。正しいﾌｧｲﾙ名を指定したかを調べてください。"},
@@ -46,8 +41,6 @@ const q3v::ui::StringEntry kStrings[] = {
     {12076, "E1616: Syntax Error\r\n\r\n(%d) : %s"},
     {2090, "E1600: ﾏｸﾛ･ﾌｧｲﾙ用ﾌｫﾙﾀﾞ以外は選択できません。"},
     {12090, "E1600: Only the macro file folder can be chosen."},
-    {2092, "E1021: 不適切な拡張子を指定しました。\r\n拡張子を変更してください。"},
-    {12092, "E1021: The extension is not suitable.\r\nChange the extension."},
     {2099, "E1601: 文字数が 32 文字を超えています。"},
     {12099, "E1601: The text is longer than 32 characters."},
     {2102, "E1614: 0で除算しました。\r\n\r\n(%d) : %s"},
@@ -66,5 +59,6 @@ const q3v::ui::StringEntry kStrings[] = {
 namespace q3v::ide::macro {
 void RegisterStrings() {
     q3v::ui::RegisterStrings(kStrings);
+    q3v::ide::util::RegisterStrings();
 }
 } // namespace q3v::ide::macro

@@ -1,4 +1,5 @@
 #include "ide/macro/windows/macro_reg_dlg.h"
+#include "ide/util/messages.h"
 
 #include "ide/macro/macro_messages.h"
 #include "ide/macro/macro_recorder.h"
@@ -236,7 +237,7 @@ void CMacroRegDlg::OnOK() {
     recorder_.GetRegisteredMacros() = model_.entries;
     if (!recorder_.WriteRegisteredMacros()) {
         recorder_.GetRegisteredMacros() = std::move(before);
-        if (services_.showMessage) services_.showMessage(kMsgRegistrationNotWritten);
+        if (services_.showMessage) services_.showMessage(kMsgDiskWriteFailed);
         return;
     }
     if (services_.refreshMenus) services_.refreshMenus();

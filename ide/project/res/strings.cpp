@@ -9,11 +9,6 @@ namespace {
 using namespace q3v::ide::msg;
 
 const q3v::ui::StringEntry kStrings[] = {
-    {kF0001, "F0001: ﾒﾓﾘが足りません。他のｱﾌﾟﾘｹｰｼｮﾝを終了してください。"},
-    {kF0101, "F0101: ﾃﾞｨｽｸに書き込みできません。\r\n"
-             "このﾌｧｲﾙは他のﾌﾟﾛｾｽが使用しているか、ﾃﾞｨｽｸがいっぱいか、不正なﾌｧｲﾙ名を指定した可能性"
-             "があります。"},
-    {kQ2000, "Q2000: %s への変更を保存しますか？"},
     {kE1407, "E1407: %s\r\n"
              "\r\n"
              "指定したﾌﾟﾛｼﾞｪｸﾄ･ﾌｧｲﾙは、Orvexで作成したﾌﾟﾛｼﾞｪｸﾄ･ﾌｧｲﾙでは、ありません。\r\n"
@@ -109,12 +104,10 @@ const q3v::ui::StringEntry kStrings[] = {
              "ﾌｧｲﾙ名を変更後、再度追加してください。"},
     {kE1427, "E1427: このﾜｰｸｽﾍﾟｰｽには、これ以上ﾌﾟﾛｼﾞｪｸﾄを登録できません。\r\n"
              "不要なﾌﾟﾛｼﾞｪｸﾄを削除するか、ﾌﾟﾛｼﾞｪｸﾄを他のﾜｰｸｽﾍﾟｰｽに登録してください。"},
-    {kE1006, "E1006: ﾌｧｲﾙ名が長すぎます。"},
-    {kE1021, "E1021: 不適切な拡張子を指定しました。\r\n拡張子を変更してください。"},
     {kQ2011, "Q2011: %s\r\n\r\n指定したﾌｫﾙﾀﾞが存在しません。作成しますか？"},
     {kE1025, "E1025: %s\r\n\r\n指定したﾌｫﾙﾀﾞを作成できません。"},
     {kE1026, "E1026: ﾌｫﾙﾀﾞ名は絶対ﾊﾟｽで指定してください。"},
-    {kE1719, "E1719: %s\r\n\r\nﾌｫﾙﾀﾞ名が不正です。正しいﾌｫﾙﾀﾞ名を指定してください。"},
+    {kE1032, "E1032: %s\r\n\r\nﾈｯﾄﾜｰｸ･ﾊﾟｽは使用できません。"},
     {kF0122, "F0122: ﾊﾞｯｸｱｯﾌﾟ･ﾌｧｲﾙが作成できません。\r\n"
              "このﾌｧｲﾙは他のﾌﾟﾛｾｽが使用しているか、ﾃﾞｨｽｸがいっぱいの可能性があります。"},
     {kF0123,
@@ -209,8 +202,6 @@ const q3v::ui::StringEntry kStrings[] = {
     {kTitleNameTarget, "登録する%s名の指定"},
     {kTitleCopySource, "ｺﾋﾟｰ元の%sの指定"},
     {kKindStartupFile, "ｽﾀｰﾄ ｱｯﾌﾟ ﾌｧｲﾙ"},
-    {kWizNoDebugger, "ﾃﾞｨﾊﾞｯｶﾞがｲﾝｽﾄｰﾙされていません"},
-    {kWizUserDebugger, "ﾕｰｻﾞ選択ﾃﾞｨﾊﾞｯｶﾞ"},
     {kWizGuideLink, "ﾘﾝｸ･ﾃﾞｨﾚｸﾃｨﾌﾞ･ﾌｧｲﾙの指定方法を選択します。\r\n"
                     "ｻﾝﾌﾟﾙを作成する場合は、ﾒﾓﾘの使用方法も選択してください。\r\n\r\n"},
     {kWizGuideLinkMore, "ｻﾝﾌﾟﾙはﾃﾞﾊﾞｲｽの内蔵RAM領域から作成します。"},
@@ -220,10 +211,6 @@ const q3v::ui::StringEntry kStrings[] = {
     {kWizLinkKind, "ﾘﾝｸ ﾃﾞｨﾚｸﾃｨﾌﾞ ﾌｧｲﾙ"},
 
     // The messages in English (id + 10000).
-    {kF0001 + 10000, "F0001: Out of memory. Close other applications."},
-    {kF0101 + 10000, "F0101: The disk cannot be written.\r\nAnother process may use this file, "
-                     "the disk may be full, or the file name may not be valid."},
-    {kQ2000 + 10000, "Q2000: Save the changes to %s?"},
     {kE1407 + 10000, "E1407: %s\r\n\r\nThis project file was not made with Orvex.\r\n"
                      "Update the project information."},
     {kF0118 + 10000, "F0118: The project file cannot be read.\r\n"
@@ -272,13 +259,10 @@ const q3v::ui::StringEntry kStrings[] = {
                      "Rename the file, then add it again."},
     {kE1427 + 10000, "E1427: This workspace cannot take more projects.\r\nRemove a project you "
                      "do not need, or add the project to another workspace."},
-    {kE1006 + 10000, "E1006: The file name is too long."},
-    {kE1021 + 10000, "E1021: The extension is not suitable.\r\nChange the extension."},
     {kQ2011 + 10000, "Q2011: %s\r\n\r\nThe folder does not exist. Create it?"},
     {kE1025 + 10000, "E1025: %s\r\n\r\nThe folder cannot be created."},
     {kE1026 + 10000, "E1026: Give the folder name as an absolute path."},
-    {kE1719 + 10000, "E1719: %s\r\n\r\nThe folder name is not valid. Give a valid folder "
-                     "name."},
+    {kE1032 + 10000, "E1032: %s\r\n\r\nA network path cannot be used."},
     {kF0122 + 10000, "F0122: The backup file cannot be created.\r\n"
                      "Another process may use this file, or the disk may be full."},
     {kF0123 + 10000, "F0123: %s\r\n\r\nA temporary work file could not be deleted. The new "

@@ -1,4 +1,5 @@
 #include "ide/project/windows/new_wspace_dbg_page.h"
+#include "ide/util/messages.h"
 
 #include "ide/project/messages.h"
 #include "ide/project/windows/new_wspace_sheet.h"
@@ -35,7 +36,7 @@ ui::DialogTemplate NewWSpaceDbgPageTemplate();
 std::string DebuggerNameOf(const std::vector<DebuggerRecord>& records, const std::string& path) {
     if (records.empty()) return {};
     if (const DebuggerRecord* r = FindByPath(records, path)) return r->name;
-    return path.empty() ? std::string(kNoDebuggerChosen) : ui::StringText(msg::kWizUserDebugger);
+    return path.empty() ? std::string(kNoDebuggerChosen) : ui::StringText(kStrUserDebugger);
 }
 
 CNewWSpaceDbgPage::CNewWSpaceDbgPage() : ui::PropertyPage(NewWSpaceDbgPageTemplate()) {
@@ -71,7 +72,7 @@ void CNewWSpaceDbgPage::FillDebuggerList(const std::string& seriesKey,
     const std::string last =
         s && s->host() ? s->host()->GetString("Debugger", seriesName, "") : std::string();
     if (records_.empty()) {
-        ui::AddControlItem(list, ui::StringText(msg::kWizNoDebugger));
+        ui::AddControlItem(list, ui::StringText(kStrNoDebuggerInstalled));
         ui::SetControlSelection(list, 0);
         EnableItem(kIdcDbgList, false);
         return;

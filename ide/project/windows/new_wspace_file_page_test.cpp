@@ -2,6 +2,8 @@
 // loads (with and without the all-files entry), what makes them unavailable, and the
 // related-file record it fills.
 #include "ide/project/prj_data.h"
+#include "ide/util/messages.h"
+#include "ide/project/messages.h"
 #include "ide/project/windows/new_wspace_file_page.h"
 #include "ide/project/windows/testing_other_family_fixture.h"
 
@@ -63,11 +65,11 @@ TEST_F(FilePageBase, ShowMessageAnswersTheQuestionsByTheirFirstButton) {
     prompts.Expect(msg::kQ2600, ui::kIdYes)
         .Expect(msg::kQ2600, ui::kIdNo)
         .Expect(msg::kQ2011, ui::kIdYes)
-        .Expect(msg::kE1021, ui::kIdOk);
+        .Expect(kMsgBadExtension, ui::kIdOk);
     EXPECT_EQ(page().ShowMessage(msg::kQ2600, P("p/a.s")), 1);
     EXPECT_EQ(page().ShowMessage(msg::kQ2600, P("p/a.s")), 7);
     EXPECT_EQ(page().ShowMessage(msg::kQ2011, P("q")), 1);
-    EXPECT_EQ(page().ShowMessage(msg::kE1021), 1);
+    EXPECT_EQ(page().ShowMessage(kMsgBadExtension), 1);
     EXPECT_EQ(prompts.shown()[0].args, std::vector<std::string>{P("p/a.s")});
     EXPECT_TRUE(prompts.shown()[3].args.empty());
 }

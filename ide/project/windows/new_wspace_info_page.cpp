@@ -1,4 +1,6 @@
 #include "ide/project/windows/new_wspace_info_page.h"
+#include "ui/core/ini_text.h"
+#include "ide/util/messages.h"
 
 #include "ide/project/messages.h"
 #include "ide/project/windows/new_wspace_sheet.h"
@@ -133,26 +135,26 @@ bool CNewWSpaceInfoPage::CreateNewWorkspace() {
         return false;
     };
     if (CFileUtil::AddBackslash(folder_).size() + name_.size() > kMaxPathText)
-        return refuse(msg::kE1006, {});
+        return refuse(kMsgNameTooLong, {});
     const std::string wsPath = CFileUtil::AppendPath(folder_, name_);
     bool asked = false;
     if (CFileUtil::IsFolder(wsPath)) return refuse(msg::kE1712, {name_});
     if (CFileUtil::IsFileExist(wsPath)) {
-        if (CFileUtil::IsReadOnly(wsPath)) return refuse(msg::kE1022, {wsPath});
+        if (CFileUtil::IsReadOnly(wsPath)) return refuse(kMsgReadOnlySettings, {wsPath});
         if (ShowStepMessageArgs(msg::kQ2010, wsPath, wsPath) != ui::kIdYes) return refuse(0, {});
         asked = true;
     }
     const std::string prjPath = CFileUtil::ChangeExtension(wsPath, ".prj");
-    if (prjPath.size() > kMaxPathText) return refuse(msg::kE1006, {});
+    if (prjPath.size() > kMaxPathText) return refuse(kMsgNameTooLong, {});
     // An empty workspace writes no project file: the one there is left alone.
     if (!empty_ && CFileUtil::IsFileExist(prjPath) && !CFileUtil::IsFolder(prjPath)) {
-        if (CFileUtil::IsReadOnly(prjPath)) return refuse(msg::kE1022, {prjPath});
+        if (CFileUtil::IsReadOnly(prjPath)) return refuse(kMsgReadOnlySettings, {prjPath});
         if (!asked && ShowStepMessageArgs(msg::kQ2402, prjPath, prjPath) != ui::kIdYes)
             return refuse(0, {});
     }
     const std::string prkPath = CFileUtil::ChangeExtension(wsPath, ".prk");
     if (CFileUtil::IsFileExist(prkPath) && CFileUtil::IsReadOnly(prkPath))
-        return refuse(msg::kE1022, {prkPath});
+        return refuse(kMsgReadOnlySettings, {prkPath});
     const std::string group = !group_.empty() ? group_ : CFileUtil::GetFileTitle(name_);
 
     if (!BackupExistingFile(folder_, wsPath, backups_[0])) return false;

@@ -1,4 +1,6 @@
 #include "ide/project/windows/new_wspace_prj_page.h"
+#include "ui/core/ini_text.h"
+#include "ide/util/messages.h"
 
 #include "ide/project/messages.h"
 #include "ide/project/windows/new_wspace_sheet.h"
@@ -196,7 +198,7 @@ bool CNewWSpacePrjPage::ResolveFolder(const std::string& typed, std::string& fol
     } else {
         const std::string wsDir = s ? s->workspace().GetWorkSpaceDir() : std::string();
         if (CFileUtil::AddBackslash(typed).size() + wsDir.size() > kMaxPathText)
-            return Refuse(kIdcPrjFolder, msg::kE1006);
+            return Refuse(kIdcPrjFolder, kMsgNameTooLong);
         std::string full;
         if (wsDir.empty() ||
             !CFileUtil::GetAbsolutePath(full, s->workspace().GetWorkSpaceFilePath(), typed, 4096) ||
@@ -205,7 +207,7 @@ bool CNewWSpacePrjPage::ResolveFolder(const std::string& typed, std::string& fol
         folder = CFileUtil::NormalizePath(full);
     }
     folder = CFileUtil::RemoveBackslash(folder);
-    if (folder.size() > kMaxPathText) return Refuse(kIdcPrjFolder, msg::kE1006);
+    if (folder.size() > kMaxPathText) return Refuse(kIdcPrjFolder, kMsgNameTooLong);
     return true;
 }
 
@@ -270,13 +272,13 @@ bool CNewWSpacePrjPage::CreateNewProject() {
     if (!s || !UndoProjectCreation()) return false;
     CWorkSpace& ws = s->workspace();
     if (CFileUtil::AddBackslash(folder_).size() + name_.size() > kMaxPathText)
-        return Refuse(kIdcPrjName, msg::kE1006);
+        return Refuse(kIdcPrjName, kMsgNameTooLong);
     const std::string prjPath = CFileUtil::AppendPath(folder_, name_);
     if (ws.IsProjectRegistered(prjPath)) return Refuse(kIdcPrjName, msg::kE1424, {prjPath});
     if (CFileUtil::IsFolder(prjPath)) return Refuse(kIdcPrjName, msg::kE1712, {name_});
     const bool exists = CFileUtil::IsFileExist(prjPath);
     if (exists && CFileUtil::IsReadOnly(prjPath))
-        return Refuse(kIdcPrjName, msg::kE1022, {prjPath});
+        return Refuse(kIdcPrjName, kMsgReadOnlySettings, {prjPath});
     const std::string group =
         !group_.empty() ? group_ : CFileUtil::GetFileTitle(ws.GetWorkSpaceFilePath());
     const std::string title = !title_.empty() ? title_ : CFileUtil::GetFileTitle(name_);

@@ -1,4 +1,5 @@
 #include "ide/project/windows/new_wspace_startup_page.h"
+#include "ide/util/messages.h"
 
 #include "ide/build/device_file_reader.h"
 #include "ide/project/messages.h"
@@ -264,7 +265,7 @@ void CNewWSpaceStartupFilePage::OnBrowseCopySource() {
     std::string file;
     if (!BrowseExistingFile(file, msg::kTitleCopySource, kHelpCopySource)) return;
     if (!IsInputExtension(file)) {
-        ShowMessage(msg::kE1021);
+        ShowMessage(kMsgBadExtension);
         return;
     }
     SetItemText(kIdcCopySource, file);
@@ -282,7 +283,7 @@ void CNewWSpaceStartupFilePage::OnBrowseExisting() {
         if (IsInputExtension(file))
             SetItemText(kIdcTarget, file);
         else
-            ShowMessage(msg::kE1021);
+            ShowMessage(kMsgBadExtension);
     }
     if (QWidget* edit = Item(kIdcTarget)) edit->setFocus(Qt::OtherFocusReason);
 }
@@ -294,7 +295,7 @@ void CNewWSpaceStartupFilePage::OnNameTarget() {
                         filterNoObjects_))
             return;
         if (!HasExtension(file, ".s")) {
-            ShowMessage(msg::kE1021);
+            ShowMessage(kMsgBadExtension);
             return;
         }
         SetItemText(kIdcTarget, file);
@@ -303,7 +304,7 @@ void CNewWSpaceStartupFilePage::OnNameTarget() {
         if (!BrowseTargetFile(file, IsInputExtension(source) ? source : std::string(), kHelpTarget))
             return;
         if (!IsInputExtension(file)) {
-            ShowMessage(msg::kE1021);
+            ShowMessage(kMsgBadExtension);
             return;
         }
         userNamed_ = 1;
@@ -328,7 +329,7 @@ bool CNewWSpaceStartupFilePage::ValidateChoice(bool back) {
         switch (mode) {
         case kCopySample:
             if (!HasExtension(name, ".s")) {
-                ShowMessage(msg::kE1021);
+                ShowMessage(kMsgBadExtension);
                 return failAt(kIdcTarget);
             }
             if (!CheckFilePath(name) || !CheckTargetFile(name)) return failAt(kIdcTarget);

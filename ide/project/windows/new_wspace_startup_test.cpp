@@ -4,6 +4,8 @@
 // checks (E1021, E1028, E1029, Q2600 once per target), the choices a real-time OS or a
 // missing input type leaves, and the related-file record of the result.
 #include "ide/build/device_file_reader.h"
+#include "ide/util/messages.h"
+#include "ide/project/messages.h"
 #include "ide/project/prj_data.h"
 #include "ide/project/windows/new_wspace_linkd_page.h"
 #include "ide/project/windows/new_wspace_list_page.h"
@@ -185,7 +187,7 @@ TEST_F(StartupFixture, EachModeKeepsItsNameAndACorrectionIsWhatIsChecked) {
     ToStartup();
     // Mode 1 wants a ".s" name; the corrected name is the one checked next.
     page().SetItemText(Page::kIdcTarget, "crt.txt");
-    prompts.Expect(msg::kE1021, ui::kIdOk);
+    prompts.Expect(kMsgBadExtension, ui::kIdOk);
     ASSERT_TRUE(Next());
     EXPECT_EQ(Active(), &page());
     page().SetItemText(Page::kIdcTarget, "start/crt2.s");
@@ -204,7 +206,7 @@ TEST_F(StartupFixture, EachModeKeepsItsNameAndACorrectionIsWhatIsChecked) {
     EXPECT_TRUE(page().Item(Page::kIdcNameTarget)->isHidden());
     Touch("other/main.c");
     Choose(P("other/main.c"));
-    prompts.Expect(msg::kE1021, ui::kIdOk);
+    prompts.Expect(kMsgBadExtension, ui::kIdOk);
     ASSERT_TRUE(page().Press(Page::kIdcBrowseExisting));
     EXPECT_EQ(page().ItemText(Page::kIdcTarget), "");
     Touch("other/start.s");

@@ -1,4 +1,5 @@
 #include "ide/project/windows/prj_select_dlgs.h"
+#include "ide/project/messages.h"
 
 #include "ide/project/windows/res/project_dialogs_res.h"
 #include "ide/util/file_util.h"
@@ -153,7 +154,7 @@ void CPrjGroupRenameDlg::OnOK() {
         return;
     }
     if (newName != currentName) {
-        ui::Prompt(kMsgGroupInUseE1410, {}, ui::kMbOk | ui::kMbIconExclamation);
+        ui::Prompt(msg::kE1410, {}, ui::kMbOk | ui::kMbIconExclamation);
         FocusEditSelectAll(kIdcNewName);
         return;
     }

@@ -4,6 +4,7 @@
 // dialog returns a typed group, and the add-source dialog reads list files against their
 // own folder, adds a folder's sources and asks to be shown again after one refusal.
 #include "ide/project/windows/add_src_dlg.h"
+#include "ide/project/messages.h"
 #include "ide/project/windows/prj_file_dlgs.h"
 #include "ide/project/windows/prj_select_dlgs.h"
 #include "ide/project/windows/project_dialog_model.h"
@@ -98,7 +99,7 @@ TEST_F(DialogFixture, GroupRenameRefusesAndKeepsTheUserInTheDialog) {
         bool changed;
     } cases[] = {
         {"", kMsgNoGroupNameE1409, ui::kIdCancel, false},
-        {"G2", kMsgGroupInUseE1410, ui::kIdCancel, false},
+        {"G2", msg::kE1410, ui::kIdCancel, false},
         {"G1", 0, ui::kIdOk, false},
         {"New group", 0, ui::kIdOk, true},
     };

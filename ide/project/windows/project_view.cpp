@@ -1,4 +1,6 @@
 #include "ide/project/windows/project_view.h"
+#include "ide/util/messages.h"
+#include "ide/project/messages.h"
 
 #include "ide/project/windows/project_window_host.h"
 #include "ide/project/windows/res/project_window_res.h"
@@ -389,7 +391,7 @@ void CProjectView::OnDropFiles(const std::vector<std::string>& dropped, const QP
     const unsigned workspaces = starts[1];
     const unsigned projects = starts[2] - starts[1];
     if (workspaces >= 1 && workspaces + projects >= 2) {
-        ui::Prompt(prjwnd::kMsgSeveralWorkspacesE1035, {}, ui::kMbOk | ui::kMbIconExclamation);
+        ui::Prompt(kMsgSeveralWorkspaces, {}, ui::kMbOk | ui::kMbIconExclamation);
         return;
     }
     if (workspaces == 1 || !ws_.IsWorkSpaceOpen()) {
@@ -400,7 +402,7 @@ void CProjectView::OnDropFiles(const std::vector<std::string>& dropped, const QP
     if ((projects >= 1 || ws_.GetProjectCount() > 0) && CFileUtil::IsNetworkPath(list.front())) {
         std::string name;
         CFileUtil::SplitPath(list.front(), nullptr, &name);
-        ui::Prompt(prjwnd::kMsgNetworkPathE1032, {name}, ui::kMbOk | ui::kMbIconExclamation);
+        ui::Prompt(msg::kE1032, {name}, ui::kMbOk | ui::kMbIconExclamation);
         return;
     }
     size_t next = 0; // names before this one are used

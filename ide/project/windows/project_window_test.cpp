@@ -3,6 +3,8 @@
 // marks, keys, double-clicks, tooltips and context menus, the Memo page, the frame's
 // placement and the drops.
 #include "ide/project/prj_tree_list.h"
+#include "ide/util/messages.h"
+#include "ide/project/messages.h"
 #include "ide/project/testing/recording_host.h"
 #include "ide/project/windows/project_window.h"
 #include "ide/project/windows/project_window_host.h"
@@ -798,11 +800,11 @@ TEST_F(DropTest, WorkspacesAndProjects) {
     Drop({P("other.prw")}, Item({"G", "P"}));
     EXPECT_EQ(windowHost.calls, std::vector<std::string>{"main window drop 1"});
     // A workspace with a project: E1035, nothing changed.
-    prompts.Expect(prjwnd::kMsgSeveralWorkspacesE1035, ui::kIdOk);
+    prompts.Expect(kMsgSeveralWorkspaces, ui::kIdOk);
     Drop({r, P("other.prw")}, nullptr);
     EXPECT_EQ(Titles(), "G/P H/Q ");
     // A network path first: E1032 even with local files after it.
-    prompts.Expect(prjwnd::kMsgNetworkPathE1032, ui::kIdOk);
+    prompts.Expect(msg::kE1032, ui::kIdOk);
     Drop({"//server/share/x.prj", r}, nullptr);
     EXPECT_EQ(prompts.shown().back().args, std::vector<std::string>{"x.prj"});
     EXPECT_EQ(Titles(), "G/P H/Q ");

@@ -3,6 +3,7 @@
 #include "ide/tools/search_host.h"
 #include "ide/tools/search_strings.h"
 #include "ui/core/string_table.h"
+#include "ide/util/messages.h"
 
 namespace {
 
@@ -17,12 +18,6 @@ const q3v::ui::StringEntry kStrings[] = {
     {5018 + 10000, "Grouping - %s"},
     {kMsgSearchLineTooLong, "F0203: 1行の文字数が、多すぎます。"},
     {kMsgSearchLineTooLong + 10000, "F0203: The line is too long."},
-    {kMsgWrapToTop, "Q2200: 最終行まで検索しました。先頭から検索を続けますか？\r\n"
-                    "%s ｷｰを押すと先頭から検索を続けます。"},
-    {kMsgWrapToTop + 10000, "Q2200: The search reached the last line. Go on from the top?\r\n%s goes on from the top."},
-    {kMsgWrapToBottom, "Q2201: 先頭行まで検索しました。文末から検索を続けますか？\r\n"
-                       "%s ｷｰを押すと文末から検索を続けます。"},
-    {kMsgWrapToBottom + 10000, "Q2201: The search reached the first line. Go on from the end?\r\n%s goes on from the end."},
     {kMsgWrapSourceTop, "Q2202: QLW生成ｿｰｽ･ﾌｧｲﾙの最終行まで検索しました。"
                         "QLW生成ｿｰｽ･ﾌｧｲﾙの先頭から検索を続けますか？\r\n"
                         "%s ｷｰを押すとQLW生成ｿｰｽ･ﾌｧｲﾙの先頭から検索を続けます。"},
@@ -61,8 +56,6 @@ const q3v::ui::StringEntry kStrings[] = {
     {2117 + 10000, "E1201: %s\r\n\r\nThe extension cannot be used.\r\nChange the extension."},
     {2118, "E1202: %s\r\n\r\n拡張子の無いﾌｧｲﾙ名はﾜｲﾙﾄﾞｶｰﾄﾞを指定できません。"},
     {2118 + 10000, "E1202: %s\r\n\r\nA file name without an extension cannot hold wildcards."},
-    {2017, "E1010: ﾌｧｲﾙ名が設定されていません。"},
-    {2017 + 10000, "E1010: No file name is set."},
     {2139, "Q2700: ﾌｧｲﾙ %s の最終行まで比較しました。\r\n先頭行から比較しますか？"},
     {2139 + 10000, "Q2700: Compared up to the last line of %s.\r\nCompare from the first line?"},
     {2141, "I3700: 違いは見つかりませんでした。"},
@@ -97,4 +90,5 @@ const q3v::ui::StringEntry kStrings[] = {
 
 void q3v::ide::RegisterSearchStrings() {
     q3v::ui::RegisterStrings(kStrings);
+    q3v::ide::util::RegisterStrings();
 }

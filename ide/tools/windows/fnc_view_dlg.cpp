@@ -1,4 +1,5 @@
 #include "ide/tools/windows/fnc_view_dlg.h"
+#include "ide/util/messages.h"
 
 #include "ide/document/file_commit.h"
 #include "ide/editor/atom_table.h"
@@ -29,10 +30,8 @@ using ui::ControlKind;
 
 namespace {
 
-constexpr int kMsgNoMemory = 2000;  // F0001
 constexpr int kDetailNoTempName = 5;
 constexpr int kDetailTempOpen = 6;
-constexpr int kMsgDiskWrite = 2005; // F0101
 constexpr int kDetailMoveFailed = 1090;
 constexpr int kDetailMoveFailedBackup = 1091;
 constexpr int kBitmapJumpOff = 598, kBitmapSaveOff = 599;
@@ -496,7 +495,7 @@ bool CFncViewDlg::WriteListFile(const FncListTarget& target) {
     const int fd = mkstemp(temp.data());
     if (fd < 0) {
         QApplication::restoreOverrideCursor();
-        messages.ShowMessageBox(kMsgNoMemory, kDetailTempOpen, {}, 0);
+        messages.ShowMessageBox(kMsgOutOfMemory, kDetailTempOpen, {}, 0);
         return false;
     }
     const bool written = ::write(fd, bytes.data(), bytes.size()) == ssize_t(bytes.size());
@@ -504,7 +503,7 @@ bool CFncViewDlg::WriteListFile(const FncListTarget& target) {
     if (!written) {
         std::remove(temp.c_str());
         QApplication::restoreOverrideCursor();
-        messages.ShowMessageBox(kMsgNoMemory, kDetailTempOpen, {}, 0);
+        messages.ShowMessageBox(kMsgOutOfMemory, kDetailTempOpen, {}, 0);
         return false;
     }
     QuietHost quiet;
@@ -514,7 +513,7 @@ bool CFncViewDlg::WriteListFile(const FncListTarget& target) {
     const int ok = CommitTempFile(ctx, target.path, temp, backup, ".bak");
     QApplication::restoreOverrideCursor();
     if (ok != 1) {
-        messages.ShowMessageBox(kMsgDiskWrite, backup ? kDetailMoveFailedBackup : kDetailMoveFailed, {}, 0);
+        messages.ShowMessageBox(kMsgDiskWriteFailed, backup ? kDetailMoveFailedBackup : kDetailMoveFailed, {}, 0);
         return false;
     }
     return true;

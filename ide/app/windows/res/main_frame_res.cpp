@@ -90,8 +90,6 @@ constexpr ui::StringEntry kStrings[] = {
     {12131, "E1500: The environment cannot end during a build.\r\nStop the build first."},
     {2219, "E1710: Pelk解析中は、終了できません。"},
     {12219, "E1710: The environment cannot end while Pelk analyses."},
-    {2281, "E1035: 複数のﾜｰｸｽﾍﾟｰｽまたはﾌﾟﾛｼﾞｪｸﾄをﾄﾞﾛｯﾌﾟできません。"},
-    {12281, "E1035: Several workspaces or projects cannot be dropped."},
     {2292, "E1036: ﾕｰｻﾞﾌﾟﾛｸﾞﾗﾑ実行中は、ﾜｰｸｽﾍﾟｰｽを開けません。\r\nﾌﾟﾛｸﾞﾗﾑを停止後、ﾜｰｸｽﾍﾟｰｽを開いてください。"},
     {12292, "E1036: A workspace cannot be opened while the user program runs.\r\nStop the program first."},
 };

@@ -2,6 +2,7 @@
 
 #include "ui/core/string_table.h"
 #include "ide/util/messages.h"
+#include "ide/project/messages.h"
 
 #include <mutex>
 
@@ -125,10 +126,6 @@ const ui::DialogTemplate kSettingSrcPage = {
     }};
 
 const ui::StringEntry kStrings[] = {
-    {kMsgReadOnlyE1022, "E1022: %s\r\n\r\nこのﾌｧｲﾙは読み取り専用属性のため､設定を保存できません。\r\n"
-                        "読み取り専用属性を解除してください。"},
-    {kMsgReadOnlyE1022 + ui::kEnglishStringOffset,
-     "E1022: %s\r\n\r\nThe settings cannot be saved: the file is read-only.\r\nMake it writable."},
     {kMsgSingleUsageE1408, "E1408: 指定した用途のﾌｧｲﾙは、複数指定できません。\r\n"
                            "ﾌｧｲﾙをひとつ指定してください。"},
     {kMsgSingleUsageE1408 + ui::kEnglishStringOffset,
@@ -137,10 +134,6 @@ const ui::StringEntry kStrings[] = {
                            "ﾌﾟﾛｼﾞｪｸﾄ・ｸﾞﾙｰﾌﾟ名を入力してください。"},
     {kMsgNoGroupNameE1409 + ui::kEnglishStringOffset,
      "E1409: No project group name was entered.\r\nEnter a project group name."},
-    {kMsgGroupInUseE1410, "E1410: このﾌﾟﾛｼﾞｪｸﾄ･ｸﾞﾙｰﾌﾟ名はすでに使用しています。\r\n"
-                          "他のﾌﾟﾛｼﾞｪｸﾄ･ｸﾞﾙｰﾌﾟ名を入力してください。"},
-    {kMsgGroupInUseE1410 + ui::kEnglishStringOffset,
-     "E1410: This project group name is already used.\r\nEnter another project group name."},
     {kIdSettingSheet, kSettingsCaption},
     {kIdSettingSheet + ui::kEnglishStringOffset, "Project Settings"},
 };
@@ -160,7 +153,7 @@ void RegisterProjectDialogStrings() {
     static std::once_flag once;
     std::call_once(once, [] {
         ui::RegisterStrings(kStrings);
-        util::RegisterStrings();
+        msg::RegisterStrings();
     });
 }
 

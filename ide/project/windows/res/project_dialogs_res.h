@@ -5,6 +5,8 @@
 #pragma once
 
 #include "ui/qt/dialog_template.h"
+#include "ui/core/ini_text.h"
+#include "ide/project/messages.h"
 #include "ide/util/messages.h"
 
 namespace q3v::ide::prjdlg {
@@ -61,10 +63,8 @@ inline constexpr unsigned kHelpWizInfo = 6410;
 inline constexpr unsigned kHelpWizSrc = 6420;
 
 // Messages (string ids).
-inline constexpr int kMsgReadOnlyE1022 = 2178;
 inline constexpr int kMsgSingleUsageE1408 = 2180;
 inline constexpr int kMsgNoGroupNameE1409 = 2208;
-inline constexpr int kMsgGroupInUseE1410 = 2209;
 
 // Captions and texts.
 inline constexpr char kAddSrcCaption[] = "ｿｰｽﾌｧｲﾙをﾌﾟﾛｼﾞｪｸﾄに追加";

@@ -1,6 +1,7 @@
 #include "ide/project/windows/res/project_window_res.h"
 
 #include "ui/core/string_table.h"
+#include "ide/project/messages.h"
 
 #include <mutex>
 
@@ -51,11 +52,6 @@ const ui::StringEntry kStrings[] = {
      "ﾌｧｲﾙを開くｱﾌﾟﾘｹｰｼｮﾝを指定してください。"},
     {kMsgShellOpenFailedE1704 + ui::kEnglishStringOffset,
      "E1704: %s\r\n\r\nThe file could not be opened.\r\nSet up an application that opens the file."},
-    {kMsgSeveralWorkspacesE1035, "E1035: 複数のﾜｰｸｽﾍﾟｰｽまたはﾌﾟﾛｼﾞｪｸﾄをﾄﾞﾛｯﾌﾟできません。"},
-    {kMsgSeveralWorkspacesE1035 + ui::kEnglishStringOffset,
-     "E1035: Several workspaces or projects cannot be dropped."},
-    {kMsgNetworkPathE1032, "E1032: %s\r\n\r\nﾈｯﾄﾜｰｸ･ﾊﾟｽは使用できません。"},
-    {kMsgNetworkPathE1032 + ui::kEnglishStringOffset, "E1032: %s\r\n\r\nA network path cannot be used."},
     {kMsgProgramRunningE1037,
      "E1037: ﾕｰｻﾞﾌﾟﾛｸﾞﾗﾑ実行中は、ﾌﾟﾛｼﾞｪｸﾄの追加はできません。\r\n"
      "ﾌﾟﾛｸﾞﾗﾑを停止後、ﾌﾟﾛｼﾞｪｸﾄを追加してください。"},
@@ -130,7 +126,10 @@ std::unique_ptr<ui::MenuModel> LoadProjectWindowMenu(unsigned id) {
 
 void RegisterProjectWindowStrings() {
     static std::once_flag once;
-    std::call_once(once, [] { ui::RegisterStrings(kStrings); });
+    std::call_once(once, [] {
+        ui::RegisterStrings(kStrings);
+        msg::RegisterStrings();
+    });
 }
 
 } // namespace q3v::ide::prjwnd

@@ -4,6 +4,8 @@
 #pragma once
 
 #include "ui/core/menu_model.h"
+#include "ide/util/messages.h"
+#include "ide/project/messages.h"
 #include "ui/qt/dialog_template.h"
 
 #include <memory>
@@ -64,8 +66,6 @@ inline constexpr unsigned kIdOwnStructAsm = 33100;
 // Messages (string ids).
 inline constexpr int kMsgNotEditableE1411 = 2212;
 inline constexpr int kMsgShellOpenFailedE1704 = 2163;
-inline constexpr int kMsgSeveralWorkspacesE1035 = 2281;
-inline constexpr int kMsgNetworkPathE1032 = 2287;
 inline constexpr int kMsgProgramRunningE1037 = 2293;
 
 const ui::DialogTemplate& FilesPageTemplate();

@@ -5,6 +5,7 @@
 #include "ide/editor/editor_host.h"
 #include "ui/core/prompt.h"
 #include "ui/core/string_table.h"
+#include "ide/util/messages.h"
 
 namespace {
 
@@ -41,15 +42,6 @@ const q3v::ui::StringEntry kStrings[] = {
     {10582, "Sorts in ascending order"},
     {583, "関数一覧をﾌｧｲﾙへ保存します"},
     {10583, "Saves the function list to a file"},
-    {2010, "Q2006: QLW生成ｿｰｽ･ﾌｧｲﾙ %s と同名のﾌｧｲﾙが存在します。\r\nこの名前に変更しますか？"},
-    {12010, "Q2006: A file named like the generated source file %s exists.\r\nRename to this name?"},
-    {2011, "E1009: 同じｿｰｽ･ﾌｧｲﾙ名に変更しようとしました。\r\n別のﾌｧｲﾙ名を指定してください。"},
-    {12011, "E1009: The source file was given its own name.\r\nGive another file name."},
-    {2017, "E1010: ﾌｧｲﾙ名が設定されていません。"},
-    {12017, "E1010: No file name is set."},
-    {2046, "Q2007: QLW生成ｿｰｽ･ﾌｧｲﾙ %s と同名の読み取り専用属性のﾌｧｲﾙが存在します。\r\n"
-           "この名前に変更しますか？"},
-    {12046, "Q2007: A read-only file named like the generated source file %s exists.\r\nRename to this name?"},
     {2055, "E1012: \"%%s\" は複数個含めることはできません。"},
     {12055, "E1012: \"%%s\" may appear only once."},
     {2072, "E1011: Orvexがﾊﾟｽを挿入するための文字列 \"%%s\" の記述が見つかりません。"},
@@ -86,6 +78,6 @@ q3v::ide::MessageSink& q3v::ide::tools::PromptMessages() {
 }
 
 void q3v::ide::tools::RegisterSourceToolStrings() {
-    static const bool once = (q3v::ui::RegisterStrings(kStrings), true);
+    static const bool once = (q3v::ui::RegisterStrings(kStrings), q3v::ide::util::RegisterStrings(), true);
     (void)once;
 }
