@@ -287,7 +287,8 @@ std::string paragraph(const std::string& field) {
 // lines; one page "ID.html" per message in OUTDIR (the page F1 on its box opens), and QRC
 // lists them under PREFIX for the program's embedded pages. A message whose number is a page
 // of the hand-written folder HAND (a dialog's help context) is refused: one would hide the
-// other.
+// other. Each page links the contents, "index.html", or "../index.html" when HAND holds none
+// and its parent does (a plug-in's pages, in a folder below the environment's).
 int write_pages(const std::string& table, const std::string& dir, const std::string& qrc,
                 const std::string& prefix, const std::string& hand, const std::string* notes) {
     std::ifstream in(table);
@@ -315,6 +316,12 @@ int write_pages(const std::string& table, const std::string& dir, const std::str
             return fail(table, no, "message " + f[0] + " has the number of the page " + hand + "/" + f[0] + ".html");
     }
     if (notes && read_notes(*notes, codes_of(messages)) != 0) return 1;
+    // The pages of a folder below the contents (a plug-in's, HAND naming a folder of its
+    // own beside the contents) link the contents one folder up.
+    const std::filesystem::path own = std::filesystem::path(hand).lexically_normal();
+    const bool below = !std::filesystem::exists(own / "index.html") &&
+                       std::filesystem::exists(own.parent_path() / "index.html");
+    const std::string contents = below ? "../index.html" : "index.html";
     std::ostringstream list;
     list << "<!DOCTYPE RCC>\n<RCC version=\"1.0\">\n  <qresource prefix=\"" << prefix << "\">\n";
     for (const auto& [id, m] : messages) {
@@ -329,7 +336,7 @@ int write_pages(const std::string& table, const std::string& dir, const std::str
         if (!m.cause.empty())
             page << "<h2>原因 / Cause</h2>\n<p>" << escape(m.cause) << "</p>\n<h2>対処 / What to do</h2>\n<p>"
                  << escape(m.action) << "</p>\n";
-        page << "<p><a href=\"index.html\">目次 / Contents</a></p>\n</body>\n</html>\n";
+        page << "<p><a href=\"" << contents << "\">目次 / Contents</a></p>\n</body>\n</html>\n";
         const std::string name = std::to_string(id) + ".html";
         if (write_file(dir + "/" + name, page.str()) != 0) return 1;
         // rcc reads a relative path from the list's own folder: the list names the page whole.

@@ -1,7 +1,9 @@
 #include "ui/qt/prompt_qt.h"
 
+#include "ui/core/module_prompt.h"
 #include "ui/core/prompt_driven.h"
 #include "ui/core/services.h"
+#include "ui/core/string_table.h"
 #include "ui/qt/focus_return.h"
 
 #include <QApplication>
@@ -72,7 +74,7 @@ QMessageBox::Icon IconFor(unsigned style) {
 } // namespace
 
 PromptBox::PromptBox(const PromptRequest& request, QWidget* parent)
-    : QMessageBox(parent), id_(request.id) {
+    : QMessageBox(parent), id_(request.id), module_(CurrentPromptModule()) {
     setObjectName(kMessageBoxName);
     setProperty(kMessageIdProperty, request.id);
     setWindowTitle(QGuiApplication::applicationDisplayName());
@@ -119,7 +121,10 @@ void PromptBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_F1) {
-        ShowHelp(unsigned(id_));
+        if (module_.empty())
+            ShowHelp(unsigned(id_));
+        else
+            ShowHelpTopic(module_ + "/" + std::to_string(id_ % kEnglishStringOffset) + ".html");
         event->accept();
         return;
     }

@@ -9,6 +9,8 @@
 
 #include <QMessageBox>
 
+#include <string>
+
 namespace q3v::ui {
 
 inline constexpr const char* kMessageBoxName = "message-box";
@@ -16,12 +18,17 @@ inline constexpr const char* kMessageIdProperty = "q3vMessageId";
 
 // A message box as a prompt's style asks for it. Esc answers Cancel when the box has a
 // Cancel button, OK when OK is its only button, and does nothing otherwise; the window's
-// close button acts the same way. F1 asks the help service for the message id's context.
+// close button acts the same way. F1 asks the help service for the message id's context; a
+// box an option plug-in raises (its module named while it shows) asks for the page
+// "<module>/<id>.html" instead, the id without its language offset, since the plug-ins number
+// their messages on their own.
 class Q3V_UI_API PromptBox : public QMessageBox {
 public:
     PromptBox(const PromptRequest& request, QWidget* parent);
 
     int message_id() const { return id_; }
+    // The option plug-in that raised the box; empty for the environment's own.
+    const std::string& module() const { return module_; }
     // The button code (kIdOk ...) of a button of the box; kIdNone for another one.
     int CodeOf(const QAbstractButton* button) const;
     // The code of the button that ended the box (kIdNone while it runs).
@@ -37,6 +44,7 @@ protected:
 
 private:
     int id_;
+    std::string module_;
     QAbstractButton* escape_ = nullptr;
 };
 

@@ -1,5 +1,6 @@
 #include "ui/qt/prompt_qt.h"
 
+#include "ui/core/module_prompt.h"
 #include "ui/core/services.h"
 #include "ui/qt/font_setup.h"
 #include "ui/testing/fonts.h"
@@ -125,6 +126,35 @@ TEST(QtPromptPresenter, F1AsksForTheMessagesHelp) {
                             }),
               kIdYes);
     EXPECT_EQ(help.requests(), (std::vector<RecordingHelp::Request>{{2044, {}}}));
+}
+
+// A plug-in numbers its messages on its own (several use 1300), so F1 on its box names the
+// plug-in's page; the English box (id + 10000) asks for the same page as the Japanese one.
+TEST(QtPromptPresenter, F1OnAPluginsBoxAsksForThePluginsPage) {
+    RecordingHelp help;
+    QtPromptPresenter presenter;
+    PromptPresenter* previous = SetPromptPresenter(&presenter);
+    for (int id : {1300, 11300}) {
+        QTimer::singleShot(0, [] {
+            auto* box = dynamic_cast<PromptBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            EXPECT_EQ(box->module(), "lkq3v0p");
+            QTest::keyClick(box, Qt::Key_F1);
+            box->ButtonFor(kIdOk)->click();
+        });
+        EXPECT_EQ(PromptFromModule("lkq3v0p", Request(id, 0x30)), kIdOk);
+    }
+    SetPromptPresenter(previous);
+    // The environment's own box after it asks by its id again.
+    EXPECT_EQ(PresentAndAct(Request(2044, 0x30),
+                            [](PromptBox& box) {
+                                EXPECT_TRUE(box.module().empty());
+                                QTest::keyClick(&box, Qt::Key_F1);
+                                box.ButtonFor(kIdOk)->click();
+                            }),
+              kIdOk);
+    EXPECT_EQ(help.requests(), (std::vector<RecordingHelp::Request>{
+                                   {0, "lkq3v0p/1300.html"}, {0, "lkq3v0p/1300.html"}, {2044, {}}}));
 }
 
 TEST(PromptBox, ButtonTextsComeFromTheJapaneseTranslation) {
