@@ -282,7 +282,7 @@ PaletteImages CInOutPaletteBar::CreateItemImages(int, int templ, int frame, cons
     // inside its left edge for an output), on two lines when one is too short; a label
     // takes the lower half.
     const bool labelled = !(input ? left : right).empty();
-    const Rect box = input ? Rect{4, 3, 52, labelled ? 15 : 28} : Rect{6, 3, 61, labelled ? 15 : 28};
+    const Rect box = input ? Rect{4, 2, 52, labelled ? 15 : 29} : Rect{6, 2, 61, labelled ? 15 : 29};
     for (CPanelBitmap* b : {&normal, &grey})
         for (PanelText& text : b->image().texts)
             if (text.font == PanelFont::title) {

@@ -58,7 +58,7 @@ public:
             }
             int lines = 1;
             for (int k = i; k < j; ++k)
-                lines = std::max(lines, TextLines(fm, tabText(k), width - 2 * kPad));
+                lines = std::max(lines, TextLines(fm, tabText(k), width - 2 * (kPad - 1)));
             const int row_height = lines * fm.height() + 6;
             const int spare = std::max(0, width - used);
             int x = 0;
@@ -105,13 +105,15 @@ protected:
         const auto rects = RowRects(width());
         const QPalette& pal = palette();
         for (int i = 0; i < count(); ++i) {
-            const QRect r = rects[static_cast<size_t>(i)].adjusted(0, 0, -1, -1);
+            const QRect whole = rects[static_cast<size_t>(i)];
+            const QRect r = whole.adjusted(0, 0, -1, -1);
             const bool current = i == currentIndex();
             painter.fillRect(r, current ? pal.color(QPalette::Base) : pal.color(QPalette::Button));
             painter.setPen(current ? pal.color(QPalette::Dark) : pal.color(QPalette::Mid));
             painter.drawRect(r);
             painter.setPen(pal.color(QPalette::ButtonText));
-            painter.drawText(r.adjusted(kPad, 0, -kPad, 0), Qt::AlignCenter | Qt::TextWordWrap, tabText(i));
+            painter.drawText(whole.adjusted(kPad - 1, 0, -kPad + 1, 0), Qt::AlignCenter | Qt::TextWordWrap,
+                             tabText(i));
         }
     }
 
