@@ -20,7 +20,7 @@ constexpr int kInputGrey = 218, kOutputGrey = 219;
 // The room a gate picture (32 x 32, inputs on the left and at the top) leaves for its
 // caption: the top right corner, beside the top input and above the body.
 const Rect* GateCaptionRoom(int picture) {
-    static const Rect kTopRight{20, 0, 32, 9};
+    static const Rect kTopRight{19, 0, 32, 9};
     static const int kGates[] = {10010, 10011, 10012, 10013, 10014, 10015, 10016, 10017};
     for (int gate : kGates)
         if (gate == picture) return &kTopRight;

@@ -157,6 +157,8 @@ CPaletteBarWnd::~CPaletteBarWnd() { model_.m_onChanged = nullptr; }
 
 QTabBar* CPaletteBarWnd::Tabs() const { return tabs_; }
 
+std::vector<QRect> CPaletteBarWnd::TabRects() const { return tabs_->RowRects(tabs_->width()); }
+
 QLabel* CPaletteBarWnd::ItemLabel(unsigned id) const {
     auto it = labels_.find(id);
     return it == labels_.end() ? nullptr : it->second;

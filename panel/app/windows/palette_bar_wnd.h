@@ -10,10 +10,12 @@
 
 #include <QPixmap>
 #include <QPoint>
+#include <QRect>
 
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QTabBar;
@@ -32,6 +34,8 @@ public:
 
     CPaletteBar& Model() const { return model_; }
     QTabBar* Tabs() const;
+    // Where each tab stands in the tab control (rows filling the bar's width).
+    std::vector<QRect> TabRects() const;
     QWidget* Page() const { return page_; }
     // The label of an item on the current page (null when it is not shown).
     QLabel* ItemLabel(unsigned id) const;
