@@ -16,6 +16,16 @@ constexpr int kPwmOutputPicture = 10086;
 constexpr int kSegmentDisplayPicture = 10088;
 constexpr int kInputTemplate = 10070, kOutputTemplate = 10079;
 constexpr int kInputGrey = 218, kOutputGrey = 219;
+
+// The room a gate picture (32 x 32, inputs on the left and at the top) leaves for its
+// caption: the top right corner, beside the top input and above the body.
+const Rect* GateCaptionRoom(int picture) {
+    static const Rect kTopRight{19, 0, 32, 9};
+    static const int kGates[] = {10010, 10011, 10012, 10013, 10014, 10015, 10016, 10017};
+    for (int gate : kGates)
+        if (gate == picture) return &kTopRight;
+    return nullptr;
+}
 constexpr int kInOutFrame = 201, kPartsFrame = 203;
 constexpr unsigned kGreyText = 0x808080; // the system's grey-text colour
 constexpr int kInputColumn = -1, kOutputColumn = -2;
@@ -268,6 +278,17 @@ PaletteImages CInOutPaletteBar::CreateItemImages(int, int templ, int frame, cons
     normal.LoadWithLabels(templ, name.c_str(), input ? left.c_str() : nullptr, input ? nullptr : right.c_str(), 0);
     grey.LoadWithLabels(input ? kInputGrey : kOutputGrey, name.c_str(), input ? left.c_str() : nullptr,
                         input ? nullptr : right.c_str(), kGreyText);
+    // The name stays inside the picture's box (the arrow lies outside it for an input,
+    // inside its left edge for an output), on two lines when one is too short; a label
+    // takes the lower half.
+    const bool labelled = !(input ? left : right).empty();
+    const Rect box = input ? Rect{4, 2, 52, labelled ? 15 : 29} : Rect{6, 2, 61, labelled ? 15 : 29};
+    for (CPanelBitmap* b : {&normal, &grey})
+        for (PanelText& text : b->image().texts)
+            if (text.font == PanelFont::title) {
+                text.rect = box;
+                text.flags |= kTextWordBreak;
+            }
     images.normal = normal.image();
     images.grey = grey.image();
     return images;
@@ -326,6 +347,15 @@ PaletteImages CPartsPaletteBar::CreateItemImages(int picture, int, int frame, co
     CPanelBitmap normal, grey;
     normal.LoadWithLabels(picture, cell ? title.c_str() : nullptr, nullptr, nullptr, 0);
     grey.LoadWithLabels(picture, nullptr, nullptr, nullptr, kGreyText);
+    // A gate's caption goes where its picture leaves room, clear of the input arrows; a
+    // caption too long for the top band (a part number) goes on into the box below it.
+    static const Rect kWholeBox{4, 5, 29, 29};
+    const Rect* room = GateCaptionRoom(picture);
+    for (PanelText& text : normal.image().texts)
+        if (text.font == PanelFont::title) {
+            text.rect = room ? *room : kWholeBox;
+            text.flags |= room ? kTextShrink : kTextWordBreak;
+        }
     images.normal = normal.image();
     images.grey = grey.image();
     return images;

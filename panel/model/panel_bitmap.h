@@ -18,6 +18,8 @@ enum TextFlag : unsigned {
     kTextLeft = 0x0,
     kTextRight = 0x2,
     kTextVCenter = 0x4,
+    kTextWordBreak = 0x10, // breaks the text into lines at word ends (between CJK characters)
+    kTextShrink = 0x20,    // one line, set smaller while it is wider than its box
     kTextEndEllipsis = 0x8000,
 };
 

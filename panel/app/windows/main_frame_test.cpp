@@ -223,6 +223,38 @@ TEST(ZentroFrame, PaletteItemsAreLabelsAtTheModelsPlaces) {
 
 // A palette item pressed and dragged onto the grid with the button held places one panel
 // where it is let go, and leaves no palette item selected.
+// Every tab of both palettes stands whole in the bar, in both languages: inside the bar's
+// width, clear of the others, its name within its place; a click on a tab's place makes it
+// the current one.
+TEST(ZentroFrame, PaletteTabsAllStandWholeInTheBar) {
+    for (const char* language : {"-eng", "-jpn"}) {
+        Designer d({language});
+        ASSERT_TRUE(d.started) << language;
+        d.frame->show();
+        for (CPaletteBarWnd* bar : {d.frame->GetLeftPaletteBar(), d.frame->GetRightPaletteBar()}) {
+            QTabBar* tabs = bar->Tabs();
+            const std::vector<QRect> rects = bar->TabRects();
+            ASSERT_EQ(static_cast<int>(rects.size()), tabs->count()) << language;
+            ASSERT_GT(tabs->count(), 1) << language;
+            const QFontMetrics fm(tabs->font());
+            for (int i = 0; i < tabs->count(); ++i) {
+                const QRect r = rects[static_cast<size_t>(i)];
+                const std::string what = std::string(language) + " " + tabs->tabText(i).toStdString();
+                EXPECT_TRUE(tabs->rect().contains(r)) << what;
+                const QRect need = fm.boundingRect(r.adjusted(5, 0, -5, 0), Qt::AlignCenter | Qt::TextWordWrap,
+                                                   tabs->tabText(i));
+                EXPECT_TRUE(r.contains(need)) << what;
+                for (int j = 0; j < i; ++j) EXPECT_FALSE(r.intersects(rects[static_cast<size_t>(j)])) << what;
+            }
+            EXPECT_LE(tabs->geometry().bottom(), bar->Page()->geometry().top()) << language;
+            const int last = tabs->count() - 1;
+            QTest::mouseClick(tabs, Qt::LeftButton, {}, rects[static_cast<size_t>(last)].center());
+            EXPECT_EQ(tabs->currentIndex(), last) << language;
+            EXPECT_EQ(bar->Model().GetCurPage(), last) << language;
+        }
+    }
+}
+
 TEST(ZentroFrame, APaletteItemDraggedOntoTheGridPlacesOnePanel) {
     Designer d;
     ASSERT_TRUE(d.started);

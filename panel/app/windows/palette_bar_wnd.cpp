@@ -10,6 +10,8 @@
 #include <QPainter>
 #include <QTabBar>
 
+#include <algorithm>
+
 namespace q3v::panel::app {
 
 namespace {
@@ -27,6 +29,103 @@ QLabel* MakeLabel(QWidget* page, const PaletteItem& item) {
 
 } // namespace
 
+// Tabs in as many rows as the bar's width needs, each row filling the width; the rows keep
+// their order whatever tab is current.
+class CPaletteTabBar : public QTabBar {
+public:
+    explicit CPaletteTabBar(QWidget* parent) : QTabBar(parent) {
+        setUsesScrollButtons(false);
+        setExpanding(false);
+        setElideMode(Qt::ElideNone);
+        setDrawBase(false);
+    }
+
+    // The place of each tab when the bar is `width` pixels wide: as many tabs a row as fit
+    // (at least one), stretched over the row; a name wider than the bar takes two lines.
+    std::vector<QRect> RowRects(int width) const {
+        std::vector<QRect> out(static_cast<size_t>(count()));
+        const QFontMetrics fm(font());
+        int i = 0, y = 0;
+        while (i < count()) {
+            int used = 0, j = i;
+            std::vector<int> widths;
+            while (j < count()) {
+                const int w = std::min(fm.horizontalAdvance(tabText(j)) + 2 * kPad, width);
+                if (j > i && used + w > width) break;
+                widths.push_back(w);
+                used += w;
+                ++j;
+            }
+            int lines = 1;
+            for (int k = i; k < j; ++k)
+                lines = std::max(lines, TextLines(fm, tabText(k), width - 2 * (kPad - 1)));
+            const int row_height = lines * fm.height() + 6;
+            const int spare = std::max(0, width - used);
+            int x = 0;
+            for (int k = i; k < j; ++k) {
+                const int n = k - i;
+                int w = widths[static_cast<size_t>(n)] + spare / (j - i) + (n < spare % (j - i) ? 1 : 0);
+                if (k == j - 1) w = width - x;
+                out[static_cast<size_t>(k)] = QRect(x, y, w, row_height);
+                x += w;
+            }
+            y += row_height;
+            i = j;
+        }
+        return out;
+    }
+
+    int HeightFor(int width) const {
+        const auto rects = RowRects(width);
+        return rects.empty() ? QFontMetrics(font()).height() + 6 : rects.back().bottom() + 1;
+    }
+
+    static constexpr int kPad = 6;
+
+    static int TextLines(const QFontMetrics& fm, const QString& text, int width) {
+        const QRect need = fm.boundingRect(QRect(0, 0, width, 1000), Qt::TextWordWrap, text);
+        return std::max(1, (need.height() + fm.height() - 1) / fm.height());
+    }
+
+    int IndexAt(QPoint p) const {
+        const auto rects = RowRects(width());
+        for (size_t i = 0; i < rects.size(); ++i)
+            if (rects[i].contains(p)) return static_cast<int>(i);
+        return -1;
+    }
+
+protected:
+    QSize sizeHint() const override { return {width(), HeightFor(width())}; }
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+    // Flat tabs: the current one in the page's colour and joined to nothing, the others
+    // shaded; the text is never cut (the row gives a long name the whole width).
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        const auto rects = RowRects(width());
+        const QPalette& pal = palette();
+        for (int i = 0; i < count(); ++i) {
+            const QRect whole = rects[static_cast<size_t>(i)];
+            const QRect r = whole.adjusted(0, 0, -1, -1);
+            const bool current = i == currentIndex();
+            painter.fillRect(r, current ? pal.color(QPalette::Base) : pal.color(QPalette::Button));
+            painter.setPen(current ? pal.color(QPalette::Dark) : pal.color(QPalette::Mid));
+            painter.drawRect(r);
+            painter.setPen(pal.color(QPalette::ButtonText));
+            painter.drawText(whole.adjusted(kPad - 1, 0, -kPad + 1, 0), Qt::AlignCenter | Qt::TextWordWrap,
+                             tabText(i));
+        }
+    }
+
+    void mousePressEvent(QMouseEvent* event) override {
+        if (event->button() != Qt::LeftButton) return;
+        const int index = IndexAt(event->position().toPoint());
+        if (index >= 0) setCurrentIndex(index);
+    }
+    void mouseMoveEvent(QMouseEvent*) override {}
+    void mouseReleaseEvent(QMouseEvent*) override {}
+};
+
 CPaletteBarWnd::CPaletteBarWnd(CPaletteBar& model, const QString& name, const QString& title,
                                QWidget* parent)
     : ui::DockingBar(parent), model_(model) {
@@ -37,11 +136,8 @@ CPaletteBarWnd::CPaletteBarWnd(CPaletteBar& model, const QString& name, const QS
     setAllowedAreas(Qt::LeftDockWidgetArea | Qt::RightDockWidgetArea);
     body_ = new QWidget(this);
     body_->installEventFilter(this);
-    tabs_ = new QTabBar(body_);
+    tabs_ = new CPaletteTabBar(body_);
     tabs_->setObjectName(name + "-tabs");
-    tabs_->setExpanding(false);
-    tabs_->setUsesScrollButtons(true);
-    tabs_->setElideMode(Qt::ElideNone);
     page_ = new QWidget(body_);
     page_->setObjectName(name + "-page");
     page_->setMouseTracking(false);
@@ -58,6 +154,10 @@ CPaletteBarWnd::CPaletteBarWnd(CPaletteBar& model, const QString& name, const QS
 }
 
 CPaletteBarWnd::~CPaletteBarWnd() { model_.m_onChanged = nullptr; }
+
+QTabBar* CPaletteBarWnd::Tabs() const { return tabs_; }
+
+std::vector<QRect> CPaletteBarWnd::TabRects() const { return tabs_->RowRects(tabs_->width()); }
 
 QLabel* CPaletteBarWnd::ItemLabel(unsigned id) const {
     auto it = labels_.find(id);
@@ -125,7 +225,7 @@ void CPaletteBarWnd::Sync() {
 // The tab control fills the bar; the page of items is its display area below the tabs.
 void CPaletteBarWnd::Layout() {
     const QRect all = body_->rect();
-    const int tab_height = std::min(tabs_->sizeHint().height(), all.height());
+    const int tab_height = std::min(tabs_->HeightFor(all.width()), all.height());
     tabs_->setGeometry(all.left(), all.top(), all.width(), tab_height);
     page_->setGeometry(all.left(), all.top() + tab_height, all.width(), all.height() - tab_height);
 }

@@ -1,6 +1,6 @@
 // A palette bar's window: a docking bar 108 pixels wide holding the tab control (one tab per
-// palette) and the current page's items as icon labels at the model's places, each showing
-// the one of its four images the model chose. Presses, releases and right presses go to the
+// palette, in as many rows as the names need) and the current page's items as icon labels at
+// the model's places, each showing the one of its four images the model chose. Presses, releases and right presses go to the
 // model as points of the page; a press that moves onto the grid with the button held hands
 // the mouse to the grid view (a panel dragged from the palette).
 #pragma once
@@ -10,15 +10,19 @@
 
 #include <QPixmap>
 #include <QPoint>
+#include <QRect>
 
 #include <functional>
 #include <map>
 #include <string>
+#include <vector>
 
 class QLabel;
 class QTabBar;
 
 namespace q3v::panel::app {
+
+class CPaletteTabBar;
 
 class CPaletteBarWnd : public ui::DockingBar {
     Q_OBJECT
@@ -29,7 +33,9 @@ public:
     ~CPaletteBarWnd() override;
 
     CPaletteBar& Model() const { return model_; }
-    QTabBar* Tabs() const { return tabs_; }
+    QTabBar* Tabs() const;
+    // Where each tab stands in the tab control (rows filling the bar's width).
+    std::vector<QRect> TabRects() const;
     QWidget* Page() const { return page_; }
     // The label of an item on the current page (null when it is not shown).
     QLabel* ItemLabel(unsigned id) const;
@@ -53,7 +59,7 @@ private:
 
     CPaletteBar& model_;
     QWidget* body_;
-    QTabBar* tabs_;
+    CPaletteTabBar* tabs_;
     QWidget* page_;
     std::map<unsigned, QLabel*> labels_;
     std::map<unsigned, int> shown_image_;

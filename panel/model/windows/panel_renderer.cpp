@@ -20,6 +20,9 @@ QImage Picture(int id) {
     return ui::Resources::Bitmap(id).toImage();
 }
 
+// The smallest size a broken or shrunk text is set in to fit its box.
+constexpr double kSmallestBrokenPoints = 6.0;
+
 QFont TextFont(bool title) {
     QFont f(PanelRenderer::FontFamily());
     f.setPointSizeF(title ? kTitlePoints : kLabelPoints);
@@ -58,6 +61,45 @@ std::string PanelRenderer::Key(const PanelImage& im) {
     return k;
 }
 
+PanelRenderer::TextSetting PanelRenderer::Set(const struct PanelText& t) {
+    const bool title = t.font == PanelFont::title;
+    QFont font = TextFont(title);
+    QRect r(t.rect.left, t.rect.top, t.rect.right - t.rect.left, t.rect.bottom - t.rect.top);
+    QString text = QString::fromStdString(t.text);
+    if (t.flags & kTextEndEllipsis) text = QFontMetrics(font).elidedText(text, Qt::ElideRight, r.width());
+    int align = ((t.flags & kTextWordBreak) ? Qt::TextWordWrap : Qt::TextSingleLine) |
+                ((t.flags & kTextRight) ? Qt::AlignRight : Qt::AlignLeft);
+    // A shrinking text is set smaller while it is wider than its box. A breakable one stays
+    // on one line when a point less lets it; otherwise it is broken, and set a little
+    // smaller while it needs more lines than its box holds.
+    if (t.flags & kTextShrink) {
+        while (QFontMetrics(font).horizontalAdvance(text) > r.width() &&
+               font.pointSizeF() > kSmallestBrokenPoints)
+            font.setPointSizeF(font.pointSizeF() - 0.5);
+    } else if (t.flags & kTextWordBreak) {
+        const double size = font.pointSizeF();
+        const auto fits = [&](int flags) {
+            const QRect need = QFontMetrics(font).boundingRect(r, flags, text);
+            return need.height() <= r.height() && need.width() <= r.width();
+        };
+        const int one_line = (align & ~Qt::TextWordWrap) | Qt::TextSingleLine;
+        while (!fits(one_line) && font.pointSizeF() > size - 1.0) font.setPointSizeF(font.pointSizeF() - 0.5);
+        if (fits(one_line)) {
+            align = one_line;
+        } else {
+            font.setPointSizeF(size);
+            // A word longer than the box (a part number) is broken inside.
+            if (QFontMetrics(font).boundingRect(r, align, text).width() > r.width())
+                align = (align & ~Qt::TextWordWrap) | Qt::TextWrapAnywhere;
+            while (!fits(align) && font.pointSizeF() > kSmallestBrokenPoints)
+                font.setPointSizeF(font.pointSizeF() - 0.5);
+        }
+    }
+    // The title stands at the top of its band; the labels are centred in theirs.
+    align |= title ? Qt::AlignTop : Qt::AlignVCenter;
+    return {font, align, text};
+}
+
 QImage PanelRenderer::Draw(const PanelImage& im) {
     QImage picture = im.bitmap_id > 0 ? Picture(im.bitmap_id) : QImage();
     int w = im.width > 0 ? im.width : picture.width();
@@ -69,17 +111,14 @@ QImage PanelRenderer::Draw(const PanelImage& im) {
     if (!picture.isNull()) p.drawImage(0, 0, picture);
     for (const struct PanelText& t : im.texts) {
         if (t.text.empty()) continue;
-        const bool title = t.font == PanelFont::title;
-        QFont font = TextFont(title);
-        p.setFont(font);
-        p.setPen(ColourOf(t.colour));
         QRect r(t.rect.left, t.rect.top, t.rect.right - t.rect.left, t.rect.bottom - t.rect.top);
         if (r.width() <= 0 || r.height() <= 0) continue;
-        QString text = QString::fromStdString(t.text);
-        if (t.flags & kTextEndEllipsis) text = QFontMetrics(font).elidedText(text, Qt::ElideRight, r.width());
-        int align = Qt::TextSingleLine | ((t.flags & kTextRight) ? Qt::AlignRight : Qt::AlignLeft);
-        // The title stands at the top of its band; the labels are centred in theirs.
-        align |= title ? Qt::AlignTop : Qt::AlignVCenter;
+        const TextSetting set = Set(t);
+        const QFont& font = set.font;
+        const QString& text = set.text;
+        const int align = set.align;
+        p.setFont(font);
+        p.setPen(ColourOf(t.colour));
         p.save();
         p.setClipRect(r);
         p.drawText(r, align, text);

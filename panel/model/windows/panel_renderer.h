@@ -26,6 +26,15 @@ public:
     // The family the face string 59429 stands for.
     static QString FontFamily();
     static QImage Draw(const PanelImage& image);
+
+    // How a text of an image is set: its font (a breakable or shrinking text made smaller
+    // to fit its box), the alignment flags and the text (elided when it asks for it).
+    struct TextSetting {
+        QFont font;
+        int align = 0;
+        QString text;
+    };
+    static TextSetting Set(const struct PanelText& text);
     static std::string Key(const PanelImage& image);
 
 private:

@@ -55,6 +55,49 @@ TEST(PanelRenderer, KeepsEachImageByItsDescription) {
     EXPECT_TRUE(PanelRenderer::Draw(PanelImage{}).isNull());
 }
 
+// Names set in a box too short for them at the title size stay whole: on one line a point
+// smaller, else broken into lines (between Japanese characters, at blanks, inside a part
+// number) and made smaller until every line fits the box; a caption that shrinks stays on
+// one line.
+TEST(PanelRenderer, BreakableAndShrinkingTextsFitTheirBoxes) {
+    ASSERT_TRUE(ui::testing::missing_japanese_fonts().isEmpty()) << ui::testing::missing_japanese_fonts().toStdString();
+    const Rect input_box{4, 2, 52, 29}, output_box{6, 2, 61, 29}, part_box{4, 5, 29, 29}, corner{19, 0, 32, 9};
+    const struct {
+        const char* text;
+        Rect box;
+        unsigned flags;
+        int lines; // 0: any number
+    } cases[] = {
+        {"スイッチ", input_box, kTextWordBreak, 1},
+        {"押しボタン", input_box, kTextWordBreak, 1},
+        {"トグルスイッチ", input_box, kTextWordBreak, 2},
+        {"デジタル入力", input_box, kTextWordBreak, 2},
+        {"ステッピングモータ", output_box, kTextWordBreak, 2},
+        {"Toggle switch", input_box, kTextWordBreak, 2},
+        {"4-digit 7-segment display", output_box, kTextWordBreak, 0},
+        {"74HC4511", part_box, kTextWordBreak, 2},
+        {"AND", corner, kTextShrink, 1},
+        {"XOR", corner, kTextShrink, 1},
+    };
+    for (const auto& c : cases) {
+        const struct PanelText text{c.text, c.box, PanelFont::title, c.flags, 0};
+        const PanelRenderer::TextSetting set = PanelRenderer::Set(text);
+        const QRect box(c.box.left, c.box.top, c.box.right - c.box.left, c.box.bottom - c.box.top);
+        const QFontMetrics fm(set.font);
+        const QRect need = fm.boundingRect(box, set.align, set.text);
+        EXPECT_TRUE(box.contains(need)) << c.text << ": needs " << need.width() << " x " << need.height();
+        EXPECT_GE(set.font.pointSizeF(), 6.0) << c.text;
+        EXPECT_EQ(set.text, QString::fromUtf8(c.text)) << c.text;
+        if (c.lines) {
+            EXPECT_EQ((need.height() + fm.height() / 2) / fm.height(), c.lines) << c.text;
+        }
+    }
+    // Without the flags a title keeps its size and one line, cut by its band as before.
+    const PanelRenderer::TextSetting plain = PanelRenderer::Set({"トグルスイッチ", input_box, PanelFont::title, 0, 0});
+    EXPECT_EQ(plain.font.pointSizeF(), kTitlePoints);
+    EXPECT_TRUE(plain.align & Qt::TextSingleLine);
+}
+
 TEST(PanelRenderer, LabelCasesShots) {
     ASSERT_TRUE(ui::testing::missing_japanese_fonts().isEmpty()) << ui::testing::missing_japanese_fonts().toStdString();
     struct Case {
