@@ -116,6 +116,12 @@ int main(int argc, char** argv) {
     auto t = Clock::now();
     if (!Build(engine, dispatcher) || engine.GetErrorFlag() != 0) {
         std::fprintf(stderr, "the build failed:\n%s\n", Read(p / "demo.plg").c_str());
+        for (const auto& m : host.shown) {
+            std::fprintf(stderr, "message %d", m.id);
+            for (const std::string& a : m.args) std::fprintf(stderr, " '%s'", a.c_str());
+            std::fprintf(stderr, "\n");
+        }
+        for (const std::string& s : host.statusTexts) std::fprintf(stderr, "status: %s\n", s.c_str());
         return 1;
     }
     const double full = Since(t);
