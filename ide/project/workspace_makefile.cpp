@@ -278,6 +278,8 @@ bool CWorkSpace::GenerateMakeFile(bool force) {
     struct stat st;
     if (!force && !makefileOutOfDate_ && ::stat(makefile->c_str(), &st) == 0)
         return true;
+    // Writing the makefile asks the plug-ins for their rules, which may change what they name.
+    checkedOutputs_.reset();
 
     d.FillToolContext();
     QvToolContext* ctx = &d.MutableToolContext();
@@ -432,6 +434,7 @@ bool CWorkSpace::GenerateFileMakeFile(std::string_view source) {
     }
     if (!CheckBuildOutputs(*makefile))
         return false;
+    checkedOutputs_.reset(); // a makefile is written: its rules may change what is named
     d.FillToolContext();
     QvToolContext* ctx = &d.MutableToolContext();
     WorkFile work(prjDir + "/" + kWorkFileName);
