@@ -10,6 +10,7 @@
 #include "ide/project/workspace.h"
 #include "platform/process.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -116,6 +117,12 @@ int main(int argc, char** argv) {
     auto t = Clock::now();
     if (!Build(engine, dispatcher) || engine.GetErrorFlag() != 0) {
         std::fprintf(stderr, "the build failed:\n%s\n", Read(p / "demo.plg").c_str());
+        for (const auto& m : host.shown) {
+            std::fprintf(stderr, "message %d", m.id);
+            for (const std::string& a : m.args) std::fprintf(stderr, " '%s'", a.c_str());
+            std::fprintf(stderr, "\n");
+        }
+        for (const std::string& s : host.statusTexts) std::fprintf(stderr, "status: %s\n", s.c_str());
         return 1;
     }
     const double full = Since(t);
@@ -146,21 +153,33 @@ int main(int argc, char** argv) {
     }
     const double tools = Since(t);
 
-    t = Clock::now();
-    if (!Build(engine, dispatcher)) return 1;
-    const double noop = Since(t);
-    if (Read(p / "demo.plg").find(buildmsg::kUpToDateText) == std::string::npos) {
-        std::fprintf(stderr, "the second build was not a no-op:\n%s\n", Read(p / "demo.plg").c_str());
-        return 1;
+    // The no-op build, best of NOOP_RUNS (default 1) builds; make -q likewise.
+    const char* repeat = std::getenv("NOOP_RUNS");
+    const int runs = repeat && std::atoi(repeat) > 0 ? std::atoi(repeat) : 1;
+    double noop = 0;
+    for (int r = 0; r < runs; ++r) {
+        t = Clock::now();
+        if (!Build(engine, dispatcher)) return 1;
+        const double once = Since(t);
+        noop = r == 0 ? once : std::min(noop, once);
+        if (Read(p / "demo.plg").find(buildmsg::kUpToDateText) == std::string::npos) {
+            std::fprintf(stderr, "the second build was not a no-op:\n%s\n", Read(p / "demo.plg").c_str());
+            return 1;
+        }
     }
 
-    t = Clock::now();
     platform::ProcessOptions o;
     o.argv = {"make", "-q", "-f", "demo.mak"};
     o.working_folder = p.string();
     o.capture_output = true;
-    const int q = platform::run_process(o).exit_code;
-    const double makeq = Since(t);
+    int q = 0;
+    double makeq = 0;
+    for (int r = 0; r < runs; ++r) {
+        t = Clock::now();
+        q = platform::run_process(o).exit_code;
+        const double once = Since(t);
+        makeq = r == 0 ? once : std::min(makeq, once);
+    }
     if (q != 0) std::fprintf(stderr, "make -q: %d (not up to date)\n", q);
 
     std::printf("%d %.3f %.3f %.3f %.3f\n", n, full, tools, noop, makeq);

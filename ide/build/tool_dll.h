@@ -168,7 +168,9 @@ class CToolDLL {
     void BroadcastCode25(QvToolContext* context, std::string_view file,
                          const std::vector<ToolMenuItem>& toolMenu);
 
-    // Makefile text. `macros` is the makefile's macro area, `rules` the rule part.
+    // Makefile text. `macros` is the makefile's macro area, `rules` the rule part. The rule
+    // writers answer false when a plug-in refused its rule (it made none and told the user
+    // why): a makefile without that rule must not be built.
     void WriteToolMacros(QvToolContext* context, std::string& macros, bool leaveOutStage1);
     // "DEP_" and the source's path relative to the project file's folder, every byte that is
     // not an ASCII letter or digit (but the bytes of a multi-byte character) made "_".
@@ -177,18 +179,18 @@ class CToolDLL {
     // names unique.
     void WriteDepMacro(QvToolContext* context, std::string& macros, std::string_view source,
                        const std::vector<std::string>* includes, std::string_view depName = {});
-    void WriteSourceRules0(QvToolContext* context, std::string& macros, std::string& rules,
+    bool WriteSourceRules0(QvToolContext* context, std::string& macros, std::string& rules,
                            std::string_view source, std::string_view depName = {});
-    void WriteSourceRules1(QvToolContext* context, std::string& macros, std::string& rules,
+    bool WriteSourceRules1(QvToolContext* context, std::string& macros, std::string& rules,
                            std::string_view source, ObjectList& objects,
                            std::string_view depName = {});
-    void WriteSourceRules2(QvToolContext* context, std::string& macros, std::string& rules,
+    bool WriteSourceRules2(QvToolContext* context, std::string& macros, std::string& rules,
                            std::string_view source, std::string_view depName = {});
-    void WriteGoalRules0(QvToolContext* context, std::string& macros, std::string& rules,
+    bool WriteGoalRules0(QvToolContext* context, std::string& macros, std::string& rules,
                          const char* input);
-    void WriteGoalRules1(QvToolContext* context, std::string& macros, std::string& rules,
+    bool WriteGoalRules1(QvToolContext* context, std::string& macros, std::string& rules,
                          const char* input);
-    void WriteGoalRules2(QvToolContext* context, std::string& macros, std::string& rules);
+    bool WriteGoalRules2(QvToolContext* context, std::string& macros, std::string& rules);
     static void WriteObjsMacro(std::string& macros, const ObjectList& objects);
 
   private:

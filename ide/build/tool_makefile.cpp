@@ -5,6 +5,7 @@
 #include "ide/util/file_util.h"
 #include "platform/make_text.h"
 #include "platform/paths.h"
+#include "ui/core/module_prompt.h"
 
 #include <cstring>
 #include <optional>
@@ -71,6 +72,19 @@ struct AnswerBuffer {
     std::string Text() const { return std::string(text.get(), ::strnlen(text.get(), QV_RULE_TEXT)); }
 };
 
+// One build-rule call of tool i: true when it answered a rule. A tool that answers none is
+// either one with nothing to make here or one that refused, and a refusing plug-in says why:
+// a prompt of a module during the call marks the refusal (`refused`).
+bool RuleAnswered(const CToolDLL& tools, int i, QvToolContext* context, const char* input,
+                  AnswerBuffer& buffer, bool& refused) {
+    const unsigned long prompts = ui::ModulePromptCount();
+    if (tools.GatewayCallAt(i, QV_MAKE_BUILD_RULE, context, input, buffer.Clear()) == 0)
+        return true;
+    if (ui::ModulePromptCount() != prompts)
+        refused = true;
+    return false;
+}
+
 template <size_t N> void PutText(char (&field)[N], std::string_view text) {
     size_t n = std::min(text.size(), N - 1);
     std::memcpy(field, text.data(), n);
@@ -127,11 +141,11 @@ void CToolDLL::WriteDepMacro(QvToolContext* context, std::string& macros,
 // The per-source rules of one group: every build tool of stage 0 of that group for the
 // source's extension, with the dependency macro as input and the source as the context's
 // current source; group 1 collects the targets.
-static void SourceRules(const CToolDLL& tools, int group, QvToolContext* context,
+static bool SourceRules(const CToolDLL& tools, int group, QvToolContext* context,
                         std::string& macros, std::string& rules, std::string_view source,
                         ObjectList* objects, std::string_view depName) {
     if (!context)
-        return;
+        return true;
     std::string ext(platform::split_path(source, false).ext);
     std::string input =
         "$(" +
@@ -144,8 +158,9 @@ static void SourceRules(const CToolDLL& tools, int group, QvToolContext* context
     PutText(context->currentSource, source);
     context->scope = 1;
     AnswerBuffer buffer;
+    bool refused = false;
     for (int i = 0; (i = tools.FindTool(i, ext, 1, 0, group, -1)) >= 0; ++i) {
-        if (tools.GatewayCallAt(i, QV_MAKE_BUILD_RULE, context, input.c_str(), buffer.Clear()))
+        if (!RuleAnswered(tools, i, context, input.c_str(), buffer, refused))
             continue;
         std::string rule = WriteRuleAnswer(buffer.Text(), macros, rules);
         // The list holds the names themselves (a target's make escapes undone): the goal
@@ -165,53 +180,55 @@ static void SourceRules(const CToolDLL& tools, int group, QvToolContext* context
     }
     std::memcpy(context->currentSource, saved, sizeof saved);
     context->scope = savedScope;
+    return !refused;
 }
 
 // The goal rules of one group: every build tool of that group whose stage is not 0.
-static void GoalRules(const CToolDLL& tools, int group, QvToolContext* context,
+static bool GoalRules(const CToolDLL& tools, int group, QvToolContext* context,
                       std::string& macros, std::string& rules, const char* input) {
     AnswerBuffer buffer;
+    bool refused = false;
     for (int i = 0; i < tools.GetToolCount(); ++i) {
         const QvToolDescription& d = tools.GetTool(i)->description;
         if (d.buildTool != 1 || d.stage == 0 || static_cast<int>(d.makeGroup) != group)
             continue;
-        if (tools.GatewayCallAt(i, QV_MAKE_BUILD_RULE, context, input, buffer.Clear()) != 0)
-            continue;
-        WriteRuleAnswer(buffer.Text(), macros, rules);
+        if (RuleAnswered(tools, i, context, input, buffer, refused))
+            WriteRuleAnswer(buffer.Text(), macros, rules);
     }
+    return !refused;
 }
 
-void CToolDLL::WriteSourceRules0(QvToolContext* context, std::string& macros,
+bool CToolDLL::WriteSourceRules0(QvToolContext* context, std::string& macros,
                                  std::string& rules, std::string_view source,
                                  std::string_view depName) {
-    SourceRules(*this, 0, context, macros, rules, source, nullptr, depName);
+    return SourceRules(*this, 0, context, macros, rules, source, nullptr, depName);
 }
 
-void CToolDLL::WriteSourceRules1(QvToolContext* context, std::string& macros,
+bool CToolDLL::WriteSourceRules1(QvToolContext* context, std::string& macros,
                                  std::string& rules, std::string_view source,
                                  ObjectList& objects, std::string_view depName) {
-    SourceRules(*this, 1, context, macros, rules, source, &objects, depName);
+    return SourceRules(*this, 1, context, macros, rules, source, &objects, depName);
 }
 
-void CToolDLL::WriteSourceRules2(QvToolContext* context, std::string& macros,
+bool CToolDLL::WriteSourceRules2(QvToolContext* context, std::string& macros,
                                  std::string& rules, std::string_view source,
                                  std::string_view depName) {
-    SourceRules(*this, 2, context, macros, rules, source, nullptr, depName);
+    return SourceRules(*this, 2, context, macros, rules, source, nullptr, depName);
 }
 
-void CToolDLL::WriteGoalRules0(QvToolContext* context, std::string& macros, std::string& rules,
+bool CToolDLL::WriteGoalRules0(QvToolContext* context, std::string& macros, std::string& rules,
                                const char* input) {
-    GoalRules(*this, 0, context, macros, rules, input);
+    return GoalRules(*this, 0, context, macros, rules, input);
 }
 
-void CToolDLL::WriteGoalRules1(QvToolContext* context, std::string& macros, std::string& rules,
+bool CToolDLL::WriteGoalRules1(QvToolContext* context, std::string& macros, std::string& rules,
                                const char* input) {
-    GoalRules(*this, 1, context, macros, rules, input);
+    return GoalRules(*this, 1, context, macros, rules, input);
 }
 
-void CToolDLL::WriteGoalRules2(QvToolContext* context, std::string& macros,
+bool CToolDLL::WriteGoalRules2(QvToolContext* context, std::string& macros,
                                std::string& rules) {
-    GoalRules(*this, 2, context, macros, rules, nullptr);
+    return GoalRules(*this, 2, context, macros, rules, nullptr);
 }
 
 void CToolDLL::WriteObjsMacro(std::string& macros, const ObjectList& objects) {

@@ -103,6 +103,41 @@ TEST_F(TwoRuleTest, TheObjectIsTheLastRulesTarget) {
     EXPECT_EQ(objects.GetItem(0).find(".asm"), std::string::npos) << rules;
 }
 
+// A tool that answers no rule has nothing to make or refused; one that refused told the user
+// why (a prompt of its own during the call), and the writers say so. A prompt beside a rule
+// (a warning) refuses nothing. Each row is one plug-in asked as a source tool and as a goal
+// tool; a second, answering plug-in of the same group still writes its rule after a refusal.
+TEST(RefusedRule, ANoRuleWithAPromptIsARefusal) {
+    struct Case {
+        const char* what;
+        const char* answer; // the table lines of code 6
+        bool written;       // a rule in the rule part
+        bool accepted;      // the writer's answer
+    } cases[] = {
+        {"a rule", "text 6 %B.rel : %S\r\tra\n", true, true},
+        {"no rule, nothing said", "result 6 -1\n", false, true},
+        {"no rule, the reason told", "result 6 -1\nprompt 6 1333\n", false, false},
+        {"a rule and a warning", "text 6 %B.rel : %S\r\tra\nprompt 6 1334\n", true, true},
+    };
+    for (const Case& c : cases) {
+        for (const char* desc : {"desc 1 0 1 0 520 asm\n", "desc 1 1 1 1 520 asm\n"}) {
+            const bool goal = desc[7] == '1';
+            SCOPED_TRACE(std::string(c.what) + (goal ? " (goal rule)" : " (source rule)"));
+            testing::ToolFixture f;
+            f.LoadAll({{"tl", std::string(desc) + c.answer},
+                       {"ok", std::string(desc) + "text 6 other.rel : %S\r\tok\n"}});
+            std::string macros, rules;
+            ObjectList objects;
+            const bool accepted =
+                goal ? f.tools.WriteGoalRules1(&f.ctx, macros, rules, "a.rel")
+                     : f.tools.WriteSourceRules1(&f.ctx, macros, rules, f.dir / "p/a.asm", objects);
+            EXPECT_EQ(accepted, c.accepted) << rules;
+            EXPECT_EQ(rules.find("\tra") != std::string::npos, c.written) << rules;
+            EXPECT_NE(rules.find("\tok"), std::string::npos) << rules;
+        }
+    }
+}
+
 TEST(DepMacroName, RelativeToTheProjectFolder) {
     struct Case {
         const char* source;

@@ -2,7 +2,7 @@
 // plug-ins: a C main and as many assembler modules as fit the linker's 1,024 input files
 // beside the start-up object. The link's inputs go through its parameter file; the simulator
 // checks values of the first, a middle and the last module in the hex file. One module more
-// and the linker plug-in says so while the makefile is written: no link is tried.
+// and the linker plug-in says so while the makefile is written: nothing is built.
 #include "ide/build/make_engine.h"
 #include "ide/build/testing/engine_fakes.h"
 #include "ide/project/testing/files.h"
@@ -142,21 +142,31 @@ TEST_F(LargeLink, AsManyInputsAsTheLinkerTakesGoThroughItsParameterFile) {
 }
 
 // One module more: the link would have 1,025 inputs. The linker plug-in names the limit while
-// the makefile is written, and the linker never runs.
+// the makefile is written; the refused link stops the build before its first step: no
+// makefile, no build started, nothing compiled or assembled.
 TEST_F(LargeLink, OneInputBeyondTheLinkersLimitIsRefusedBeforeTheBuild) {
     const int modules = 1023;
     ui::ScriptedPrompts prompts([](const std::string&) {});
     Open(modules);
-    ASSERT_TRUE(ws.GenerateMakeFile(true));
+    EXPECT_FALSE(ws.GenerateMakeFile(true));
     ASSERT_EQ(prompts.shown().size(), 1u);
     const ui::PromptRequest& p = prompts.shown().front();
     EXPECT_EQ(p.id % 10000, 1333);
     EXPECT_NE(p.text.find("1024"), std::string::npos) << p.text;
     EXPECT_NE(p.text.find("1025"), std::string::npos) << p.text;
     EXPECT_NE(p.text.find(dir / "big/out/big.lmf"), std::string::npos) << p.text;
-    const std::string mak = Slurp(dir / "big/big.mak");
-    EXPECT_EQ(mak.find("$(LK)"), std::string::npos);
+    EXPECT_FALSE(fs::exists(dir / "big/big.mak"));
     EXPECT_FALSE(fs::exists(dir / "big/main.plk"));
+
+    // Build: the same refusal, and the build does not start.
+    EXPECT_FALSE(engine.StartBuild(kBuildBuild, {}, true));
+    ASSERT_TRUE(testing::RunUntilIdle(dispatcher, engine, std::chrono::seconds(60)));
+    ASSERT_EQ(prompts.shown().size(), 2u);
+    EXPECT_EQ(prompts.shown().back().id % 10000, 1333);
+    EXPECT_FALSE(fs::exists(dir / "big/big.mak"));
+    EXPECT_TRUE(fs::is_empty(dir / "big/obj"));
+    EXPECT_TRUE(fs::is_empty(dir / "big/out"));
+    EXPECT_EQ(Log().find("raq3v0"), std::string::npos) << Log();
 }
 
 } // namespace

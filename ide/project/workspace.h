@@ -13,6 +13,7 @@
 
 #include <list>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_set>
@@ -458,6 +459,15 @@ class CWorkSpace : public WorkspaceServices {
     CPrjEntry* current_ = nullptr;
     CPrjEntry* active_ = nullptr;
     bool makefileOutOfDate_ = false;
+    // The outputs the last CheckBuildOutputs found, while nothing that names them has been
+    // written since (no makefile made): the build that starts next records these instead of
+    // asking every plug-in again. Used once.
+    struct CheckedOutputs {
+        const CPrjEntry* entry = nullptr;
+        std::string makefile;
+        std::vector<std::string> outputs;
+    };
+    std::optional<CheckedOutputs> checkedOutputs_;
     bool exporting_ = false; // the makefile is written even when its bytes stay the same
     bool dependenciesChanged_ = false;
     int fileDisplayOrder_ = 0;

@@ -278,6 +278,8 @@ bool CWorkSpace::GenerateMakeFile(bool force) {
     struct stat st;
     if (!force && !makefileOutOfDate_ && ::stat(makefile->c_str(), &st) == 0)
         return true;
+    // Writing the makefile asks the plug-ins for their rules, which may change what they name.
+    checkedOutputs_.reset();
 
     d.FillToolContext();
     QvToolContext* ctx = &d.MutableToolContext();
@@ -306,20 +308,40 @@ bool CWorkSpace::GenerateMakeFile(bool force) {
         write();
         finalParts.emplace_back(from, p.rules.size());
     };
-    for (size_t i = 0; i < sources.size(); ++i)
-        tools.WriteSourceRules2(ctx, p.macros, p.rules, sources[i], depNames[i]);
-    finalPart([&] { tools.WriteGoalRules2(ctx, p.macros, p.rules); });
-    for (size_t i = 0; i < sources.size(); ++i)
-        tools.WriteSourceRules1(ctx, p.macros, p.rules, sources[i], objects, depNames[i]);
+    // A plug-in that refused a rule has said why: the makefile is not written and nothing
+    // is built, so the build stops before its first step rather than failing at a later one.
+    bool refused = false;
+    auto sourceRules = [&](auto&& write) {
+        for (size_t i = 0; i < sources.size() && !refused; ++i)
+            refused = !write(i);
+        return !refused;
+    };
+    if (!sourceRules([&](size_t i) {
+            return tools.WriteSourceRules2(ctx, p.macros, p.rules, sources[i], depNames[i]);
+        }))
+        return fail(0, {});
+    finalPart([&] { refused = !tools.WriteGoalRules2(ctx, p.macros, p.rules); });
+    if (refused || !sourceRules([&](size_t i) {
+            return tools.WriteSourceRules1(ctx, p.macros, p.rules, sources[i], objects,
+                                           depNames[i]);
+        }))
+        return fail(0, {});
     status(msg::kStatusMakefile, "  10%");
     std::string objectInput = objects.JoinedWithBlanks();
-    finalPart([&] { tools.WriteGoalRules1(ctx, p.macros, p.rules, objectInput.c_str()); });
+    finalPart([&] { refused = !tools.WriteGoalRules1(ctx, p.macros, p.rules, objectInput.c_str()); });
+    if (refused)
+        return fail(0, {});
     finalPart([&] {
-        for (size_t i = 0; i < sources.size(); ++i)
-            tools.WriteSourceRules0(ctx, p.macros, p.rules, sources[i], depNames[i]);
+        sourceRules([&](size_t i) {
+            return tools.WriteSourceRules0(ctx, p.macros, p.rules, sources[i], depNames[i]);
+        });
     });
+    if (refused)
+        return fail(0, {});
     status(msg::kStatusMakefile, "  20%");
-    finalPart([&] { tools.WriteGoalRules0(ctx, p.macros, p.rules, objectInput.c_str()); });
+    finalPart([&] { refused = !tools.WriteGoalRules0(ctx, p.macros, p.rules, objectInput.c_str()); });
+    if (refused)
+        return fail(0, {});
     std::vector<std::string> goalTargets;
     for (auto [from, to] : finalParts)
         for (std::string& t : RuleTargets(std::string_view(p.rules).substr(from, to - from)))
@@ -412,6 +434,7 @@ bool CWorkSpace::GenerateFileMakeFile(std::string_view source) {
     }
     if (!CheckBuildOutputs(*makefile))
         return false;
+    checkedOutputs_.reset(); // a makefile is written: its rules may change what is named
     d.FillToolContext();
     QvToolContext* ctx = &d.MutableToolContext();
     WorkFile work(prjDir + "/" + kWorkFileName);
@@ -439,8 +462,10 @@ bool CWorkSpace::GenerateFileMakeFile(std::string_view source) {
             depName = names[i];
 
     ObjectList objects;
-    tools.WriteSourceRules1(ctx, p.macros, p.rules, src, objects, depName);
-    tools.WriteSourceRules0(ctx, p.macros, p.rules, src, depName);
+    // A refused rule: the plug-in has said why, and nothing is compiled.
+    if (!tools.WriteSourceRules1(ctx, p.macros, p.rules, src, objects, depName) ||
+        !tools.WriteSourceRules0(ctx, p.macros, p.rules, src, depName))
+        return false;
     if (!work.Write(p.rules)) {
         host_.ShowMessageBox(kMsgDiskWriteFailed, 0, {prjDir + "/" + kWorkFileName}, kMbIconError);
         return false;

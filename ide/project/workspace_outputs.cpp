@@ -88,6 +88,7 @@ void CWorkSpace::CollectBuildFiles(const std::string& makefile, std::vector<std:
 }
 
 bool CWorkSpace::CheckBuildOutputs(const std::string& makefile) {
+    checkedOutputs_.reset();
     std::vector<std::string> inputs, outputs;
     CollectBuildFiles(makefile, inputs, outputs);
     platform::RunFiles run;
@@ -110,6 +111,7 @@ bool CWorkSpace::CheckBuildOutputs(const std::string& makefile) {
             return false;
         }
     }
+    checkedOutputs_ = CheckedOutputs{current_, makefile, std::move(outputs)};
     return true;
 }
 
@@ -126,7 +128,13 @@ std::vector<std::string> CWorkSpace::BeginBuildOutputs() {
         return outside;
     std::vector<std::string> inputs, outputs;
     auto makefile = AbsolutePath(current_->data.GetMakeFileName(), current_->data.GetProjectDir());
-    CollectBuildFiles(makefile.value_or(std::string()), inputs, outputs);
+    // The build's start has just checked them, and nothing was written since.
+    if (checkedOutputs_ && checkedOutputs_->entry == current_ &&
+        checkedOutputs_->makefile == makefile.value_or(std::string()))
+        outputs = std::move(checkedOutputs_->outputs);
+    else
+        CollectBuildFiles(makefile.value_or(std::string()), inputs, outputs);
+    checkedOutputs_.reset();
     if (makefile && !outputs.empty() && outputs.front() == *makefile)
         outputs.erase(outputs.begin()); // the makefile is the environment's, never cleaned
     record->begin(outputs);

@@ -6,10 +6,12 @@ namespace {
 
 // Prompts come from the user-interface thread only; a nested prompt restores the outer name.
 std::string g_module;
+unsigned long g_count = 0;
 
 } // namespace
 
 int PromptFromModule(std::string_view module, const PromptRequest& request) {
+    ++g_count;
     PromptPresenter* p = GetPromptPresenter();
     if (!p)
         return kIdNone;
@@ -24,6 +26,10 @@ int PromptFromModule(std::string_view module, const PromptRequest& request) {
     }
     g_module = std::move(outer);
     return answer;
+}
+
+unsigned long ModulePromptCount() {
+    return g_count;
 }
 
 const std::string& CurrentPromptModule() {

@@ -15,5 +15,9 @@ namespace q3v::ui {
 Q3V_UICORE_API int PromptFromModule(std::string_view module, const PromptRequest& request);
 // The module of the prompt being presented; empty for the environment's own prompts.
 Q3V_UICORE_API const std::string& CurrentPromptModule();
+// How many prompts modules have asked for so far, also those no presenter showed: a caller
+// compares the count before and after a call into a module to learn whether it told the
+// user something (a plug-in that refuses a request says why).
+Q3V_UICORE_API unsigned long ModulePromptCount();
 
 } // namespace q3v::ui

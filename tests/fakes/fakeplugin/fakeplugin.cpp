@@ -1,6 +1,7 @@
 // A fake option plug-in for the environment's tests. It answers every Gateway code from
 // NAME.tbl beside its own file and logs each call to NAME.log there; see README.md.
 #include "plugins/gateway/gateway.h"
+#include "ui/core/module_prompt.h"
 
 #include <cstdio>
 #include <cstdlib>
@@ -28,6 +29,7 @@ struct Table {
     std::map<uint32_t, int32_t> results;
     std::map<uint32_t, std::string> texts;
     std::map<uint32_t, std::vector<std::string>> lists;
+    std::map<uint32_t, int> prompts; // a prompt of this id at every call of the code
     bool optionsDeleted = false; // a code 17 was answered 0
     bool dialogAccepted = false; // a code 4 was answered 1
 };
@@ -82,6 +84,8 @@ Table& Load() {
             g_table.texts[code] = Rest(in);
         } else if (word == "list" && in >> code) {
             g_table.lists[code].push_back(Rest(in));
+        } else if (word == "prompt" && in >> code) {
+            in >> g_table.prompts[code];
         }
     }
     return g_table;
@@ -298,6 +302,12 @@ extern "C" __attribute__((visibility("default"))) int32_t Gateway(uint32_t code,
         int32_t result = code > QV_LAST_CODE ? -1 : Answer(t, code, ctx, input, out);
         if (auto it = t.results.find(code); it != t.results.end())
             result = it->second;
+        if (auto it = t.prompts.find(code); it != t.prompts.end()) {
+            q3v::ui::PromptRequest request;
+            request.id = it->second;
+            request.text = "prompt " + std::to_string(it->second);
+            q3v::ui::PromptFromModule("fakeplugin", request);
+        }
         if (code == QV_DELETE_FILE_OPTIONS && result == 0)
             t.optionsDeleted = true;
         if (code == QV_RUN_OPTION_DIALOG && result == 1)
