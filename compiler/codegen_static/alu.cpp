@@ -518,9 +518,19 @@ void op_alui(std::uint8_t op, ENode* l, ENode* r) {
     check(text);
 }
 
+void word_through_index_pairs(ENode* l, ENode* r) {
+    const auto by_address = [](const ENode* n) {
+        return n->w[0] == kDIndirect || n->w[0] == kDIndexed;
+    };
+    if (!by_address(l) || !by_address(r)) return;
+    if (through(l, kDE) || through(r, kDE) || isreg(kDE) == kStFree) return;
+    cg_iload(r);
+}
+
 void op_aluisub(std::uint8_t op, ENode* l, ENode* r) {
     restore(r);
     restore(l);
+    word_through_index_pairs(l, r);
     if (l->w[0] == kDIndirect || l->w[0] == kDIndexed) isindex(l);
     if (r->w[0] == kDIndirect || r->w[0] == kDIndexed) isindex(r);
     ENode saved_l = *l;

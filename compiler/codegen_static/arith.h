@@ -43,6 +43,10 @@ void op_aluc(std::uint8_t op, ENode* l, ENode* r);
 void emit_alui(std::uint8_t op, ENode* l, ENode* r);
 void op_alui(std::uint8_t op, ENode* l, ENode* r);
 void op_aluisub(std::uint8_t op, ENode* l, ENode* r);
+// Two words read through addresses each need an index pair: DE free (or already one of
+// theirs) as well as HL. Without it r's word is loaded first, else isindex would move each
+// address out of HL to make room for the other.
+void word_through_index_pairs(ENode* l, ENode* r);
 void cg_iucalu(std::uint32_t opr, ENode* w, ENode* c);
 // Run-time calls on two bytes (C and A, result in A) and two words (BC and AX, result AX).
 void charbinary(ENode* l, ENode* r, std::uint32_t ns, std::uint32_t nu);

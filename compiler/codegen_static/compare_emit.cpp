@@ -330,6 +330,7 @@ int cg_ccmp(std::uint32_t op, ENode* l, ENode* r) {
 int cg_genicmp(std::uint32_t op, ENode* a, ENode* b) {
     for (ENode* n : {a, b})
         if (n->w[0] == kDSfr || n->w[0] == kDAbsSfr) cg_iload(n);
+    word_through_index_pairs(a, b);
     if (a->w[0] == kDIndirect && b->w[0] == kDIndirect) {
         isindex(a);
         isindex(b);

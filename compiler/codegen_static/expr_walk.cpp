@@ -709,11 +709,20 @@ void exp_cond(ENode* n) {
     }
     reg_mark_check(0);
     genlabel(end_l, 0);
-    // The pushed pairs come back: a value now in one of them goes elsewhere first.
+    // The pushed pairs come back: a value now in one of them goes elsewhere first, never
+    // into another pair that is about to be popped (held reserved meanwhile).
+    const auto bit_of = [](std::uint32_t p) { return p == kAX ? 1u : p == kBC ? 2u : 8u; };
+    std::uint32_t held = 0;
     for (std::uint32_t p : {kAX, kBC, kHL}) {
-        const std::uint32_t bit = p == kAX ? 1u : p == kBC ? 2u : 8u;
-        if ((mask & bit) && isreg(p) != kStFree) use_reg(p, nullptr, kTagByte);
+        if (!(mask & bit_of(p)) || regtbl[p].pstat != kStFree) continue;
+        regtbl[p].pstat = kStReserved;
+        held |= bit_of(p);
     }
+    for (std::uint32_t p : {kAX, kBC, kHL})
+        if ((mask & bit_of(p)) && !(held & bit_of(p)) && isreg(p) != kStFree)
+            use_reg(p, nullptr, kTagByte);
+    for (std::uint32_t p : {kAX, kBC, kHL})
+        if (held & bit_of(p)) regtbl[p] = RegEntry{};
     restreg(mask);
     t_questflag = outer;
 }
