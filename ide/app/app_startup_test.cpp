@@ -333,7 +333,7 @@ TEST(WorkBuffers, FiveToLendAndNoSixth) {
 
 TEST(Cursors, EachHasItsSlot) {
     AppCursors c;
-    int a, b;
+    int a = 0, b = 0;
     c.Set(AppCursor::margin, &a);
     c.Set(AppCursor::ibeam, &b);
     EXPECT_EQ(c.Get(AppCursor::margin), &a);
