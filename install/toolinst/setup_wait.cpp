@@ -48,15 +48,53 @@ std::string FindProgram(const std::string& folder, const std::vector<std::string
     return "";
 }
 
+std::string SetupSaidLastLines(const std::string& said, size_t lines) {
+    std::vector<std::string> kept;
+    size_t end = said.size();
+    while (end > 0 && kept.size() < lines) {
+        const size_t nl = said.rfind('\n', end - 1);
+        const size_t begin = nl == std::string::npos ? 0 : nl + 1;
+        std::string line = said.substr(begin, end - begin);
+        const size_t first = line.find_first_not_of(" \t\r");
+        if (first != std::string::npos)
+            kept.push_back(line.substr(first, line.find_last_not_of(" \t\r") + 1 - first));
+        if (nl == std::string::npos)
+            break;
+        end = nl;
+    }
+    std::string out;
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it)
+        out += (out.empty() ? "" : "\n") + *it;
+    return out;
+}
+
 SetupWait RunSetupAndWait(const std::vector<std::string>& argv, const std::string& hand_over,
-                          const std::string& working_folder) {
+                          const std::string& working_folder, std::string* said) {
     platform::ProcessOptions options;
     options.argv = argv;
     options.working_folder = working_folder;
+    options.capture_output = said != nullptr;
     std::optional<platform::ChildProcess> child = platform::ChildProcess::start(options);
     if (!child)
         return SetupWait::not_started;
-    const auto ended = [&] { return child->wait_for(std::chrono::milliseconds(0)).has_value(); };
+    // The pipe is drained at every look, so a talkative program never blocks on it.
+    const auto drain = [&] {
+        if (!said)
+            return;
+        while (child->read_available(*said)) {
+            if (said->size() > 2 * kSetupSaidKept)
+                said->erase(0, said->size() - kSetupSaidKept);
+            if (!child->wait_output(std::chrono::milliseconds(0)))
+                break;
+        }
+    };
+    const auto ended = [&] {
+        drain();
+        const bool done = child->wait_for(std::chrono::milliseconds(0)).has_value();
+        if (done)
+            drain();
+        return done;
+    };
     // A program that ends without ever writing INEXEC has done its work: its results are read
     // at once. One that wrote it just before it ended has left the work to a helper.
     bool gone = false;
@@ -64,8 +102,10 @@ SetupWait RunSetupAndWait(const std::vector<std::string>& argv, const std::strin
         ui::BusyPause();
         gone = ended();
     }
-    if (gone && !inexec(hand_over))
+    if (gone && !inexec(hand_over)) {
+        drain();
         return SetupWait::done;
+    }
     ui::BusyWaitUntil(ended);
     const pid_t group = child->pid();
     const std::chrono::milliseconds grace = InexecGrace();
@@ -78,11 +118,13 @@ SetupWait RunSetupAndWait(const std::vector<std::string>& argv, const std::strin
         }
         if (group_gone && std::chrono::steady_clock::now() - gone_at >= grace)
             return SetupWait::helper_lost;
+        drain();
         ui::BusyPause();
     }
     // The helper may still be closing the file it just wrote.
     for (int i = 0; i < 20; ++i)
         ui::BusyPause();
+    drain();
     return SetupWait::done;
 }
 
