@@ -147,23 +147,25 @@ def started_by_hand(medium, stage, root):
         os.makedirs(os.path.join(inst, "bin"))
         os.symlink(os.path.join(stage, "bin", "devfilereg"), os.path.join(inst, "bin", "devfilereg"))
         tools_dir = os.path.join(work, "Tools")
-        os.makedirs(tools_dir)
+        os.makedirs(os.path.join(tools_dir, "setup"))
         machine = os.path.join(inst, "etc", "q3v0", "registry", "HKEY_LOCAL_MACHINE.ini")
         write(machine, "; q3v0 registry store\n[SOFTWARE\\KAV Electronics Tools\\Installer\\Settings]\n"
               f"RootDir={tools_dir}\nGroup=Q3V0 Tools\n")
         path = product(work, stage)
-        write(os.path.join(work, "scenario"),
-              "wait idle\n" + ("wait 1500\nclick id12325\n" if on_path else "answer 11 OK\n"))
+        # The wizard of a one-disk product runs to its end by itself; message 11 is answered.
+        write(os.path.join(work, "scenario"), "wait idle\nanswer 11 OK\n")
         transcript = os.path.join(root, name + ".transcript")
         env = {k: v for k, v in os.environ.items()
                if not k.startswith(("Q3V_SCENARIO", "Q3V_REGISTRY", "Q3V_MACHINE_REGISTRY"))}
         env.update(PATH=(os.path.join(inst, "bin") + ":" if on_path else "") + "/usr/bin:/bin",
                    XDG_CONFIG_HOME=os.path.join(work, "config"), HOME=work,
                    Q3V_WINDIR=os.path.join(work, "windir"), QT_QPA_PLATFORM="offscreen",
-                   Q3V_SCENARIO=os.path.join(work, "scenario"), Q3V_SCENARIO_TRANSCRIPT=transcript,
-                   Q3V_SCENARIO_CASE=name, LANG="C.UTF-8", LC_ALL="C.UTF-8",
+                   LANG="C.UTF-8", LC_ALL="C.UTF-8",
                    XDG_RUNTIME_DIR=os.path.join(work, "run"), XDG_DATA_HOME=os.path.join(work, "share"),
                    Q3V_GUI_SHOTS=os.path.join(root, "shots"))
+        if not on_path:
+            env.update(Q3V_SCENARIO=os.path.join(work, "scenario"),
+                       Q3V_SCENARIO_TRANSCRIPT=transcript, Q3V_SCENARIO_CASE=name)
         os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
         p = subprocess.run([os.path.join(medium, "devfilereg"), "/LE", "/X" + path], cwd=work,
                            env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=90)
@@ -177,7 +179,8 @@ def started_by_hand(medium, stage, root):
         check(not beside, f"{name}: written beside the medium: {beside}")
         check(not os.path.exists(os.path.join(work, "config", "q3v0", "registry", "HKEY_LOCAL_MACHINE.ini")),
               f"{name}: the machine-wide store written among the user's")
-        text = ""
+        # The golden: the scenario's transcript, else the installation's store after the run.
+        text = store.replace(work, "@W@")
         if os.path.exists(transcript):
             with open(transcript, encoding="utf-8") as f:
                 text = f.read().replace(work, "@W@")
@@ -215,7 +218,7 @@ def tools_setup_refusals(medium, root):
 def main():
     # --tools-package: the medium carries the tools package (a build without it has none).
     package = "--tools-package" in sys.argv[1:]
-    stage = [a for a in sys.argv[1:] if a != "--tools-package"][0]
+    stage = os.path.abspath([a for a in sys.argv[1:] if a != "--tools-package"][0])
     root = tempfile.mkdtemp(prefix="q3v-media-")
     try:
         medium = os.path.join(root, "copy", "medium")
