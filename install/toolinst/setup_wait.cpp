@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "install/toolinst/medium_path.h"
+#include "install/toolinst/tool_root.h"
 #include "platform/process.h"
 #include "platform/profile.h"
 #include "ui/core/busy_pump.h"
@@ -68,33 +71,50 @@ std::string SetupSaidLastLines(const std::string& said, size_t lines) {
     return out;
 }
 
+// The temporary file a setup program's output goes into; its end is read when the wait ends.
+class SaidFile {
+  public:
+    explicit SaidFile(std::string* said) : said_(said) {
+        if (!said_)
+            return;
+        std::string tmpl = TempFolder() + "/q3v-setup-said-XXXXXX";
+        const int fd = ::mkstemp(tmpl.data());
+        if (fd < 0)
+            return;
+        ::close(fd);
+        path_ = tmpl;
+    }
+    ~SaidFile() {
+        if (path_.empty())
+            return;
+        if (std::ifstream in{path_, std::ios::binary}) {
+            in.seekg(0, std::ios::end);
+            const std::streamoff size = in.tellg();
+            const std::streamoff from = size > std::streamoff(kSetupSaidKept) ? size - std::streamoff(kSetupSaidKept) : 0;
+            in.seekg(from);
+            said_->assign(std::istreambuf_iterator<char>(in), {});
+        }
+        ::unlink(path_.c_str());
+    }
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string* said_;
+    std::string path_;
+};
+
 SetupWait RunSetupAndWait(const std::vector<std::string>& argv, const std::string& hand_over,
                           const std::string& working_folder, std::string* said) {
+    SaidFile said_file(said);
     platform::ProcessOptions options;
     options.argv = argv;
     options.working_folder = working_folder;
-    options.capture_output = said != nullptr;
+    options.output_file = said_file.path();
+    options.output_file_takes_errors = !said_file.path().empty();
     std::optional<platform::ChildProcess> child = platform::ChildProcess::start(options);
     if (!child)
         return SetupWait::not_started;
-    // The pipe is drained at every look, so a talkative program never blocks on it.
-    const auto drain = [&] {
-        if (!said)
-            return;
-        while (child->read_available(*said)) {
-            if (said->size() > 2 * kSetupSaidKept)
-                said->erase(0, said->size() - kSetupSaidKept);
-            if (!child->wait_output(std::chrono::milliseconds(0)))
-                break;
-        }
-    };
-    const auto ended = [&] {
-        drain();
-        const bool done = child->wait_for(std::chrono::milliseconds(0)).has_value();
-        if (done)
-            drain();
-        return done;
-    };
+    const auto ended = [&] { return child->wait_for(std::chrono::milliseconds(0)).has_value(); };
     // A program that ends without ever writing INEXEC has done its work: its results are read
     // at once. One that wrote it just before it ended has left the work to a helper.
     bool gone = false;
@@ -102,10 +122,8 @@ SetupWait RunSetupAndWait(const std::vector<std::string>& argv, const std::strin
         ui::BusyPause();
         gone = ended();
     }
-    if (gone && !inexec(hand_over)) {
-        drain();
+    if (gone && !inexec(hand_over))
         return SetupWait::done;
-    }
     ui::BusyWaitUntil(ended);
     const pid_t group = child->pid();
     const std::chrono::milliseconds grace = InexecGrace();
@@ -118,13 +136,11 @@ SetupWait RunSetupAndWait(const std::vector<std::string>& argv, const std::strin
         }
         if (group_gone && std::chrono::steady_clock::now() - gone_at >= grace)
             return SetupWait::helper_lost;
-        drain();
         ui::BusyPause();
     }
     // The helper may still be closing the file it just wrote.
     for (int i = 0; i < 20; ++i)
         ui::BusyPause();
-    drain();
     return SetupWait::done;
 }
 

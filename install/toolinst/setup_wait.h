@@ -20,9 +20,9 @@ enum class SetupWait {
 std::chrono::milliseconds InexecGrace();
 
 // `argv[0]` is the program's path; its working folder is `working_folder`. With `said`, what
-// the program writes to its standard output and error is collected there (its last
-// kSetupSaidKept bytes), so that a failure can be shown with the program's own reason;
-// without, both go to /dev/null.
+// the program (and whatever it leaves running) writes to its standard output and error goes
+// into a temporary file, whose last kSetupSaidKept bytes end up there, so that a failure
+// can be shown with the program's own reason; without, both go to /dev/null.
 constexpr size_t kSetupSaidKept = 4096;
 SetupWait RunSetupAndWait(const std::vector<std::string>& argv, const std::string& hand_over,
                           const std::string& working_folder, std::string* said = nullptr);
