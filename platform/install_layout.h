@@ -23,6 +23,17 @@ namespace q3v::platform {
 // with '/'.
 std::string installed_folder(std::string_view name);
 
+// True when the running program lives in PREFIX/bin of an installed (or staged) tree; false
+// for a program of a product medium, which has no tree of its own.
+bool runs_from_installed_tree();
+
+// The prefix (ending with '/') of the installed tree whose `program` a user's PATH finds:
+// the first folder of `path_list` (PATH's form, ':'-separated; empty entries skipped) that
+// is named "bin", holds an executable `program` and is not `own_dir` (compared by the
+// folders' real paths). Empty when there is none.
+std::string installation_on_path(std::string_view program, std::string_view path_list,
+                                 std::string_view own_dir);
+
 // The registered compiler-library folder, used as recorded; else PREFIX/lib/.
 std::string compiler_library_folder();
 // The registered C-header folder, used as recorded; else PREFIX/inc/.

@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 namespace q3v::platform {
 namespace {
 
@@ -38,6 +41,37 @@ TEST(InstallLayout, RegistryValueElseInstalledFolder) {
                                       "SOFTWARE\\KAV Tools\\KAVDEV\\Q3V0.LANG", "LIB1"));
     EXPECT_EQ(compiler_library_folder(), installed_folder("lib"));
     EXPECT_EQ(compiler_include_folder(), "/opt/q3v/inc");
+}
+
+// The installation a program off any tree (a medium) finds on PATH: the first folder named bin
+// that holds the program as an executable file, never the program's own folder.
+TEST(InstallLayout, InstallationOnPathIsTheFirstBinHoldingTheProgram) {
+    namespace fs = std::filesystem;
+    ScratchDir d;
+    auto program = [&](const std::string& rel, bool exec) {
+        fs::create_directories(fs::path(d / rel).parent_path());
+        std::ofstream(d / rel) << "#!/bin/sh\n";
+        fs::permissions(d / rel, exec ? fs::perms::owner_all : fs::perms::owner_read | fs::perms::owner_write);
+    };
+    program("a/bin/devfilereg", true);
+    program("b/bin/devfilereg", true);
+    program("plain/devfilereg", true);      // folder not named bin: no tree
+    program("noexec/bin/devfilereg", false); // not executable
+    fs::create_directories(d / "other/bin");
+    fs::create_directories(d / "b/bin/devfilereg.d");
+    fs::create_directories(d / "dirprog/bin/devfilereg"); // a folder of that name
+    fs::create_directory_symlink(d / "a/bin", d / "alias");
+    const std::string D = fs::canonical(d.path()).string() + "/";
+    struct Row { std::string path, own, want; } rows[] = {
+        {D + "a/bin:" + D + "b/bin", "/nowhere/", D + "a/"},
+        {D + "other/bin::" + D + "plain:" + D + "noexec/bin:" + D + "dirprog/bin:" + D + "b/bin", "/nowhere/", D + "b/"},
+        {D + "a/bin/:" + D + "b/bin", D + "alias/", D + "b/"}, // its own folder, through a link
+        {D + "a/bin", D + "a/bin/", ""},
+        {"", "/nowhere/", ""},
+        {D + "missing/bin:relative/bin", "/nowhere/", ""},
+    };
+    for (const Row& r : rows)
+        EXPECT_EQ(installation_on_path("devfilereg", r.path, r.own), r.want) << r.path << " own " << r.own;
 }
 
 } // namespace

@@ -97,6 +97,8 @@ std::optional<ChildProcess> ChildProcess::start(const ProcessOptions& o) {
         else
             posix_spawn_file_actions_addopen(&fa.fa, 1, o.output_file.c_str(),
                                              O_WRONLY | O_CREAT | O_TRUNC, 0666);
+        if (!o.output_file.empty() && o.output_file_takes_errors)
+            posix_spawn_file_actions_adddup2(&fa.fa, 1, 2);
     }
     SpawnAttr attr;
     sigset_t none, all;

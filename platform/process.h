@@ -22,6 +22,7 @@ struct ProcessOptions {
     // Without capture: standard output into this file (created or emptied; relative to the
     // working folder), standard error to /dev/null; empty: both to /dev/null.
     std::string output_file;
+    bool output_file_takes_errors = false; // with output_file: standard error into it too
 };
 
 // The status of waitpid() as this system reports it: the exit code, or -N for signal N.

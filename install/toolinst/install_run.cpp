@@ -110,8 +110,9 @@ bool Run::RunPackage(int first, int end) {
                                                                            : "/z\"-a2\" /runas"))
         argv.push_back(std::move(word));
     errno = 0;
+    std::string said;
     const SetupWait wait = program.empty() ? SetupWait::not_started
-                                           : RunSetupAndWait(argv, hand_over_, c_.program_folder);
+                                           : RunSetupAndWait(argv, hand_over_, c_.program_folder, &said);
     const int start_error = errno;
     started_ = started_ || wait != SetupWait::not_started;
     if (wait == SetupWait::not_started) {
@@ -122,8 +123,11 @@ bool Run::RunPackage(int first, int end) {
         failure_ = true;
         return false;
     }
+    // A setup that did not complete is shown with what it said of it.
+    const std::string reason = SetupSaidLastLines(said);
+    const std::string suffix = reason.empty() ? "" : "\n\n" + program + ":\n" + reason;
     if (wait == SetupWait::helper_lost) {
-        Message(kMsgInterrupted, ui::kMbOk);
+        Message(kMsgInterrupted, ui::kMbOk, "", suffix);
         failure_ = true;
         return false;
     }
@@ -132,7 +136,7 @@ bool Run::RunPackage(int first, int end) {
     if (!install.empty() && leading_number(install) == 1)
         ++installed_;
     if (Get("RETURN", "DONE2").empty() && Get("RETURN", "DONE").empty()) {
-        Message(kMsgInterrupted, ui::kMbOk);
+        Message(kMsgInterrupted, ui::kMbOk, "", suffix);
         failure_ = true;
         return false;
     }

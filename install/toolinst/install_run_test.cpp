@@ -204,6 +204,10 @@ TEST_F(InstallRuns, GoldenTranscript) {
         {"package 2 of 3 without DONE: 112, package 3 not started, no registration, the restart question",
          {{"[Return]\r\nDONE=1\r\nREBOOT=1\r\n", 1}, {"[Return]\r\nINSTALL=1\r\n", 1}, {kDone, 1}},
          {1, 1, 1}, {{122, kOk}, {112, kOk}, {113, ui::kIdNo}}, true, 0},
+        {"a setup that stops saying why (after 20000 lines of chatter): 112 shows its last lines",
+         {{"Chatter=20000\r\nSay=  |SETUP: /dest/bin: Permission denied  |SETUP: nothing installed\r\nExit=1\r\n"
+           "[Return]\r\nINSTALL=1\r\n", 1}, {kDone, 1}},
+         {1, 1}, {{120, kOk}, {112, kOk}}, false},
         {"device file without installed tools and no tool chosen: 133 before anything is written",
          {{kDone}}, {0, 0}, {{133, kOk}}, true, 0},
         {"no device-file package chosen: 132", {{kDone}}, {1, 0}, {{132, kOk}}, true, -1, true},

@@ -4,8 +4,11 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <fstream>
+#include <iterator>
 
 #include "install/toolinst/medium_path.h"
+#include "install/toolinst/tool_root.h"
 #include "platform/process.h"
 #include "platform/profile.h"
 #include "ui/core/busy_pump.h"
@@ -48,11 +51,66 @@ std::string FindProgram(const std::string& folder, const std::vector<std::string
     return "";
 }
 
+std::string SetupSaidLastLines(const std::string& said, size_t lines) {
+    std::vector<std::string> kept;
+    size_t end = said.size();
+    while (end > 0 && kept.size() < lines) {
+        const size_t nl = said.rfind('\n', end - 1);
+        const size_t begin = nl == std::string::npos ? 0 : nl + 1;
+        std::string line = said.substr(begin, end - begin);
+        const size_t first = line.find_first_not_of(" \t\r");
+        if (first != std::string::npos)
+            kept.push_back(line.substr(first, line.find_last_not_of(" \t\r") + 1 - first));
+        if (nl == std::string::npos)
+            break;
+        end = nl;
+    }
+    std::string out;
+    for (auto it = kept.rbegin(); it != kept.rend(); ++it)
+        out += (out.empty() ? "" : "\n") + *it;
+    return out;
+}
+
+// The temporary file a setup program's output goes into; its end is read when the wait ends.
+class SaidFile {
+  public:
+    explicit SaidFile(std::string* said) : said_(said) {
+        if (!said_)
+            return;
+        std::string tmpl = TempFolder() + "/q3v-setup-said-XXXXXX";
+        const int fd = ::mkstemp(tmpl.data());
+        if (fd < 0)
+            return;
+        ::close(fd);
+        path_ = tmpl;
+    }
+    ~SaidFile() {
+        if (path_.empty())
+            return;
+        if (std::ifstream in{path_, std::ios::binary}) {
+            in.seekg(0, std::ios::end);
+            const std::streamoff size = in.tellg();
+            const std::streamoff from = size > std::streamoff(kSetupSaidKept) ? size - std::streamoff(kSetupSaidKept) : 0;
+            in.seekg(from);
+            said_->assign(std::istreambuf_iterator<char>(in), {});
+        }
+        ::unlink(path_.c_str());
+    }
+    const std::string& path() const { return path_; }
+
+  private:
+    std::string* said_;
+    std::string path_;
+};
+
 SetupWait RunSetupAndWait(const std::vector<std::string>& argv, const std::string& hand_over,
-                          const std::string& working_folder) {
+                          const std::string& working_folder, std::string* said) {
+    SaidFile said_file(said);
     platform::ProcessOptions options;
     options.argv = argv;
     options.working_folder = working_folder;
+    options.output_file = said_file.path();
+    options.output_file_takes_errors = !said_file.path().empty();
     std::optional<platform::ChildProcess> child = platform::ChildProcess::start(options);
     if (!child)
         return SetupWait::not_started;

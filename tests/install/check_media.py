@@ -9,6 +9,9 @@ of that copy refusing bad input.
     refused input: the message it shows (naming the file or key and the reason) and the exit
     code the tool installer reads; a refused run changes neither the destination folder nor
     the registry store;
+  - devfilereg of the copy started by hand (no store given) registering into the
+    installation whose devfilereg PATH finds, nothing beside the medium; with none on PATH,
+    message 11 and exit 1;
   - the tools package's SETUP of the copy refusing a hand-over without a destination and a
     package without its tree, naming the file and the reason, without DONE.
 
@@ -134,6 +137,61 @@ def run_case(name, answers, ks, inf, device, tools, want, medium, stage, root):
             check(f.read() == text, f"{name}: transcript differs from {golden}:\n{text}")
 
 
+def started_by_hand(medium, stage, root):
+    """devfilereg of the copy run by hand: no store named by the environment, so it takes the
+    machine-wide store of the installation on PATH (as that installation's own devfilereg
+    would); the device lands there and nothing is written beside the medium."""
+    for name, on_path, want in [("by-hand", True, 0), ("by-hand-no-installation", False, 1)]:
+        work = os.path.join(root, name)
+        inst = os.path.join(work, "inst")
+        os.makedirs(os.path.join(inst, "bin"))
+        os.symlink(os.path.join(stage, "bin", "devfilereg"), os.path.join(inst, "bin", "devfilereg"))
+        tools_dir = os.path.join(work, "Tools")
+        os.makedirs(os.path.join(tools_dir, "setup"))
+        machine = os.path.join(inst, "etc", "q3v0", "registry", "HKEY_LOCAL_MACHINE.ini")
+        write(machine, "; q3v0 registry store\n[SOFTWARE\\KAV Electronics Tools\\Installer\\Settings]\n"
+              f"RootDir={tools_dir}\nGroup=Q3V0 Tools\n")
+        path = product(work, stage)
+        # The wizard of a one-disk product runs to its end by itself; message 11 is answered.
+        write(os.path.join(work, "scenario"), "wait idle\nanswer 11 OK\n")
+        transcript = os.path.join(root, name + ".transcript")
+        env = {k: v for k, v in os.environ.items()
+               if not k.startswith(("Q3V_SCENARIO", "Q3V_REGISTRY", "Q3V_MACHINE_REGISTRY"))}
+        env.update(PATH=(os.path.join(inst, "bin") + ":" if on_path else "") + "/usr/bin:/bin",
+                   XDG_CONFIG_HOME=os.path.join(work, "config"), HOME=work,
+                   Q3V_WINDIR=os.path.join(work, "windir"), QT_QPA_PLATFORM="offscreen",
+                   LANG="C.UTF-8", LC_ALL="C.UTF-8",
+                   XDG_RUNTIME_DIR=os.path.join(work, "run"), XDG_DATA_HOME=os.path.join(work, "share"),
+                   Q3V_GUI_SHOTS=os.path.join(root, "shots"))
+        if not on_path:
+            env.update(Q3V_SCENARIO=os.path.join(work, "scenario"),
+                       Q3V_SCENARIO_TRANSCRIPT=transcript, Q3V_SCENARIO_CASE=name)
+        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
+        p = subprocess.run([os.path.join(medium, "devfilereg"), "/LE", "/X" + path], cwd=work,
+                           env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=90)
+        check(p.returncode == want, f"{name}: exit {p.returncode}, expected {want}:\n"
+              + p.stdout.decode("utf-8", "replace"))
+        with open(machine, encoding="utf-8") as f:
+            store = f.read()
+        check(("DQ3V0A12.DEV" in store) == on_path,
+              f"{name}: the installation's store {'lacks' if on_path else 'has'} the device:\n{store}")
+        beside = sorted(set(os.listdir(os.path.dirname(medium))) - {"medium"})
+        check(not beside, f"{name}: written beside the medium: {beside}")
+        check(not os.path.exists(os.path.join(work, "config", "q3v0", "registry", "HKEY_LOCAL_MACHINE.ini")),
+              f"{name}: the machine-wide store written among the user's")
+        # The golden: the scenario's transcript, else the installation's store after the run.
+        text = store.replace(work, "@W@")
+        if os.path.exists(transcript):
+            with open(transcript, encoding="utf-8") as f:
+                text = f.read().replace(work, "@W@")
+        golden = os.path.join(HERE, "media", name + ".txt")
+        if UPDATE:
+            write(golden, text)
+        else:
+            with open(golden, encoding="utf-8") as f:
+                check(f.read() == text, f"{name}: transcript differs from {golden}:\n{text}")
+
+
 def tools_setup_refusals(medium, root):
     """The tools package's SETUP of the copy (which has no installed tree) refuses a hand-over
     without a destination and a package without its tree: exit 1, the file named with the
@@ -160,7 +218,7 @@ def tools_setup_refusals(medium, root):
 def main():
     # --tools-package: the medium carries the tools package (a build without it has none).
     package = "--tools-package" in sys.argv[1:]
-    stage = [a for a in sys.argv[1:] if a != "--tools-package"][0]
+    stage = os.path.abspath([a for a in sys.argv[1:] if a != "--tools-package"][0])
     root = tempfile.mkdtemp(prefix="q3v-media-")
     try:
         medium = os.path.join(root, "copy", "medium")
@@ -178,6 +236,7 @@ def main():
                   f"{prog} of the copied medium loads nothing of the build's lib:\n{p.stdout}")
         for case in CASES:
             run_case(*case, medium, stage, root)
+        started_by_hand(medium, stage, root)
         if package:
             tools_setup_refusals(medium, root)
     finally:

@@ -290,7 +290,7 @@ std::string CreateTempProjectFile(const std::string& prjPath, const std::string&
     if (folder.empty()) return {};
     std::string temp;
     for (int n = 1; n < 1000 && temp.empty(); ++n) {
-        char number[12];
+        char number[16];
         std::snprintf(number, sizeof number, "%03d", n);
         const std::string candidate = folder + "TmpPrj" + number + ".prj";
         // Made exclusively: a name another run took meanwhile is passed over.

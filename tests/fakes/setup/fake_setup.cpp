@@ -94,6 +94,17 @@ int main(int argc, char** argv) {
             _exit(0);
         }
     }
+    // Chatter lines on the standard output, then the Say text ('|' breaks lines) on the
+    // standard error, as a setup program tells why it stops.
+    for (long i = 0, n = number("Chatter", 0); i < n; ++i)
+        std::printf("copying file %ld of %ld\n", i + 1, n);
+    std::fflush(stdout);
+    if (std::string say = key("Fake", "Say"); !say.empty()) {
+        for (char& c : say)
+            if (c == '|')
+                c = '\n';
+        std::fprintf(stderr, "%s\n", say.c_str());
+    }
     log(clock ? "end " + std::to_string(exit_code) + " at " + monotonic_ms()
               : "end " + std::to_string(exit_code));
     return exit_code;
