@@ -49,6 +49,33 @@ class ScratchDir {
     std::string path_;
 };
 
+// A private folder (mode 0700) for sockets, removed at the end of the test. A socket's path
+// may not pass 107 bytes, so it is made in /tmp wherever TMPDIR and the scratch folders lie;
+// a system without a writable /tmp gets one in the temporary folder.
+class SocketDir {
+  public:
+    SocketDir() {
+        std::string t = "/tmp/q3vsockXXXXXX";
+        if (!mkdtemp(t.data())) {
+            t = (std::filesystem::temp_directory_path() / "q3vsockXXXXXX").string();
+            if (!mkdtemp(t.data())) t.clear();
+        }
+        path_ = t;
+    }
+    ~SocketDir() {
+        std::error_code ec;
+        if (!path_.empty()) std::filesystem::remove_all(path_, ec);
+    }
+    SocketDir(const SocketDir&) = delete;
+    SocketDir& operator=(const SocketDir&) = delete;
+
+    const std::string& path() const { return path_; }
+    std::string operator/(std::string_view name) const { return path_ + "/" + std::string(name); }
+
+  private:
+    std::string path_;
+};
+
 // Sets an environment variable for the scope and restores it afterwards.
 class ScopedEnv {
   public:
