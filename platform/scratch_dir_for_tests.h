@@ -49,25 +49,26 @@ class ScratchDir {
     std::string path_;
 };
 
-// A private folder (mode 0700) for sockets, removed at the end of the test. A socket's path
-// may not pass 107 bytes, so it is made in /tmp wherever TMPDIR and the scratch folders lie;
-// a system without a writable /tmp gets one in the temporary folder.
-class SocketDir {
+// A private folder (mode 0700) whose path stays short, removed at the end of the test: for
+// sockets, whose paths may not pass 107 bytes, and for texts of a fixed size that name files
+// (a command of at most 260 bytes). It is made in /tmp wherever TMPDIR and the scratch
+// folders lie; a system without a writable /tmp gets one in the temporary folder.
+class ShortDir {
   public:
-    SocketDir() {
-        std::string t = "/tmp/q3vsockXXXXXX";
+    ShortDir() {
+        std::string t = "/tmp/q3vshortXXXXXX";
         if (!mkdtemp(t.data())) {
-            t = (std::filesystem::temp_directory_path() / "q3vsockXXXXXX").string();
+            t = (std::filesystem::temp_directory_path() / "q3vshortXXXXXX").string();
             if (!mkdtemp(t.data())) t.clear();
         }
         path_ = t;
     }
-    ~SocketDir() {
+    ~ShortDir() {
         std::error_code ec;
         if (!path_.empty()) std::filesystem::remove_all(path_, ec);
     }
-    SocketDir(const SocketDir&) = delete;
-    SocketDir& operator=(const SocketDir&) = delete;
+    ShortDir(const ShortDir&) = delete;
+    ShortDir& operator=(const ShortDir&) = delete;
 
     const std::string& path() const { return path_; }
     std::string operator/(std::string_view name) const { return path_ + "/" + std::string(name); }

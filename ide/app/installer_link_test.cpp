@@ -29,7 +29,7 @@ std::string Slurp(const std::string& path) {
 
 struct InstallerLink : ::testing::Test {
     platform::testing::ScratchDir dir;
-    platform::testing::SocketDir run;
+    platform::testing::ShortDir run;
     std::string previous;
     void SetUp() override {
         if (const char* x = std::getenv("XDG_RUNTIME_DIR"))

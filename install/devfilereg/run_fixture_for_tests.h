@@ -170,7 +170,7 @@ class InstallerFixture : public ::testing::Test {
     }
 
     platform::testing::ScratchDir dir;
-    platform::testing::SocketDir run_dir;
+    platform::testing::ShortDir run_dir;
     std::string runtime; // the runtime folder the programs use
     std::string root_dir;
     std::string store_dir;

@@ -13,7 +13,7 @@ namespace {
 
 class StartUpTest : public testing::MediumFixture {
   protected:
-    platform::testing::SocketDir run;
+    platform::testing::ShortDir run;
     platform::testing::ScopedEnv runtime{"XDG_RUNTIME_DIR", run.path().c_str()};
     platform::testing::ScopedEnv lang{"LANG", "ja_JP.UTF-8"};
     platform::testing::ScopedEnv lc_all{"LC_ALL", nullptr};

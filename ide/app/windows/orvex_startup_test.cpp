@@ -34,7 +34,7 @@ struct OrvexEndpoint : ::testing::Test {
     CEditorWindows editors{frame};
     CFrameServices services{frame, editors};
     ide::testing::ScratchDir dir;
-    platform::testing::SocketDir sockets;
+    platform::testing::ShortDir sockets;
     std::string endpoint = sockets / "orvex.sock";
     COrvexStartup startup{frame, editors, services, endpoint};
 
