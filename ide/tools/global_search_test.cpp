@@ -1,6 +1,7 @@
 #include "ide/tools/global_search.h"
 
 #include "ide/document/qlw_format.h"
+#include "platform/codepage.h"
 
 #include <gtest/gtest.h>
 
@@ -349,9 +350,11 @@ struct GlobalSearchRunTest : ::testing::Test {
         const int r = run.SearchFiles(o);
         if (rc) *rc = r;
         std::string dump = run.Result().Dump();
-        // Paths below the fixture root, so the texts can be compared.
-        for (size_t p; (p = dump.find(t.Root())) != std::string::npos;)
-            dump.replace(p, t.Root().size(), "ROOT");
+        // Paths below the fixture root, so the texts can be compared; the hits are CP932
+        // text, the root's name in them too.
+        const std::string root = platform::utf8_to_cp932(t.Root()).value_or(t.Root());
+        for (size_t p; (p = dump.find(root)) != std::string::npos;)
+            dump.replace(p, root.size(), "ROOT");
         return dump;
     }
 };
