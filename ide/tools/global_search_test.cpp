@@ -488,8 +488,9 @@ TEST(GlobalSearchNamesInResults, ShiftJisNamesAndNamesWithoutAForm) {
     std::vector<std::string> texts;
     for (const ResultLine& l : run.Result().Lines()) texts.push_back(l.text);
     ASSERT_EQ(texts.size(), 5u);
-    EXPECT_EQ(texts[0], t.Root() + "/\x93\xFA\x96\x7B.c(1): a " + kSjisWord);
-    EXPECT_EQ(texts[1], t.Root() + "/j.qlw(4)(\x93\xFA.QLM): m " + kSjisWord);
+    const std::string root = platform::utf8_to_cp932(t.Root()).value_or(t.Root()); // CP932 text
+    EXPECT_EQ(texts[0], root + "/\x93\xFA\x96\x7B.c(1): a " + kSjisWord);
+    EXPECT_EQ(texts[1], root + "/j.qlw(4)(\x93\xFA.QLM): m " + kSjisWord);
     EXPECT_EQ(texts[3], "2" + kSummary);
     EXPECT_EQ(texts[4].substr(0, 2), "1 ");
 }
