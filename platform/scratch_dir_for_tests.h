@@ -9,12 +9,19 @@
 #include <string_view>
 #include <vector>
 
+#include <unistd.h>
+
 namespace q3v::platform::testing {
 
 class ScratchDir {
   public:
     ScratchDir() {
         std::string t = (std::filesystem::temp_directory_path() / "q3vtestXXXXXX").string();
+        if (mkdtemp(t.data())) path_ = t;
+    }
+    // A folder below parent (mode 0700, as mkdtemp makes it); none when it cannot be made.
+    explicit ScratchDir(const std::string& parent) {
+        std::string t = parent + "/q3vtestXXXXXX";
         if (mkdtemp(t.data())) path_ = t;
     }
     ~ScratchDir() {
@@ -47,6 +54,21 @@ class ScratchDir {
 
   private:
     std::string path_;
+};
+
+// A scratch folder whose path stays short: for sockets, whose paths may not pass 107 bytes,
+// and for paths that go through texts of a fixed size (a 260-byte command, a 255-character
+// edit). It is made in /tmp wherever TMPDIR lies; a system without a writable /tmp gets one in
+// the temporary folder.
+class ShortDir : public ScratchDir {
+  public:
+    ShortDir() : ScratchDir(Parent()) {}
+
+  private:
+    static std::string Parent() {
+        return ::access("/tmp", W_OK | X_OK) == 0 ? std::string("/tmp")
+                                                  : std::filesystem::temp_directory_path().string();
+    }
 };
 
 // Sets an environment variable for the scope and restores it afterwards.

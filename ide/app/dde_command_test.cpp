@@ -6,6 +6,7 @@
 #include "ide/app/messages.h"
 #include "ide/app/testing/open_fixture.h"
 #include "ide/editor/testing/tree_fixture.h"
+#include "platform/scratch_dir_for_tests.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -92,6 +93,8 @@ constexpr const char* kTree =
     "|int other;\n";
 
 struct Dde : testing::OpenFixture {
+    // A command holds at most 260 bytes: the files it names lie in a folder of a short path.
+    platform::testing::ShortDir near;
     FakeDde dde{log};
     NewWindows windows;
     void SetUp() override {
@@ -147,22 +150,23 @@ TEST_F(Dde, GoToFunctionTakesTheLastLineOfAShortDocument) {
 }
 
 TEST_F(Dde, WriteQlwWritesTheFunctionsLayer) {
-    Source(dir / "a.c");
-    const std::string out = dir / "layer.txt";
-    app.OnDDECommand("[write_qlw(\"" + dir / "a.c" + "\",\"main\",\"" + out + "\")]");
+    Source(near / "a.c");
+    const std::string out = near / "layer.txt";
+    app.OnDDECommand("[write_qlw(\"" + near / "a.c" + "\",\"main\",\"" + out + "\")]");
     EXPECT_EQ(ide::testing::ReadFile(out),
               "void main(void)\r\n{\r\nfor (;;)\r\ntick();\r\n}\r\n");
     EXPECT_EQ(Shown(), "");
     // One line without a layer.
-    app.OnDDECommand("[write_qlw(\"" + dir / "a.c" + "\",\"loop\",\"" + dir / "loop.txt" + "\")]");
-    EXPECT_EQ(ide::testing::ReadFile(dir / "loop.txt"), "for (;;)\r\ntick();\r\n");
+    app.OnDDECommand("[write_qlw(\"" + near / "a.c" + "\",\"loop\",\"" + near / "loop.txt" + "\")]");
+    EXPECT_EQ(ide::testing::ReadFile(near / "loop.txt"), "for (;;)\r\ntick();\r\n");
 }
 
 TEST_F(Dde, WriteQlwAsksBeforeItReplacesAFile) {
-    Source(dir / "a.c");
-    const std::string out = File("keep.txt", "precious\n");
+    Source(near / "a.c");
+    const std::string out = near / "keep.txt";
+    ide::testing::WriteFile(out, "precious\n");
     const std::string cmd =
-        "[write_qlw(\"" + dir / "a.c" + "\",\"other\",\"" + out + "\")]";
+        "[write_qlw(\"" + near / "a.c" + "\",\"other\",\"" + out + "\")]";
     host.answers = {kIdNo};
     app.OnDDECommand(cmd);
     EXPECT_EQ(Shown(), std::to_string(msg::kQ2600) + "/0");
@@ -172,18 +176,18 @@ TEST_F(Dde, WriteQlwAsksBeforeItReplacesAFile) {
     EXPECT_EQ(ide::testing::ReadFile(out), "int other;\r\n");
     // No temporary is left beside it.
     int files = 0;
-    for (const auto& e : std::filesystem::directory_iterator(dir.path())) files += e.is_regular_file();
+    for (const auto& e : std::filesystem::directory_iterator(near.path())) files += e.is_regular_file();
     EXPECT_EQ(files, 1);
 }
 
 TEST_F(Dde, WriteQlwWithoutItsPiecesWritesNothing) {
-    Source(dir / "a.c");
-    const std::string out = dir / "x.txt";
+    Source(near / "a.c");
+    const std::string out = near / "x.txt";
     for (const std::string& cmd :
-         {"[write_qlw(\"" + dir / "b.c" + "\",\"main\",\"" + out + "\")]",   // not open
-          "[write_qlw(\"" + dir / "a.c" + "\",\"nope\",\"" + out + "\")]",   // no function
-          "[write_qlw(\"" + dir / "a.c" + "\", \"main\", \"" + out + "\")]", // blanks
-          "[write_qlw(\"" + dir / "a.c" + "\",\"main\",\"" + dir / "none/x.txt" + "\")]"}) {
+         {"[write_qlw(\"" + near / "b.c" + "\",\"main\",\"" + out + "\")]",   // not open
+          "[write_qlw(\"" + near / "a.c" + "\",\"nope\",\"" + out + "\")]",   // no function
+          "[write_qlw(\"" + near / "a.c" + "\", \"main\", \"" + out + "\")]", // blanks
+          "[write_qlw(\"" + near / "a.c" + "\",\"main\",\"" + near / "none/x.txt" + "\")]"}) {
         app.OnDDECommand(cmd);
         EXPECT_FALSE(std::filesystem::exists(out)) << cmd;
     }

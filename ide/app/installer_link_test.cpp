@@ -29,13 +29,12 @@ std::string Slurp(const std::string& path) {
 
 struct InstallerLink : ::testing::Test {
     platform::testing::ScratchDir dir;
+    platform::testing::ShortDir run;
     std::string previous;
     void SetUp() override {
         if (const char* x = std::getenv("XDG_RUNTIME_DIR"))
             previous = x;
-        std::filesystem::create_directories(dir / "run");
-        ::chmod((dir / "run").c_str(), 0700);
-        ::setenv("XDG_RUNTIME_DIR", (dir / "run").c_str(), 1);
+        ::setenv("XDG_RUNTIME_DIR", run.path().c_str(), 1);
     }
     void TearDown() override {
         if (previous.empty())

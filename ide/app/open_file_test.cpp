@@ -1,6 +1,7 @@
 #include "ide/app/messages.h"
 #include "ide/app/testing/open_fixture.h"
 #include "ide/editor/testing/tree_fixture.h"
+#include "platform/codepage.h"
 
 namespace q3v::ide::app {
 namespace {
@@ -131,7 +132,9 @@ TEST_F(Open, TheSecondModeReadsASourceAsAMemberLayer) {
     EXPECT_TRUE(app.OpenEditorFile(doc, view, path, 2, false, false, true, 0));
     EXPECT_EQ(host.Shown(), "");
     EXPECT_TRUE(doc.GetBuffer()->IsNativeDocument());
-    EXPECT_EQ(q3v::ide::testing::LineText(doc, doc.GetBuffer()->firstLine), "/* " + path + " */");
+    // The document's text is CP932, the path in it too.
+    EXPECT_EQ(q3v::ide::testing::LineText(doc, doc.GetBuffer()->firstLine),
+              "/* " + platform::utf8_to_cp932(path).value_or(path) + " */");
     EXPECT_EQ(q3v::ide::testing::LineText(doc, doc.GetBuffer()->firstLine->firstChild), "x");
 }
 

@@ -10,6 +10,7 @@
 #include "ide/app/recent_lists.h"
 #include "ide/app/workspace_host.h"
 #include "ide/editor/key_record.h"
+#include "platform/codepage.h"
 #include "platform/registry.h"
 #include "platform/scratch_dir_for_tests.h"
 #include "ui/core/menu_model.h"
@@ -415,12 +416,13 @@ TEST_F(ProjectCommandsTest, TheActiveProjectByDialogAndByMacro) {
         std::string played;
     } sink;
     KeyRecordSink* previous = SetKeyRecordSink(&sink);
-    sink.played = Prj("b");
+    // A macro's texts are CP932.
+    sink.played = platform::utf8_to_cp932(Prj("b")).value_or(Prj("b"));
     TakeLog("q_cc");
     Run(33038);
     EXPECT_EQ(TakeLog("q_cc"), "\n") << "no switch: the plug-ins are not called";
     EXPECT_EQ(ws.GetCurPrjFilePath(), Prj("b"));
-    sink.played = Prj("c");
+    sink.played = platform::utf8_to_cp932(Prj("c")).value_or(Prj("c"));
     Run(33038);
     EXPECT_EQ(ws.GetCurPrjFilePath(), Prj("c"));
     SetKeyRecordSink(previous);

@@ -3,6 +3,7 @@
 #include "ide/app/workspace_host.h"
 #include "ide/build/debugger_link.h"
 #include "ide/editor/key_record.h"
+#include "platform/codepage.h"
 #include "platform/scratch_dir_for_tests.h"
 #include "ui/core/prompt.h"
 
@@ -148,7 +149,9 @@ TEST_F(AppWorkspaceTest, TheOpenDialogsPathIsOpenedAndRecordedACancelDoesNeither
     ASSERT_EQ(sink.records.size(), 1u);
     EXPECT_EQ(sink.records[0].keyword, kKeywordOpenWorkSpace);
     EXPECT_EQ(sink.records[0].codes, std::vector<uint16_t>{kMacroTextArg});
-    EXPECT_EQ(sink.records[0].texts, std::vector<std::string>{dir / "w.prw"});
+    // A macro's texts are CP932.
+    EXPECT_EQ(sink.records[0].texts,
+              std::vector<std::string>{*platform::utf8_to_cp932(dir / "w.prw")});
     // The tool bar lists both projects and selects the active one.
     auto has = [&](const std::string& call) {
         return std::find(frame.calls.begin(), frame.calls.end(), call) != frame.calls.end();

@@ -177,7 +177,7 @@ TEST(ExecuteChild, CancelEndsChildAndGrandchild) {
     Sink sink;
     CExecuteChild child(sink);
     // The child ignores SIGTERM too: only SIGKILL after the grace ends it.
-    ChildCommand c = Command("fork " + pids + " ignore-term - print started sleep 60000");
+    ChildCommand c = Command("fork \"" + pids + "\" ignore-term - print started sleep 60000");
     c.grace = std::chrono::milliseconds(500);
     ASSERT_TRUE(child.Start(c));
     auto [cpid, gpid] = ReadPids(pids);
@@ -211,7 +211,7 @@ TEST(ExecuteChild, GrandchildHoldingThePipeDoesNotHoldTheEnd) {
     std::string pids = dir.path() + "/pids";
     Sink sink;
     CExecuteChild child(sink);
-    ChildCommand c = Command("fork " + pids + " print bye exit 4");
+    ChildCommand c = Command("fork \"" + pids + "\" print bye exit 4");
     c.drain = std::chrono::milliseconds(300);
     auto t0 = std::chrono::steady_clock::now();
     ASSERT_TRUE(child.Start(c));

@@ -92,9 +92,10 @@ TEST_F(CvsRun, CommitMessageWithQuotesAndLineBreaksIsOneArgument) {
     ASSERT_TRUE(WaitForEnd());
     EXPECT_EQ(Log(), "cvs in " + work + "\n[commit]\n[-m]\n[say \"hi\" -m injected\nline two " +
                          target + "]\n[%f]\nend\n");
-    // The window was cleared when the command started; it shows the echo and the output.
-    EXPECT_EQ(frame.output, "cvs.exe commit -m \"say \"hi\" -m injected\nline two " + target +
-                                "\" \"%f\"\r\ncvs commit done\n");
+    // The window was cleared when the command started; it shows the echo and the output
+    // (the window's text is CP932, the path in the echo too).
+    EXPECT_EQ(frame.output, "cvs.exe commit -m \"say \"hi\" -m injected\nline two " +
+                                *platform::utf8_to_cp932(target) + "\" \"%f\"\r\ncvs commit done\n");
 }
 
 TEST_F(CvsRun, SecondCommandDroppedAndBuildRefusedWhileOneRuns) {
@@ -120,7 +121,8 @@ TEST_F(CvsRun, MissingClientWritesF0003) {
     ASSERT_TRUE(ExecuteCvs(engine, frame, ExpandCvsLine("nosuchcvs update %f", target, nullptr)));
     ASSERT_TRUE(WaitForEnd());
     EXPECT_EQ(frame.output,
-              "nosuchcvs update " + target + "\r\n" + *platform::utf8_to_cp932(kF0003Text));
+              "nosuchcvs update " + *platform::utf8_to_cp932(target) + "\r\n" +
+                  *platform::utf8_to_cp932(kF0003Text));
 }
 
 // ---- SourceSafe ----------------------------------------------------------------------

@@ -2,6 +2,7 @@
 // become levels, and how the old layer's levels and flags are restored onto the new lines.
 #include "ide/document/doc_messages.h"
 #include "ide/document/qlw_test_support.h"
+#include "platform/codepage.h"
 
 #include <sys/stat.h>
 
@@ -286,7 +287,9 @@ TEST(SourceAsLayer, TitleFormsAndReadOnlyFiles) {
         QlwDocFixture f;
         f.Load("+|earlier\n  |x\n", dir / "p.qlw");
         ASSERT_EQ(f.doc->ReadSourceFileAsLayer(nullptr, dir / c.name), 1) << c.name;
-        const std::string head = std::string(c.titleHead) + (dir / c.name);
+        // The title is document text: the path in it is CP932.
+        const std::string path = dir / c.name;
+        const std::string head = std::string(c.titleHead) + platform::utf8_to_cp932(path).value_or(path);
         const std::string title = std::string(c.titleHead) == "; " ? head : head + " */";
         const char* ro = c.readOnly && ::geteuid() != 0 ? "00010001" : "00000001";
         const std::string mark = c.readOnly && ::geteuid() != 0 ? "00010000" : "00000000";

@@ -5,6 +5,7 @@
 #include "ide/editor/testing/invariants.h"
 #include "ide/editor/view_edit_codes.h"
 #include "ide/editor/view_keys_fixture.h"
+#include "platform/scratch_dir_for_tests.h"
 
 #include <filesystem>
 #include <fstream>
@@ -392,7 +393,10 @@ TEST_F(Jumps, FunctionDefinition) {
 }
 
 TEST_F(Jumps, FirstErrorLineOnlyForExistingFiles) {
-    const auto dir = std::filesystem::temp_directory_path() / "q3v_jumps_test";
+    // A blank may separate the name from the line number, so the folder holds none: a short
+    // one of ASCII names in /tmp wherever TMPDIR lies.
+    platform::testing::ShortDir scratch;
+    const std::filesystem::path dir = scratch.path();
     std::filesystem::create_directories(dir / "src");
     std::ofstream(dir / "src" / "main.c") << "int x;\n";
     const std::string file = (dir / "src" / "main.c").string();
@@ -419,7 +423,6 @@ TEST_F(Jumps, FirstErrorLineOnlyForExistingFiles) {
     EXPECT_EQ(T(B().caretLine), file + "(2) : E9: y");
     EXPECT_EQ(B().caretLineNumber, view->NumberOfLine(B().caretLine));
     EXPECT_EQ(TreeFaults(f.doc), "");
-    std::filesystem::remove_all(dir);
 }
 
 TEST_F(Jumps, ToTheFirstLevelAtTheCaret) {

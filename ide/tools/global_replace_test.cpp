@@ -1,4 +1,5 @@
 #include "ide/tools/global_replace.h"
+#include "platform/codepage.h"
 
 #include <gtest/gtest.h>
 
@@ -203,6 +204,8 @@ TEST(GlobalReplaceWalkTest, PassesOverAndStopsAtFilesWithTheString) {
     EXPECT_EQ(walk.NextFile(), GlobalReplaceWalk::kNoMoreFiles);
     EXPECT_EQ(walk.NextFile(), GlobalReplaceWalk::kNoMoreFiles);
 
+    // The history is CP932 text, the paths in it too.
+    const auto text = [](const std::string& path) { return platform::utf8_to_cp932(path).value_or(path); };
     const auto& lines = walk.History().Lines();
     ASSERT_EQ(lines.size(), 10u);
     for (int i = 0; i < 4; ++i) {
@@ -212,7 +215,7 @@ TEST(GlobalReplaceWalkTest, PassesOverAndStopsAtFilesWithTheString) {
     EXPECT_EQ(lines[0].text.substr(15), "word");
     EXPECT_EQ(lines[1].text.substr(15), "WORD");
     EXPECT_EQ(lines[2].text.substr(15), "*.c;*.h");
-    EXPECT_EQ(lines[3].text.substr(15), root);
+    EXPECT_EQ(lines[3].text.substr(15), text(root));
     EXPECT_EQ(lines[4].text, "");
     const std::pair<int, std::string> statuses[] = {
         {kStatusHiddenFile, "/.hid.c"},
@@ -223,7 +226,7 @@ TEST(GlobalReplaceWalkTest, PassesOverAndStopsAtFilesWithTheString) {
     };
     for (size_t i = 0; i < 5; ++i)
         EXPECT_EQ(lines[5 + i].text,
-                  ReplaceStatusLine(statuses[i].first, root + statuses[i].second).text)
+                  ReplaceStatusLine(statuses[i].first, text(root + statuses[i].second)).text)
             << i;
 
     // The walk only reads.
@@ -244,9 +247,9 @@ TEST(GlobalReplaceWalkTest, PassesOverAndStopsAtFilesWithTheString) {
         int level;
     };
     const Line replaced[] = {
-        {false, "", 1, open + "(7): WORD x", 2},
-        {true, "/p/sub/m\xE6\xA4\x9C.qlm", 1, open + "(7)(M\x8C\x9f.QLM): WORD x", 2},
-        {true, "/p/a.c", 2, open + "(7)(A.C): WORD x", 1},
+        {false, "", 1, text(open) + "(7): WORD x", 2},
+        {true, "/p/sub/m\xE6\xA4\x9C.qlm", 1, text(open) + "(7)(M\x8C\x9f.QLM): WORD x", 2},
+        {true, "/p/a.c", 2, text(open) + "(7)(A.C): WORD x", 1},
     };
     for (const Line& l : replaced) {
         GlobalReplaceWalk w(engine);

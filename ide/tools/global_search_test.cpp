@@ -1,6 +1,7 @@
 #include "ide/tools/global_search.h"
 
 #include "ide/document/qlw_format.h"
+#include "platform/codepage.h"
 
 #include <gtest/gtest.h>
 
@@ -349,9 +350,11 @@ struct GlobalSearchRunTest : ::testing::Test {
         const int r = run.SearchFiles(o);
         if (rc) *rc = r;
         std::string dump = run.Result().Dump();
-        // Paths below the fixture root, so the texts can be compared.
-        for (size_t p; (p = dump.find(t.Root())) != std::string::npos;)
-            dump.replace(p, t.Root().size(), "ROOT");
+        // Paths below the fixture root, so the texts can be compared; the hits are CP932
+        // text, the root's name in them too.
+        const std::string root = platform::utf8_to_cp932(t.Root()).value_or(t.Root());
+        for (size_t p; (p = dump.find(root)) != std::string::npos;)
+            dump.replace(p, root.size(), "ROOT");
         return dump;
     }
 };
@@ -485,8 +488,9 @@ TEST(GlobalSearchNamesInResults, ShiftJisNamesAndNamesWithoutAForm) {
     std::vector<std::string> texts;
     for (const ResultLine& l : run.Result().Lines()) texts.push_back(l.text);
     ASSERT_EQ(texts.size(), 5u);
-    EXPECT_EQ(texts[0], t.Root() + "/\x93\xFA\x96\x7B.c(1): a " + kSjisWord);
-    EXPECT_EQ(texts[1], t.Root() + "/j.qlw(4)(\x93\xFA.QLM): m " + kSjisWord);
+    const std::string root = platform::utf8_to_cp932(t.Root()).value_or(t.Root()); // CP932 text
+    EXPECT_EQ(texts[0], root + "/\x93\xFA\x96\x7B.c(1): a " + kSjisWord);
+    EXPECT_EQ(texts[1], root + "/j.qlw(4)(\x93\xFA.QLM): m " + kSjisWord);
     EXPECT_EQ(texts[3], "2" + kSummary);
     EXPECT_EQ(texts[4].substr(0, 2), "1 ");
 }

@@ -85,16 +85,8 @@ class InstallerFixture : public ::testing::Test {
             const char* old = std::getenv(v);
             saved_.push_back({v, old ? std::optional<std::string>(old) : std::nullopt});
         }
-        // The runtime folder holds sockets, whose paths may not pass 107 bytes: in /tmp
-        // (mkdtemp makes it 0700) wherever the scratch folder lies.
-        std::string run = "/tmp/q3vrunXXXXXX";
-        if (::mkdtemp(run.data())) {
-            own_runtime_ = runtime = run;
-        } else {
-            runtime = dir / "run";
-            std::filesystem::create_directories(runtime);
-            ::chmod(runtime.c_str(), 0700);
-        }
+        // The runtime folder holds sockets: a short private folder wherever the scratch lies.
+        runtime = run_dir.path();
         std::filesystem::create_directories(dir / "store");
         std::filesystem::create_directories(dir / "windir");
         setenv("XDG_RUNTIME_DIR", runtime.c_str(), 1);
@@ -106,8 +98,6 @@ class InstallerFixture : public ::testing::Test {
         root_dir = dir / "Tools";
     }
     void TearDown() override {
-        std::error_code ec;
-        if (!own_runtime_.empty()) std::filesystem::remove_all(own_runtime_, ec);
         for (const auto& [name, value] : saved_) {
             if (value)
                 setenv(name.c_str(), value->c_str(), 1);
@@ -180,13 +170,13 @@ class InstallerFixture : public ::testing::Test {
     }
 
     platform::testing::ScratchDir dir;
+    platform::testing::ShortDir run_dir;
     std::string runtime; // the runtime folder the programs use
     std::string root_dir;
     std::string store_dir;
 
   private:
     std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
-    std::string own_runtime_;
 };
 
 } // namespace q3v::install::testing

@@ -42,10 +42,15 @@ class SetupMenu : public ::testing::Test {
         std::vector<std::vector<std::string>> lines;
         std::istringstream in(ReadText(Log()));
         for (std::string line; std::getline(in, line);) {
+            // "start NAME ID ARGS": the arguments are the rest of the line (a path may hold
+            // a blank).
             std::istringstream words(line);
             std::vector<std::string> w;
-            for (std::string x; words >> x;)
+            for (std::string x; w.size() < 3 && words >> x;)
                 w.push_back(x);
+            std::string rest;
+            std::getline(words >> std::ws, rest);
+            if (!rest.empty()) w.push_back(rest);
             lines.push_back(w);
         }
         return lines;

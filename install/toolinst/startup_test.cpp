@@ -13,12 +13,8 @@ namespace {
 
 class StartUpTest : public testing::MediumFixture {
   protected:
-    void SetUp() override {
-        MediumFixture::SetUp();
-        std::filesystem::create_directories(dir / "run");
-        ::chmod((dir / "run").c_str(), 0700);
-    }
-    platform::testing::ScopedEnv runtime{"XDG_RUNTIME_DIR", (dir / "run").c_str()};
+    platform::testing::ShortDir run;
+    platform::testing::ScopedEnv runtime{"XDG_RUNTIME_DIR", run.path().c_str()};
     platform::testing::ScopedEnv lang{"LANG", "ja_JP.UTF-8"};
     platform::testing::ScopedEnv lc_all{"LC_ALL", nullptr};
     platform::testing::ScopedEnv lc_messages{"LC_MESSAGES", nullptr};

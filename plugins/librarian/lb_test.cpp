@@ -194,33 +194,33 @@ TEST(LbRule, RuleAndSubcommandFile) {
         int list, pub;
         const char* list_name;
         const char* objects;
-        const char* rule; // @D@: the device folder
+        const char* rule; // @D@: the device folder as the rule names it
         const char* sub_name;
         const char* sub;
     };
     const Case cases[] = {
         {"a name without extension", "mylib", 0, 0, "", "obj/start.rel obj/b.rel",
-         "mylib.lib : $(OBJS)\r\n\t$(LB) start.sub -y@D@/", "start.sub",
+         "mylib.lib : $(OBJS)\r\n\t$(LB) start.sub -y@D@", "start.sub",
          "C mylib.lib|A mylib.lib obj/start.rel|A mylib.lib obj/b.rel|"},
         {"a final dot: no extension, the file without the dot", "mylib.", 0, 0, "", "a.rel",
-         "mylib : $(OBJS)\r\n\t$(LB) a.sub -y@D@/", "a.sub", "C mylib.|A mylib. a.rel|"},
+         "mylib : $(OBJS)\r\n\t$(LB) a.sub -y@D@", "a.sub", "C mylib.|A mylib. a.rel|"},
         {"its own extension in another folder", "out/mylib.a", 0, 0, "", "a.rel",
-         "out/mylib.a : $(OBJS)\r\n\t$(LB) a.sub -y@D@/", "a.sub",
+         "out/mylib.a : $(OBJS)\r\n\t$(LB) a.sub -y@D@", "a.sub",
          "C out/mylib.a|A out/mylib.a a.rel|"},
         {"a blank in the library path", "my lib/demo", 1, 0, "", " \"my obj/x y.rel\"\tb.rel\n",
-         "my\\ lib/demo.lib : $(OBJS)\r\n\t$(LB) \"x y.sub\" -y@D@/", "x y.sub",
+         "my\\ lib/demo.lib : $(OBJS)\r\n\t$(LB) \"x y.sub\" -y@D@", "x y.sub",
          "C \"my lib/demo.lib\"|A \"my lib/demo.lib\" \"my obj/x y.rel\"|"
          "A \"my lib/demo.lib\" b.rel|L \"my lib/demo.lib\"|"},
         {"LIST with PUB and LISTNAME", "demo.lib", 1, 1, "lst/my demo.lst", "a.rel",
-         "demo.lib : $(OBJS)\r\n\t$(LB) a.sub -y@D@/", "a.sub",
+         "demo.lib : $(OBJS)\r\n\t$(LB) a.sub -y@D@", "a.sub",
          "C demo.lib|A demo.lib a.rel|L -public -o\"lst/my demo.lst\" demo.lib|"},
         {"PUB without LIST", "demo.lib", 0, 1, "x.lst", "a.rel",
-         "demo.lib : $(OBJS)\r\n\t$(LB) a.sub -y@D@/", "a.sub", "C demo.lib|A demo.lib a.rel|"},
+         "demo.lib : $(OBJS)\r\n\t$(LB) a.sub -y@D@", "a.sub", "C demo.lib|A demo.lib a.rel|"},
         {"no objects", "lib/demo.lib", 1, 0, "", "  ",
-         "lib/demo.lib : $(OBJS)\r\n\t$(LB) demo.sub -y@D@/", "demo.sub",
+         "lib/demo.lib : $(OBJS)\r\n\t$(LB) demo.sub -y@D@", "demo.sub",
          "C lib/demo.lib|L lib/demo.lib|"},
         {"a library outside the project, named from the project folder", "@U@/x.lib", 0, 0, "",
-         "a.rel", "../x.lib : $(OBJS)\r\n\t$(LB) a.sub -y@D@/", "a.sub",
+         "a.rel", "../x.lib : $(OBJS)\r\n\t$(LB) a.sub -y@D@", "a.sub",
          "C ../x.lib|A ../x.lib a.rel|"},
     };
     for (const Case& c : cases) {
@@ -242,7 +242,10 @@ TEST(LbRule, RuleAndSubcommandFile) {
         LibFault fault;
         ASSERT_EQ(ComposeLibraryRule(in, rule, fault), 0) << c.what;
         std::string expected = c.rule;
-        expected.replace(expected.find("@D@"), 3, dir.path() + "/dev");
+        // With its slash, in quotes when it holds a blank (the scratch folder may hold one).
+        std::string device_dir = dir.path() + "/dev/";
+        if (device_dir.find(' ') != std::string::npos) device_dir = "\"" + device_dir + "\"";
+        expected.replace(expected.find("@D@"), 3, device_dir);
         EXPECT_EQ(rule, expected) << c.what;
         EXPECT_EQ(Bars(ReadAll(dir.path() + "/" + c.sub_name)), c.sub) << c.what;
     }

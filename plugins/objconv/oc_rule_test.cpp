@@ -117,26 +117,28 @@ TEST(OcRule, BothFormsWithTheirFiles) {
         const char* device_dir;
         const char* etc;
         const char* user_file;
-        const char* rule; // @D@: the device folder
+        const char* rule; // @D@: the device folder as the rule names it
         const char* poc;  // "" none
     };
     const Case cases[] = {
         {"command line, defaults", false, "dev", "", "",
-         "prog.hex : out/prog.lmf\r\n\t$(OC) -y@D@/ out/prog.lmf", ""},
+         "prog.hex : out/prog.lmf\r\n\t$(OC) -y@D@ out/prog.lmf", ""},
         {"command line, the user's file without comments", false, "dev", "-j",
          "-u0h ; zero fill\r\n\r\n# note\r\n  -nr  \r\n",
-         "prog.hex : out/prog.lmf\r\n\t$(OC) -y@D@/ -u0h -nr -j out/prog.lmf", ""},
+         "prog.hex : out/prog.lmf\r\n\t$(OC) -y@D@ -u0h -nr -j out/prog.lmf", ""},
         {"command line, $ doubled", false, "dev", "-o$x.hex", "",
-         "prog.hex : out/prog.lmf\r\n\t$(OC) -y@D@/ -o$$x.hex out/prog.lmf", ""},
+         "prog.hex : out/prog.lmf\r\n\t$(OC) -y@D@ -o$$x.hex out/prog.lmf", ""},
         {"parameter file, a blank in the device folder", true, "my dev", "", "",
-         "prog.hex : out/prog.lmf\r\n\t$(OC) -fprog.poc", "-y\"@D@/\"\r\nout/prog.lmf\r\n"},
+         "prog.hex : out/prog.lmf\r\n\t$(OC) -fprog.poc", "-y@D@\r\nout/prog.lmf\r\n"},
         {"parameter file, the user's lines unchanged", true, "dev", "-j",
          "-u0h ; zero fill\r\n-nr\r\n", "prog.hex : out/prog.lmf\r\n\t$(OC) -fprog.poc",
-         "-y@D@/\r\n-u0h ; zero fill\r\n-nr\r\n-j\r\nout/prog.lmf\r\n"},
+         "-y@D@\r\n-u0h ; zero fill\r\n-nr\r\n-j\r\nout/prog.lmf\r\n"},
     };
     for (const Case& c : cases) {
         Fixture f("out/prog.lmf", c.device_dir);
-        const std::string device_dir = f.dir.path() + "/" + c.device_dir;
+        // With its slash, in quotes when it holds a blank (the scratch folder may hold one).
+        std::string device_dir = f.dir.path() + "/" + c.device_dir + "/";
+        if (device_dir.find(' ') != std::string::npos) device_dir = "\"" + device_dir + "\"";
         f.set.SetValue(kSymbols, 1);
         if (*c.etc) f.set.SetItem(kEtceteraList, 0, c.etc);
         if (*c.user_file) {

@@ -13,6 +13,7 @@
 #include "ide/document/test_files.h"
 #include "platform/bus.h"
 #include "platform/environment_bus.h"
+#include "platform/scratch_dir_for_tests.h"
 #include "ui/qt/command_actions.h"
 
 #include <QApplication>
@@ -33,7 +34,8 @@ struct OrvexEndpoint : ::testing::Test {
     CEditorWindows editors{frame};
     CFrameServices services{frame, editors};
     ide::testing::ScratchDir dir;
-    std::string endpoint = dir / "orvex.sock";
+    platform::testing::ShortDir sockets;
+    std::string endpoint = sockets / "orvex.sock";
     COrvexStartup startup{frame, editors, services, endpoint};
 
     void SetUp() override {

@@ -290,8 +290,8 @@ TEST_F(ToolLinkInProgram, TheAnalysisToolStartsAndEndsTheProjectsDebugger) {
     {
         std::ofstream prj(Prj("a"), std::ios::app | std::ios::binary);
         prj << "[Tools]\r\nDebugger=" << Q3VBUS_PATH
-            << "\r\nDebOption=debugger --record PIP_QuibHwnd.mem --for 30 --answer 0x9E2=1 --log "
-            << log << "\r\n";
+            << "\r\nDebOption=debugger --record PIP_QuibHwnd.mem --for 30 --answer 0x9E2=1 --log \""
+            << log << "\"\r\n"; // the scratch folder may hold a blank
     }
     ASSERT_TRUE(workspace.OpenWorkSpace(prw, 0));
     const auto analysis = [&] {

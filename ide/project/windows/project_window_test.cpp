@@ -71,7 +71,8 @@ struct RecordingWindowHost : ProjectWindowHost {
 };
 
 struct WindowTest : ::testing::Test {
-    platform::testing::ScratchDir dir;
+    // A tooltip shortens a long path: the files lie in a scratch folder of a short path.
+    platform::testing::ShortDir dir;
     testing::RecordingHost host;
     CWorkSpace ws{host};
     CPrjTreeList tree{ws};

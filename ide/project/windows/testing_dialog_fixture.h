@@ -30,7 +30,8 @@ inline std::string ReadAll(const std::string& path) {
 }
 
 struct DialogFixture : ::testing::Test {
-    platform::testing::ScratchDir dir;
+    // The wizard's folder and name edits hold 255 characters: a short scratch path.
+    platform::testing::ShortDir dir;
     testing::RecordingHost host;
     CWorkSpace ws{host};
     ui::ScriptedPrompts prompts{[](const std::string& f) { ADD_FAILURE() << f; }};

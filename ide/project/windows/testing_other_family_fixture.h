@@ -34,7 +34,8 @@ inline constexpr const char* kOsPlugin =
     "desc 1 2 2 0 520 cfg\nmenu 3 4 OSの設定(&O)\nresult 4 1\n";
 
 struct OtherFamilyFixture : ::testing::Test {
-    platform::testing::ScratchDir dir;
+    // A series' registered values hold 100 characters: a short scratch path.
+    platform::testing::ShortDir dir;
     testing::RecordingHost host;
     CWorkSpace ws{host};
     ui::ScriptedPrompts prompts{[](const std::string& f) { ADD_FAILURE() << f; }};

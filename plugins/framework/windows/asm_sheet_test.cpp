@@ -750,7 +750,10 @@ TEST_F(Sheet, TheListEditorEditsTheOthersPagesCombo) {
     scripts.For(kTmplOptionList).Press(plugin::kIdListAdd).Press(1);
     ASSERT_TRUE(s.Press(kIdcIncludeEdit));
     EXPECT_EQ(Text(kIdcInclude), dir / "obj" + ",inc");
-    EXPECT_EQ(Text(kIdcPreview3), "-oobj -ks -i" + dir / "obj" + ",inc ");
+    // The command line puts a folder with a blank in quotes (the scratch folder may hold one).
+    std::string obj = dir / "obj";
+    if (obj.find(' ') != std::string::npos) obj = "\"" + obj + "\"";
+    EXPECT_EQ(Text(kIdcPreview3), "-oobj -ks -i" + obj + ",inc ");
     // Cancel changes nothing.
     scripts.For(kTmplOptionList).Press(plugin::kIdListDelete).Press(2);
     ASSERT_TRUE(s.Press(kIdcIncludeEdit));
