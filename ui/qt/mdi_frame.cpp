@@ -35,8 +35,10 @@ MdiFrameWnd::MdiFrameWnd(QWidget* parent) : QMainWindow(parent), client_(new QMd
 MdiFrameWnd::~MdiFrameWnd() {
     // The children go with the client; no activation news during the teardown.
     disconnect(client_, nullptr, this, nullptr);
-    for (QMdiSubWindow* w : client_->subWindowList())
-        if (auto* c = qobject_cast<MdiChildWnd*>(w)) c->frame_ = nullptr;
+    // Every child that names this frame forgets it, also one the client no longer lists (a
+    // closed or removed window still waiting for its deletion among the frame's children).
+    for (MdiChildWnd* c : findChildren<MdiChildWnd*>())
+        if (c->frame_ == this) c->frame_ = nullptr;
     if (router_) {
         router_->SetActiveView(nullptr);
         router_->SetTarget(RouteLevel::child_frame, nullptr);
@@ -104,11 +106,13 @@ void MdiFrameWnd::RefreshWindowListWithout(const MdiChildWnd* going) {
 }
 
 void MdiFrameWnd::ChildGoing(MdiChildWnd* child) {
-    if (router_) {
-        // The route must not keep a child that is going, even before QMdiArea names the next.
-        if (active_ == child) router_->SetActiveView(nullptr);
-        router_->Forget(child);
+    if (active_ == child) {
+        // The route must not keep a child that is going, even before QMdiArea names the next;
+        // nor may the next activation treat the half-destroyed child as the one it leaves.
+        if (router_) router_->SetActiveView(nullptr);
+        active_ = nullptr;
     }
+    if (router_) router_->Forget(child);
     RefreshWindowListWithout(child);
 }
 

@@ -18,6 +18,10 @@ namespace q3v::ide::app {
 
 CFrameServices::CFrameServices(CMainFrame& frame, CEditorWindows& editors) : frame_(frame), editors_(editors) {}
 
+CFrameServices::~CFrameServices() {
+    if (frame_.Services() == this) frame_.SetServices(nullptr);
+}
+
 std::vector<CQuilloDoc*> CFrameServices::EditorDocuments() { return editors_.App().m_docList; }
 
 CQuilloDoc* CFrameServices::ActiveEditorDocument() { return editors_.ActiveDocument(); }

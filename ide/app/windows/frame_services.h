@@ -49,6 +49,9 @@ class AppWorkspace;
 class CFrameServices : public AbsentSubsystems {
 public:
     CFrameServices(CMainFrame& frame, CEditorWindows& editors);
+    // The frame outlives its services (the editor windows close after them, and each close
+    // tells the frame): it stops asking them when they go.
+    ~CFrameServices() override;
     // The application's workspace; without one none is ever open.
     void SetWorkspace(AppWorkspace* workspace) { workspace_ = workspace; }
     std::string WorkspaceFilePath() override;

@@ -81,7 +81,13 @@ CMainFrame::CMainFrame(ui::CommandActions& actions, FrameProfile& profile)
     UpdateFrameTitle();
 }
 
-CMainFrame::~CMainFrame() = default;
+// The menu bar's binding may watch a model the frame's menus own, and the menus hold the
+// binding: the binding goes back to the fixed model, then the menus go, then the binding.
+CMainFrame::~CMainFrame() {
+    if (menu_bar_ && &menu_bar_->model() != &menu_) menu_bar_->SetModel(menu_);
+    menus_.reset();
+    menu_bar_.reset();
+}
 
 void CMainFrame::SetupCursors(AppCursors& cursors) {
     // The drag cursors of the editor stand for resources 335, 336, 341, 342 and 334.

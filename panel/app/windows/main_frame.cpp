@@ -191,6 +191,10 @@ CMainFrame::~CMainFrame() {
     if (view_) doc_.RemoveView(view_.get());
     SetRouter(nullptr);
     SetPropertyDialogRunner(previous_property_runner_);
+    // The view's window refers to the view, which goes with the members, before the widget
+    // tree is taken down: the window goes first.
+    delete view_wnd_;
+    view_wnd_ = nullptr;
 }
 
 bool CMainFrame::Japanese() const { return app_.m_bJapanese; }
