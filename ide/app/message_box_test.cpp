@@ -378,7 +378,7 @@ TEST_F(MessageBoxTest, TheShellsOwnTexts) {
     EXPECT_EQ(ui::LoadString(kMsgNoVersionKey).value(),
               "E1717: ﾚｼﾞｽﾄﾘにﾊﾞｰｼﾞｮﾝ情報が登録されていません。\r\n"
               "この機能に対応したKAVｴﾚｸﾄﾛﾆｸｽ ﾂｰﾙ製品が正常にｲﾝｽﾄｰﾙされているか確認してください。");
-    ShowMessageBox(kMsgMovedPathNotStored);
+    ShowMessageBox(msg::kMoveKeyFailed);
     ASSERT_EQ(rec.boxes.size(), 1u);
     EXPECT_FALSE(rec.boxes[0].text.empty());
     EXPECT_EQ(MacroStopRequest, 1);

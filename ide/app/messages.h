@@ -3,6 +3,7 @@
 
 #include "ide/util/messages.h"
 #include "ide/project/messages.h"
+#include "ide/document/doc_messages.h"
 
 namespace q3v::ide::app {
 
@@ -11,7 +12,6 @@ inline constexpr int kMsgSfrDeviceOpenF0106 = 2028;  // F0106: the device file c
 inline constexpr int kMsgSfrProjectOpenF0105 = 2064; // F0105: the project's device file unread
 inline constexpr int kDetailSfrDeviceOpen = 1490;
 inline constexpr int kDetailSfrProjectOpen = 1850;
-inline constexpr int kMsgMovedPathNotStored = 2175; // a moved project's path not stored
 inline constexpr int kMsgNoVersionKey = 2255;       // E1717: no version key registered
 inline constexpr int kMsgOpenReadOnly = 2012;       // Q2002: being edited, opens read-only
 inline constexpr int kMsgTextNotFound = 2019;       // I3200: text not found
@@ -21,7 +21,6 @@ inline constexpr int kMsgUndoCheckOut = 2106;       // undo the check-out of a c
 inline constexpr int kMsgReplaceAllFiles = 2111;    // Q2204: replace in all files?
 inline constexpr int kMsgCheckInAll = 2134;         // check in the files not checked in?
 // Opening files into documents.
-inline constexpr int kMsgFileBroken = 2006;         // F0100: the file cannot be read
 inline constexpr int kMsgAskOpenReadOnly = 2013;    // Q2003: being edited; a read-only copy?
 inline constexpr int kMsgOpenBackup = 2063;         // I3001: a backup file opens
 inline constexpr int kMsgAutoLayer = 2143;          // Q2300: layering by the rules

@@ -18,7 +18,6 @@ inline constexpr int kMsgLinesSplit = 2341;        // I3801
 inline constexpr int kMsgEucCannotCarry = 2342;    // E1038
 inline constexpr int kMsgBinaryFileRead = 2150;    // I3003: a binary file, shown read-only
 
-inline constexpr int kMsgNameInUse = 2009;       // E1002
 inline constexpr int kMsgNameReadOnly = 2156;    // E1003
 
 // The layered document file, its member sources and tag jumps.

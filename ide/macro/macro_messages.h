@@ -9,8 +9,6 @@
 
 namespace q3v::ide::macro {
 
-inline constexpr int kMsgTooManyWindows = 2002;
-inline constexpr int kMsgReadOnlyFile = 2026;
 inline constexpr int kMsgCannotRead = 2031;
 inline constexpr int kMsgBadStatement = 2032;
 inline constexpr int kMsgBadOption = 2033;
@@ -30,7 +28,6 @@ inline constexpr int kMsgDivideByZero = 2102;
 inline constexpr int kMsgCannotWrite = 2420;
 
 // Macro files and registered macros.
-inline constexpr int kMsgNameInUse = 2009;              // E1002
 inline constexpr int kMsgOutsideMacroFolder = 2090;     // E1600
 inline constexpr int kMsgTitleTooLong = 2099;           // E1601
 

@@ -19,6 +19,7 @@ inline constexpr int kMsgBadCharacters = 2151; // E1008
 inline constexpr int kMsgSeveralWorkspaces = 2281; // E1035: several workspaces dropped
 inline constexpr int kMsgFileInUse = 2070;        // F0210
 inline constexpr int kMsgFileNotFound = 2085;     // E1001: the named file is not there
+inline constexpr int kMsgNameInUse = 2009;        // E1002: the name of a file being edited
 inline constexpr int kStrSelectFolder = 5029;     // folder chooser caption
 inline constexpr int kMsgNumberRange = 5990;      // a number field's value outside its range
 

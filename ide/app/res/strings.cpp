@@ -21,9 +21,9 @@ const q3v::ui::StringEntry kStrings[] = {
     {kMsgSfrDeviceOpenF0106 + 10000, "F0106: The device file could not be opened.\r\nRegisters are not highlighted."},
     {kMsgSfrProjectOpenF0105, "F0105: ﾌﾟﾛｼﾞｪｸﾄ･ﾌｧｲﾙのｵｰﾌﾟﾝに失敗しました。\r\n周辺ﾚｼﾞｽﾀの強調表示を行いません。"},
     {kMsgSfrProjectOpenF0105 + 10000, "F0105: The project file could not be opened.\r\nRegisters are not highlighted."},
-    {kMsgMovedPathNotStored, "ﾌﾟﾛｼﾞｪｸﾄ･ﾌｧｲﾙの書き込みに失敗しました。\r\n"
+    {q3v::ide::msg::kMoveKeyFailed, "ﾌﾟﾛｼﾞｪｸﾄ･ﾌｧｲﾙの書き込みに失敗しました。\r\n"
                              "移動先のﾊﾟｽをﾌﾟﾛｼﾞｪｸﾄ･ﾌｧｲﾙに保存できません。"},
-    {kMsgMovedPathNotStored + 10000, "The project file could not be written.\r\n"
+    {q3v::ide::msg::kMoveKeyFailed + 10000, "The project file could not be written.\r\n"
                                      "The moved path cannot be stored in the project file."},
     {kMsgNoVersionKey, "E1717: ﾚｼﾞｽﾄﾘにﾊﾞｰｼﾞｮﾝ情報が登録されていません。\r\n"
                        "この機能に対応したKAVｴﾚｸﾄﾛﾆｸｽ ﾂｰﾙ製品が正常にｲﾝｽﾄｰﾙされているか"
@@ -59,8 +59,8 @@ const q3v::ui::StringEntry kStrings[] = {
     {kMsgReplaceAllFiles + 10000, "Q2204: Replace in all files?"},
     {kMsgCheckInAll, "いくつかのﾌｧｲﾙがﾁｪｯｸｲﾝされていません。ﾁｪｯｸｲﾝしますか?"},
     {kMsgCheckInAll + 10000, "Some files are not checked in. Check them in?"},
-    {kMsgFileBroken, "F0100: ﾌｧｲﾙが読み込めません。ﾌｧｲﾙが壊れている可能性があります。"},
-    {kMsgFileBroken + 10000, "F0100: The file cannot be read. It may be damaged."},
+    {q3v::ide::kMsgFileBroken, "F0100: ﾌｧｲﾙが読み込めません。ﾌｧｲﾙが壊れている可能性があります。"},
+    {q3v::ide::kMsgFileBroken + 10000, "F0100: The file cannot be read. It may be damaged."},
     {kMsgAskOpenReadOnly, "Q2003: %s は編集中です。読み取り専用で開きますか？\r\n"
                           "[いいえ]を選択すると、編集内容を破棄して元のﾌｧｲﾙに戻します。"},
     {kMsgAskOpenReadOnly + 10000, "Q2003: %s is being edited. Open it read-only?\r\n"

@@ -2,6 +2,7 @@
 #include "ide/app/windows/frame_macro_commands.h"
 
 #include "ide/app/message_box.h"
+#include "ide/app/messages.h"
 #include "ide/app/windows/child_frame.h"
 #include "ide/app/windows/editor_windows.h"
 #include "ide/app/windows/main_frame.h"
@@ -201,7 +202,7 @@ void FrameMacroCommands::OpenMacroFileAtLine(const std::string& path, int line) 
         if (CFileUtil::IsSamePath(doc->GetBuffer()->pathName, path)) found = doc;
     if (!found) {
         if (app.m_docList.size() >= CQuilloApp::kMaxDocuments) {
-            ShowMessageBox(macro::kMsgTooManyWindows, 1043);
+            ShowMessageBox(kMsgTooManyWindows, 1043);
             SetStopRequest(true);
             return;
         }

@@ -39,10 +39,13 @@
 #include "ui/core/string_table.h"
 #include "ui/core/string_ids_twice.h"
 
+#include "messages_header_constants.h"
+
 #include <gtest/gtest.h>
 
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 
@@ -68,6 +71,55 @@ TEST(MessageTexts, EveryStringIdIsRegisteredByOneTableOnce) {
     EXPECT_EQ(unlisted, "") << "registered by more than one table";
     EXPECT_EQ(settled, "") << "listed, but registered once now: take them off the list";
     EXPECT_EQ(differing, "") << "registered with two different texts";
+}
+
+// Each message id has one constant, declared once in the messages header of its home
+// library; the other libraries use that one, so a renumbered message cannot leave a stale
+// copy behind. Numbers that only share a value with a message id are not message ids: the
+// macro language's syntax-detail numbers (kDetail...) and control ids (kIdc...); neither are
+// constants whose value no message has.
+bool IsMessageIdConstant(const messages_headers::DeclaredConstant& c) {
+    const std::string_view name = c.name;
+    if (name.starts_with("kDetail") || name.starts_with("kIdc")) return false;
+    return FindMessagePolicy(c.value) != nullptr;
+}
+
+TEST(MessageTexts, EachMessageIdIsDeclaredUnderOneNameInOneHeader) {
+    std::map<int, std::string> declared;
+    std::map<int, int> times;
+    for (const messages_headers::DeclaredConstant& c : messages_headers::kMessagesHeaderConstants) {
+        if (!IsMessageIdConstant(c)) continue;
+        declared[c.value] += std::string(" ") + c.header + ":" + c.name;
+        ++times[c.value];
+    }
+    // The list is read from the headers: it holds the home constants of a few messages of
+    // different libraries (else the scan, not the headers, would be at fault).
+    EXPECT_TRUE(declared.count(::kMsgOutOfMemory)) << "util's messages not listed";
+    EXPECT_TRUE(declared.count(msg::kE1407)) << "the project's messages not listed";
+    std::string twice;
+    for (const auto& [id, where] : declared)
+        if (times[id] > 1) twice += "\n" + std::to_string(id) + ":" + where;
+    EXPECT_EQ(twice, "") << "message ids declared more than once";
+}
+
+// The check above must neither take a syntax-detail number, a control id or a size for a
+// message id, nor miss a message id whatever its constant is called.
+TEST(MessageTexts, MessageIdConstantsAreToldFromNumbersSharingTheirValue) {
+    struct Case {
+        messages_headers::DeclaredConstant constant;
+        bool message;
+    };
+    const Case cases[] = {
+        {{"h", "kMsgPathNotFound", 2084}, true},
+        {{"h", "kMoveKeyFailed", 2175}, true},  // no kMsg prefix, still a message
+        {{"h", "kE1407", 2171}, true},
+        {{"h", "kDetailIfNoClose", 2084}, false},  // a syntax-detail number of the same value
+        {{"h", "kIdcQr1", 2000}, false},
+        {{"h", "kCopyChunk", 4096}, false},  // a size no message has
+        {{"h", "kWizCaption", 651}, false},  // a string id, not a message
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(IsMessageIdConstant(c.constant), c.message) << c.constant.name;
 }
 
 TEST(MessageTexts, EveryMessageTheEnvironmentRaisesHasItsTextInBothLanguages) {
