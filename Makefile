@@ -48,7 +48,7 @@ clean:
 # Qt and fontconfig keep caches for the process's life; their leaks are suppressed
 # (scripts/lsan.supp), everything else is reported.
 SAN_ENV = ASAN_OPTIONS=detect_odr_violation=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-          LSAN_OPTIONS="suppressions=$(CURDIR)/scripts/lsan.supp"
+          LSAN_OPTIONS="suppressions=$(CURDIR)/scripts/lsan.supp:print_suppressions=0"
 test-asan: deps
 	@cmake --preset asan >/dev/null
 	@$(SAN_ENV) cmake --build --preset asan -j $(JOBS) --target all test_programs

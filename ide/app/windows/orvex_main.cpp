@@ -333,11 +333,21 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     workspaceFrame.building = [&build] { return build.Engine().IsBuilding(); };
     frameServices.buildState = [&build] { return build.Engine().GetState(); };
     q3v::ui::testing::GetScenarioHooks().building = [&build] { return build.Engine().IsBuilding(); };
-    CChildFrame::onViewCreated = [previous = CChildFrame::onViewCreated, &build](q3v::ide::QuilloViewWindow& window) {
+    // The views outlive the build object (the editor windows close after it, and a closing
+    // window may still paint): their question goes through a reference the build's end clears.
+    auto buildAlive = std::make_shared<COrvexBuild*>(&build);
+    struct ClearOnExit {
+        std::shared_ptr<COrvexBuild*> ref;
+        ~ClearOnExit() { *ref = nullptr; }
+    } clearBuildRef{buildAlive};
+    const auto isOutputView = [buildAlive](const q3v::ide::CQuilloView& v) {
+        return *buildAlive && (*buildAlive)->IsOutputView(v);
+    };
+    CChildFrame::onViewCreated = [previous = CChildFrame::onViewCreated, isOutputView](q3v::ide::QuilloViewWindow& window) {
         if (previous) previous(window);
         q3v::ide::CQuilloView& view = window.View();
-        view.m_inputServices.isOutputView = [&build](const q3v::ide::CQuilloView& v) { return build.IsOutputView(v); };
-        view.m_drawServices.isOutputView = [&build](const q3v::ide::CQuilloView& v) { return build.IsOutputView(v); };
+        view.m_inputServices.isOutputView = isOutputView;
+        view.m_drawServices.isOutputView = isOutputView;
     };
 
     // Marks and keyword grouping: the mark list for the run, the views' dialogs, 32852 and
