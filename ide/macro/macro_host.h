@@ -92,8 +92,8 @@ public:
     virtual bool ActivateWindow(const std::string& name, bool readOnly, uint32_t number) = 0;
     // Around each played operation: what the operation changes in the documents is taken
     // back by one Undo.
-    virtual void BeginPlayedStep() {}
-    virtual void EndPlayedStep() {}
+    virtual void BeginPlayedStep() = 0;
+    virtual void EndPlayedStep() = 0;
     // Steps carried out by the search, grouping and mark objects (replace, grouping,
     // grepfile, grepedit, addmark, markjump); false sets the stop request.
     virtual bool RunObjectStep(uint16_t keyword, CMacroRecorder& recorder) = 0;

@@ -115,6 +115,9 @@ public:
     std::vector<MacroFileRequest> dialogRuns;
     std::vector<std::string> dialogTitles;
     std::string MacroFolderSetting() override { return macroDir; }
+    // The fake keeps no undo records of its own to group.
+    void BeginPlayedStep() override {}
+    void EndPlayedStep() override {}
     void SetMacroFolderSetting(const std::string& folder) override { macroDir = folder; }
     int RunMacroFileDialog(const MacroFileRequest& request, std::string& title,
                            std::string& path) override {
