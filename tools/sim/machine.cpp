@@ -92,7 +92,9 @@ void Machine::write(uint16_t addr, uint8_t v) {
         stop(StopReason::RomWrite, buf);
         return;
     }
+    const uint8_t before = mem_[p];
     mem_[p] = v;
+    if (lcd_ && addr == lcd_port_) lcd_pins(before, v);
     if (transmitter_ && addr == transmit_address_) sent_.push_back(v);
     if (pwm_)
         for (uint16_t r : pwm_regs_)
@@ -108,6 +110,35 @@ void Machine::attach_pwm(uint16_t control, uint16_t period, uint16_t high, uint1
     pwm_regs_[1] = period;
     pwm_regs_[2] = high;
     pwm_regs_[3] = clock;
+}
+
+void Machine::attach_lcd(uint16_t port, unsigned clock_bit, unsigned data_bit) {
+    lcd_ = true;
+    lcd_port_ = port;
+    lcd_clock_ = uint8_t(1u << (clock_bit & 7));
+    lcd_data_ = uint8_t(1u << (data_bit & 7));
+    lcd_rows_[0] = lcd_rows_[1] = std::string(16, ' ');
+}
+
+void Machine::lcd_pins(uint8_t before, uint8_t after) {
+    if ((before & lcd_clock_) || !(after & lcd_clock_)) return;
+    lcd_shift_ = uint16_t((lcd_shift_ << 1 | ((after & lcd_data_) ? 1 : 0)) & 0x1FF);
+    if (++lcd_bits_ < 9) return;
+    lcd_bits_ = 0;
+    const uint8_t byte = uint8_t(lcd_shift_);
+    const std::string rows[2] = {lcd_rows_[0], lcd_rows_[1]};
+    if (lcd_shift_ & 0x100) {
+        const unsigned row = (lcd_address_ & 0x40) ? 1 : 0, column = lcd_address_ & 0x3F;
+        if (column < 16) lcd_rows_[row][column] = char(byte);
+        lcd_address_ = uint8_t((lcd_address_ & 0x40) | ((lcd_address_ + 1) & 0x3F));
+    } else if (byte == 0x01) {
+        lcd_rows_[0] = lcd_rows_[1] = std::string(16, ' ');
+        lcd_address_ = 0;
+    } else if (byte & 0x80) {
+        lcd_address_ = byte & 0x7F;
+    }
+    if (rows[0] != lcd_rows_[0] || rows[1] != lcd_rows_[1])
+        lcd_changes_.push_back({result_.steps, {lcd_rows_[0], lcd_rows_[1]}});
 }
 
 void Machine::note_pwm() {

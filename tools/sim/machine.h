@@ -155,6 +155,18 @@ class Machine {
     };
     void attach_pwm(uint16_t control, uint16_t period, uint16_t high, uint16_t clock);
     const std::vector<PwmSetting>& pwm_settings() const { return pwm_settings_; }
+    // The character display on two pins of port `port`: each rising edge of the clock pin
+    // shifts the data pin in; nine bits make a transfer, a register select bit (1 a
+    // character, 0 a command) and a byte, both highest bit first. Characters go to the
+    // address and advance it; the commands are 01H (clear: blanks, address 0) and 80H + a
+    // (address a: 00H-0FH the first row, 40H-4FH the second); others change nothing. The
+    // rows after each transfer that changed what is shown, with the instructions run.
+    struct LcdShown {
+        uint64_t step = 0;
+        std::string rows[2];
+    };
+    void attach_lcd(uint16_t port, unsigned clock_bit, unsigned data_bit);
+    const std::vector<LcdShown>& lcd_changes() const { return lcd_changes_; }
 
     // Executes one instruction (after poll_interrupts); returns false when the run stops
     // (see last()).
@@ -192,6 +204,15 @@ class Machine {
     uint16_t pwm_regs_[4] = {}; // control, period, high, clock
     std::vector<PwmSetting> pwm_settings_;
     void note_pwm();
+    bool lcd_ = false;
+    uint16_t lcd_port_ = 0;
+    uint8_t lcd_clock_ = 0, lcd_data_ = 0; // pin masks
+    unsigned lcd_bits_ = 0;                // bits of the transfer so far
+    uint16_t lcd_shift_ = 0;
+    uint8_t lcd_address_ = 0;
+    std::string lcd_rows_[2];
+    std::vector<LcdShown> lcd_changes_;
+    void lcd_pins(uint8_t before, uint8_t after);
 
     void raise_due(uint64_t steps);
     int acceptable_source() const; // index into map_.interrupts, -1 when none

@@ -28,7 +28,7 @@ constexpr const char* kProg = "q3vsim";
 constexpr const char* kUsage =
     "usage: q3vsim -d DEVICE [--isa TABLE] [--steps N] [--start ADDR] [--regs] [--trace]\n"
     "       [--irq NAME@STEP]... [--analog ANIn=VALUE]... [--uart] [--uart-rx BYTE@STEP]...\n"
-    "       [--pwm] [--dump ADDR,LEN]... [--expect ADDR=HEXBYTES]...\n"
+    "       [--pwm] [--lcd] [--dump ADDR,LEN]... [--expect ADDR=HEXBYTES]...\n"
     "       FILE.hex|FILE.lmf...\n";
 
 constexpr const char* kHelp =
@@ -50,6 +50,8 @@ constexpr const char* kHelp =
     "  --uart-rx BYTE@STEP  the byte arrives in RXB with an INTSR request once STEP\n"
     "                     instructions have run (in the order of the --irq requests)\n"
     "  --pwm              print each setting of timer 5's PWM output after the run\n"
+    "  --lcd              print what the character display on P12.0 (data) and P12.1\n"
+    "                     (clock) shows after each change, after the run\n"
     "  --dump ADDR,LEN    print LEN bytes of memory from ADDR at the end\n"
     "  --expect ADDR=HEX  check that memory from ADDR holds the bytes HEX at the end\n"
     "  -h, --help         this help\n"
@@ -217,6 +219,23 @@ std::string find_device(const std::string& arg) {
 
 } // namespace
 
+// A row of the display in double quotes: printable ASCII as it is (a double quote and a
+// backslash after a backslash), other codes as \xHH.
+static std::string shown_row(const std::string& row) {
+    std::string out = "\"";
+    for (char ch : row) {
+        const auto c = static_cast<unsigned char>(ch);
+        if (c == '"' || c == '\\') out += {'\\', ch};
+        else if (c >= 0x20 && c < 0x7F) out += ch;
+        else {
+            char buf[8];
+            std::snprintf(buf, sizeof buf, "\\x%02X", c);
+            out += buf;
+        }
+    }
+    return out + "\"";
+}
+
 int main(int argc, char** argv) {
     std::string device, isa;
     std::vector<std::string> files; // the main hex file and the files of its banks, or a module
@@ -228,6 +247,7 @@ int main(int argc, char** argv) {
     std::vector<std::pair<uint8_t, uint64_t>> received; // byte, step
     bool uart = false;
     bool pwm = false;
+    bool lcd = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         auto value = [&](std::string& out) {
@@ -273,6 +293,8 @@ int main(int argc, char** argv) {
             analog.emplace_back(unsigned(ch), uint8_t(val));
         } else if (a == "--pwm") {
             pwm = true;
+        } else if (a == "--lcd") {
+            lcd = true;
         } else if (a == "--uart") {
             uart = true;
         } else if (a == "--uart-rx") {
@@ -369,6 +391,13 @@ int main(int argc, char** argv) {
             if (!r) return usage(dev.header.chip_name + " has no PWM timer (TMC5, CR50, CR51 and TCL5) for --pwm");
         m.attach_pwm(regs[0]->address, regs[1]->address, regs[2]->address, regs[3]->address);
     }
+    if (lcd) {
+        const formats::SfrName* port = nullptr;
+        for (const auto& sfr : dev.sfrs)
+            if (sfr.name == "P12") port = &sfr;
+        if (!port) return usage(dev.header.chip_name + " has no port 12 (P12) for the display of --lcd");
+        m.attach_lcd(port->address, 1, 0);
+    }
     for (const std::string& file : files) {
         auto data = platform::read_file(file);
         if (!data) return fail("cannot read '" + file + "': " + std::strerror(errno));
@@ -430,6 +459,10 @@ int main(int argc, char** argv) {
             else std::printf("TCL5=%02X, period %u, high %u\n", p.clock, p.period + 1u, unsigned(p.high));
         }
     }
+    if (lcd)
+        for (const auto& c : m.lcd_changes())
+            std::printf("lcd %llu: %s %s\n", static_cast<unsigned long long>(c.step), shown_row(c.rows[0]).c_str(),
+                        shown_row(c.rows[1]).c_str());
     if (regs) print_regs(m);
     for (const auto& d : dumps)
         print_dump(m, d);
