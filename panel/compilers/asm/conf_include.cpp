@@ -89,6 +89,11 @@ PinUse scan_location(std::string_view text, std::vector<std::string>& pull_ups) 
             if (!found) {
                 if (holds(line, "PWM")) clear_pin(u, 4, 2);
                 else if (holds(line, "UARO")) clear_pin(u, 4, 3);
+                else if (holds(line, ":LCD")) {
+                    // The character display's data and clock pins.
+                    clear_pin(u, 12, 0);
+                    clear_pin(u, 12, 1);
+                }
                 else if (holds(line, "7SEG")) {
                     // The display's segments and point (P4.0-P4.7) and digit lines (P3.0-P3.3).
                     for (int b = 0; b < 8; ++b) clear_pin(u, 4, b);

@@ -29,6 +29,8 @@ TEST(ConfInclude, PinsThePanelsUse) {
         {"O_01:SMOTOR P2.0,P2.1,P2.2,P3.4,3,20", "FF FF F8 EF FF FF FF FF FF FF FF FF FF FF ", 0},
         // "P2.0" is not read inside "P12.0".
         {"O_01:LAMP H,P12.0", "FF FF FF FF FF FF FF FF FF FF FF FF FE FF ", 0},
+        // The LCD panels drive the display's data and clock pins.
+        {"O_01:LCD 1,\"A\"\nO_02:LCD2 L1,1,1,1,0,\"B\"", "FF FF FF FF FF FF FF FF FF FF FF FF FC FF ", 0},
         {"O_01:LAMP H,P3.4 ; P0.0", "FF FF FF EF FF FF FF FF FF FF FF FF FF FF ", 0},
         {"  ; O_01:LAMP H,P3.4\n0101:LAMP P3.3", "FF FF FF FF FF FF FF FF FF FF FF FF FF FF ", 0},
         {"I_01:ANI C,ANI2,100 ANI0\nI_02:ANI B,ANI3,2\n\tI_03:ANI C,ANI1,1", "FF FF FF FF FF FF FF FF FF FF FF FF FF FF ",

@@ -241,8 +241,22 @@ Result stepping_motor(MacroWriter& w, const PanelRecord& p, const std::string& s
     return kOk;
 }
 
+// A display text as the assembler reads it (it has no double-quoted strings): its bytes and
+// a closing 0, quoted to make one macro argument, "'041H,0B1H,0'".
+std::string display_bytes(std::string_view text) {
+    std::string r = "'";
+    for (unsigned char ch : text) r += format("0%02XH,", ch);
+    return r + "0'";
+}
+
+// The text between the first and the last double quote, without them.
+std::string_view unquoted(std::string_view text) {
+    if (!text.empty() && text.front() == '"') text.remove_prefix(1);
+    if (!text.empty() && text.back() == '"') text.remove_suffix(1);
+    return text;
+}
+
 Result generic_output(MacroWriter& w, const PanelRecord& p, const std::string& src) {
-    // Panels read without row marks (LCD) have one row.
     switch (p.mark) {
     case 'F':
     case 'T':
@@ -285,7 +299,17 @@ Result asm_route_output(MacroWriter& w, const PanelRecord& p) {
         if (p.mark == 'F') w.macro += "PULS\t1\n";
         w.macro += format("PULS%d\t%s,%s\n", p.second, p.port.c_str(), src.c_str());
     } else if (t.starts_with("SMOTO")) return stepping_motor(w, p, src);
-    else return generic_output(w, p, src);
+    else if (t.starts_with("LCD") && t != "LCD2") {
+        // The message as the C route shows it: without the quotes the reader kept.
+        w.macro += p.second ? format("LCD\t\t%s,%d,%s\n", src.c_str(), p.second, display_bytes(unquoted(p.port)).c_str())
+                            : format("LCD\t\t%s,0,'0'\n", src.c_str());
+    } else if (t == "LCD2" && (p.mark == 'F' || p.mark == 'T')) {
+        // Line, column, mode and digits as written, then the text's bytes.
+        PanelRecord q = p;
+        const std::size_t quote = q.property.find('"');
+        q.property = q.property.substr(0, quote) + display_bytes(unquoted(std::string_view(q.property).substr(quote)));
+        return generic_output(w, q, src);
+    } else return generic_output(w, p, src);
     return kOk;
 }
 

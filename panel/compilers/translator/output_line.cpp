@@ -68,7 +68,8 @@ Result read_pulse(LineCursor& c, PanelRows& p) {
 
 Result read_lcd(LineCursor& c, PanelRows& p) {
     const auto n = c.number();
-    if (!n || !c.accept(",")) return kSyntaxError;
+    // Row 1 or 2 of the display, or 0 for a clear: the board shows no other.
+    if (!n || *n > 2 || !c.accept(",")) return kSyntaxError;
     p.first().second = uint8_t(*n);
     const std::string rest = c.whole_rest();
     std::string message;
@@ -81,6 +82,32 @@ Result read_lcd(LineCursor& c, PanelRows& p) {
     }
     p.first().port = message;
     return kOk;
+}
+
+// The board's display has two rows of 16 characters. An LCD2 panel is refused when the
+// board cannot show it: its line (1 or 2), column (1-16; any in clear mode), mode (0-4),
+// digits (those its conversion offers) and rows (Enable and one per data bit) must agree,
+// the text must be quoted (syntax errors); a text or number running past column 16 is a
+// limit error.
+Result check_lcd2(const std::string& property, int rows) {
+    LineCursor c(property);
+    int field[4] = {};
+    for (int k = 0; k < 4; ++k) {
+        const auto n = c.number();
+        if (!n || !c.accept(",")) return kSyntaxError;
+        field[k] = *n;
+    }
+    const std::string text = c.whole_rest();
+    if (text.size() < 2 || text.front() != '"' || text.back() != '"') return kSyntaxError;
+    const int line = field[0], column = field[1], mode = field[2], digits = field[3];
+    const int bits = mode == 2 ? digits : mode == 3 ? (digits <= 2 ? 4 : 8) : mode == 4 ? (digits == 1 ? 4 : 8) : 0;
+    const int most = mode == 2 ? 8 : mode == 3 ? 3 : mode == 4 ? 2 : 0;
+    if (line < 1 || line > 2 || mode > 4 || rows != bits + 1) return kSyntaxError;
+    if (mode == 0) return kOk;
+    if (column < 1 || column > 16) return kSyntaxError;
+    if (mode >= 2 && (digits < 1 || digits > most)) return kSyntaxError;
+    const int width = mode == 1 ? int(text.size()) - 2 : digits;
+    return column - 1 + width <= 16 ? kOk : kLimitError;
 }
 
 Result read_stepping_motor(LineCursor& c, PanelRows& p) {
@@ -140,7 +167,8 @@ Result read_properties(LineCursor& c, PanelRows& p) {
     }
     c.accept(",");
     p.first().property = c.whole_rest();
-    return p.first().property.size() <= kPanelPropertyChars ? kOk : kSyntaxError;
+    if (p.first().property.size() > kPanelPropertyChars) return kSyntaxError;
+    return tag == "LCD2" ? check_lcd2(p.first().property, p.rows()) : kOk;
 }
 
 } // namespace

@@ -40,7 +40,8 @@ TEST(OutputLine, FormsOfEveryKind) {
          "1 SMOTOR 2 - 0 0 F [1,2 x]\n2 SMOTOR 1 - 0 0 L\n1=1/1601 2=2/1602 "},
         {"O_01:SMOTO 1,200,3", kOk, "1 SMOTO 1 - 200 3 F\n2 SMOTO 1 - 0 0 L\n1=1/1601 2=2/1602 "},
         {"O_01:UARTO0 L1,a b", kOk, "1 UARTO0 1 - 0 0 T [a]\n1=1/1601 "},
-        {"O_01:LCD2 L2,a b;c", kOk, "1 LCD2 2 - 0 0 F [a b;c]\n2 LCD2 1 - 0 0 L\n1=1/1601 2=2/1602 "},
+        {"O_01:LCD2 L2,1,3,2,1,\"a b;c\"", kOk,
+         "1 LCD2 2 - 0 0 F [1,3,2,1,\"a b;c\"]\n2 LCD2 1 - 0 0 L\n1=1/1601 2=2/1602 "},
     };
     for (const Case& c : cases) check(c);
 }
@@ -89,6 +90,49 @@ TEST(OutputLine, ASecondDisplayOrPwmOutputIsRefused) {
             const std::size_t before = b.outputs().size();
             EXPECT_EQ(ParseOutputLine(b, k.second), kLimitError) << k.second;
             EXPECT_EQ(b.outputs().size(), before) << k.second;
+        }
+}
+
+// The display shows two rows of 16 characters; the board cannot show an LCD panel whose row,
+// column, mode, digits or rows do not fit it, nor a text or number running past column 16.
+TEST(OutputLine, LcdPanelsTheDisplayCannotShowAreRefused) {
+    struct Case {
+        const char* line;
+        Result result;
+    } cases[] = {
+        {"O_01:LCD 0,\"\"", kOk},
+        {"O_01:LCD 2,\"HELLO\"", kOk},
+        {"O_01:LCD 3,\"HELLO\"", kSyntaxError},
+        {"O_01:LCD2 L1,1,0,0,0,\"\"", kOk},
+        {"O_01:LCD2 L1,2,1,1,0,\"ABCDEFGHIJKLMNOP\"", kOk},
+        {"O_01:LCD2 L1,2,16,1,0,\"A\"", kOk},
+        {"O_01:LCD2 L9,1,1,2,8,\"\"", kOk},
+        {"O_01:LCD2 L5,1,15,3,2,\"\"", kOk},
+        {"O_01:LCD2 L9,1,14,3,3,\"\"", kOk},
+        {"O_01:LCD2 L5,1,1,4,1,\"\"", kOk},
+        {"O_01:LCD2 L9,1,1,4,2,\"\"", kOk},
+        // Settings the display has no meaning for.
+        {"O_01:LCD2 L1,3,1,1,0,\"A\"", kSyntaxError},
+        {"O_01:LCD2 L1,1,0,1,0,\"A\"", kSyntaxError},
+        {"O_01:LCD2 L1,1,17,1,0,\"A\"", kSyntaxError},
+        {"O_01:LCD2 L1,1,1,5,0,\"\"", kSyntaxError},
+        {"O_01:LCD2 L9,1,1,2,9,\"\"", kSyntaxError},
+        {"O_01:LCD2 L9,1,1,3,4,\"\"", kSyntaxError},
+        {"O_01:LCD2 L9,1,1,4,3,\"\"", kSyntaxError},
+        {"O_01:LCD2 L1,1,1,1,0,A", kSyntaxError},
+        {"O_01:LCD2 L1,1,1,1", kSyntaxError},
+        // Rows that do not match the data bits of the conversion (4 for two decimal digits).
+        {"O_01:LCD2 L9,1,1,3,2,\"\"", kSyntaxError},
+        {"O_01:LCD2 L2,1,1,1,0,\"A\"", kSyntaxError},
+        // Past the row's last column.
+        {"O_01:LCD2 L1,1,2,1,0,\"ABCDEFGHIJKLMNOP\"", kLimitError},
+        {"O_01:LCD2 L9,1,15,3,3,\"\"", kLimitError},
+        {"O_01:LCD2 L9,1,10,2,8,\"\"", kLimitError},
+    };
+    for (const Case& k : cases)
+        for (Route route : {Route::C, Route::Assembler}) {
+            BoardModel b(16, 40, route);
+            EXPECT_EQ(int(ParseOutputLine(b, k.line)), int(k.result)) << k.line;
         }
 }
 

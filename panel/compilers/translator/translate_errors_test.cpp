@@ -127,6 +127,25 @@ TEST(TranslateErrors, ASecondDisplayOrPwmOutputNamesItsLine) {
         }
 }
 
+TEST(TranslateErrors, AnLcdTheDisplayCannotShowNamesItsLine) {
+    struct Case {
+        const char* refused;
+        const char* message;
+    } cases[] = {
+        {"O_02:LCD2 L1,1,10,1,0,\"ABCDEFGHIJKLM\"", "The limitation excess error occurred."},
+        {"O_02:LCD2 L9,1,1,3,2,\"\"", "The syntax error occurred."},
+        {"O_02:LCD 3,\"HELLO\"", "The syntax error occurred."},
+    };
+    for (const Case& k : cases)
+        for (Route route : {Route::C, Route::Assembler}) {
+            const auto t = translate({std::string("INPUT\nI_01:SW H,P0.0\nPROCESS\n0101:LINE LR\n0102:LINE LR\nOUTPUT\n"
+                                                  "O_01:LCD2 L1,1,1,1,0,\"OK\"\n") +
+                                          k.refused + "\n",
+                                      route, 1});
+            EXPECT_TRUE(t.log.ends_with(std::string("\n>") + k.refused + "\n\n" + k.message + "\n")) << t.log;
+        }
+}
+
 TEST(TranslateErrors, FilesThatCannotBeReadOrWritten) {
     platform::testing::ScratchDir dir;
     TranslateRequest r;

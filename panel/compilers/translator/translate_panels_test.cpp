@@ -65,7 +65,8 @@ TEST(TranslatePanels, CRouteOutputs) {
         {"O_01:LCD 0,\"\"", kOk, "LCD\t\tI_00,0\n"},
         {"O_01:SMOTO 1,200,3", kOk, "SMOTOR\t\t2 0 60,61,61,63,1,200,I_00,I_01\n"},
         {"O_01:WEBOUT", kOk, "MOV1_\t\tWebOutput,I_00\n"},
-        {"O_01:LCD2 L2,a b", kOk, "LCD2\t\t2 0 a b,I_00,0,0,0,0,0,0,0,I_01\n"},
+        // The data bits last, after the fill.
+        {"O_01:LCD2 L2,1,3,2,1,\"a b\"", kOk, "LCD2\t\t2 0 1,3,2,1,\"a b\",I_00,0,0,0,0,0,0,0,I_01\n"},
         {"O_01:XOUT L3", kOk, "XOUT\t\t3 0 I_00,I_01,I_02\n"},
         // Row 6 carries no signal.
         {"O_06:LAMP H,P4.2", kWiringError, ""},
@@ -90,8 +91,14 @@ TEST(TranslatePanels, AssemblerRouteOutputs) {
         // The designer's form carries its pins, excitation and step time.
         {"O_01:SMOTOR P2.0,P2.1,P2.2,P2.3,3,20", kOk, "SMOTOR\t\tP2.0,P2.1,P2.2,P2.3,3,20,I_00,I_01\n"},
         {"O_01:UARTO6 L2,x", kOk, "UARTO6\t\tx,I_00,I_01,0,0,0,0,0,0,0\n"},
-        // An LCD panel has one row and no row mark.
-        {"O_01:LCD 2,\"HELLO\"", kOk, "LCD\t\t,I_00,0,0,0,0,0,0,0,0\n"},
+        // The display's texts as their bytes (the assembler has no double-quoted strings), the
+        // message of an LCD without its quotes; an LCD2 panel's data bits first, then the fill.
+        {"O_01:LCD 2,\"HELLO\"", kOk, "LCD\t\tI_00,2,'048H,045H,04CH,04CH,04FH,0'\n"},
+        {"O_01:LCD 1,\"ABCDEFGHIJKLMNOPQR\"", kOk,
+         "LCD\t\tI_00,1,'041H,042H,043H,044H,045H,046H,047H,048H,049H,04AH,04BH,04CH,04DH,04EH,04FH,050H,0'\n"},
+        {"O_01:LCD 0,\"\"", kOk, "LCD\t\tI_00,0,'0'\n"},
+        {"O_01:LCD2 L1,2,5,1,0,\"a,\xB1\"", kOk, "LCD2\t\t2,5,1,0,'061H,02CH,0B1H,0',I_00,0,0,0,0,0,0,0,0\n"},
+        {"O_01:LCD2 L2,1,3,2,1,\"\"", kOk, "LCD2\t\t1,3,2,1,'0',I_00,I_01,0,0,0,0,0,0,0\n"},
         // 2 MHz / 16 / 1000 Hz = 125 steps; 50 % of them rounded half up.
         {"O_01:PWM 1000Hz,50", kOk,
          "PWM_SET\t\t(2*100H)+125-1,63,0,0,0,0,0,0,0,0,0,0,0,0,0,0\n"

@@ -283,6 +283,7 @@ def board_trace(args, design, values, inputs, last_row, work, expected):
     checked = "checks passed" in text
     args.sent["asm"] = parse_sent(text)
     args.pwm_states["asm"] = pwm_by_tick(text, args.ticks)
+    args.lcd_states["asm"] = pwm_by_tick(text, args.ticks, "lcd", LCD_BLANK)
     mem = parse_dump(text)
     passes = mem.get(ticks_at, 0) | (mem.get(ticks_at + 1, 0) << 8)
     if passes != args.ticks:
@@ -469,6 +470,7 @@ def c_board_trace(args, design, values, inputs, outputs, last_row, work, expecte
             raise Failure(f"q3vsim did not end at HALT:\n{text}")
         args.sent["c"] = parse_sent(text)  # the last window runs from reset to the end
         args.pwm_states["c"] = pwm_by_tick(text, run_to)
+        args.lcd_states["c"] = pwm_by_tick(text, run_to, "lcd", LCD_BLANK)
         mem = parse_dump(text)
         passes = mem.get(ticks_at, 0) | (mem.get(ticks_at + 1, 0) << 8)
         if passes != run_to:
@@ -509,6 +511,8 @@ def serial_options(args, last_tick=None):
     o = [x for a in args.analog for x in ("--analog", a)]
     if args.pwm:
         o.append("--pwm")
+    if args.lcd:
+        o.append("--lcd")
     if args.uart_rx or args.uart:
         o.append("--uart")
     for tick, byte in args.uart_rx:
@@ -517,14 +521,18 @@ def serial_options(args, last_tick=None):
     return o
 
 
-def pwm_by_tick(text, ticks):
-    """The PWM output's setting after each pass, from q3vsim's "pwm STEP: SETTING" lines: a
-    write before the INTTM0 of tick k + 1 was accepted counts for tick k (a program waiting
-    in HALT takes its next request at once, so the steps are those of the report)."""
-    changes = [(int(m.group(1)), m.group(2).strip()) for m in re.finditer(r"^pwm (\d+): (.*)$", text, re.M)]
+LCD_BLANK = '"' + " " * 16 + '" "' + " " * 16 + '"'
+
+
+def pwm_by_tick(text, ticks, kind="pwm", initial="off"):
+    """The PWM output's setting (or, kind "lcd", the display's rows) after each pass, from
+    q3vsim's "pwm STEP: SETTING" lines: a write before the INTTM0 of tick k + 1 was accepted
+    counts for tick k (a program waiting in HALT takes its next request at once, so the
+    steps are those of the report)."""
+    changes = [(int(m.group(1)), m.group(2).strip()) for m in re.finditer(rf"^{kind} (\d+): (.*)$", text, re.M)]
     accepted = [int(m.group(1)) for m in
                 re.finditer(r"^irq INTTM0@\d+: accepted after (\d+) instructions", text, re.M)]
-    states, i, now = [], 0, "off"
+    states, i, now = [], 0, initial
     for k in range(1, ticks + 1):
         end = accepted[k] if k < len(accepted) else None
         while i < len(changes) and (end is None or changes[i][0] < end):
@@ -534,29 +542,29 @@ def pwm_by_tick(text, ticks):
     return states
 
 
-def pwm_text(states):
+def pwm_text(states, kind="pwm"):
     """The settings as runs: "pwm ticks A-B: SETTING"."""
     lines, start = [], 0
     for t in range(1, len(states) + 1):
         if t == len(states) or states[t] != states[start]:
             span = f"{start + 1}-{t}" if t > start + 1 else f"{t}"
-            lines.append(f"pwm ticks {span}: {states[start]}")
+            lines.append(f"{kind} ticks {span}: {states[start]}")
             start = t
     return "\n".join(lines) + "\n"
 
 
-def parse_pwm_text(text, ticks):
+def parse_pwm_text(text, ticks, kind="pwm"):
     states = []
     for n, raw in enumerate(text.splitlines(), 1):
-        m = re.match(r"^pwm ticks (\d+)(?:-(\d+))?: (.+)$", raw.strip())
+        m = re.match(rf"^{kind} ticks (\d+)(?:-(\d+))?: (.+)$", raw.strip())
         if not m:
             continue
         a, b = int(m.group(1)), int(m.group(2) or m.group(1))
         if a != len(states) + 1 or b < a:
-            raise Usage(f"golden line {n}: pwm ticks out of order: {raw}")
+            raise Usage(f"golden line {n}: {kind} ticks out of order: {raw}")
         states += [m.group(3)] * (b - a + 1)
     if len(states) != ticks:
-        raise Usage(f"the golden's pwm lines hold {len(states)} ticks, not {ticks}")
+        raise Usage(f"the golden's {kind} lines hold {len(states)} ticks, not {ticks}")
     return states
 
 
@@ -582,7 +590,7 @@ def parse_trace_text(text, ticks):
     rows = []
     for n, raw in enumerate(text.splitlines(), 1):
         line = raw.strip()
-        if not line or line.startswith(("#", "sent:", "pwm ")):
+        if not line or line.startswith(("#", "sent:", "pwm ", "lcd ")):
             continue
         m = re.match(r"^ticks (\d+)(?:-(\d+))?:((?: P\d=[0-9A-F]{2})+)$", line)
         if not m:
@@ -654,6 +662,8 @@ def golden_run(args, design, name, inputs, outputs, last_row, work, asm_route, c
             sys.stdout.write("sent:" + "".join(" " + b for b in args.sent[first] or []) + "\n")
         if args.pwm:
             sys.stdout.write(pwm_text(args.pwm_states[first]))
+        if args.lcd:
+            sys.stdout.write(pwm_text(args.lcd_states[first], "lcd"))
         return 0
     count = sum(compare_golden(golden, t, side) for side, t in traces.items())
     if uart:
@@ -672,6 +682,14 @@ def golden_run(args, design, name, inputs, outputs, last_row, work, asm_route, c
                     count += 1
                     if count <= 20:
                         print(f"panelrun: tick {tick}, pwm: golden {w}, {side} {g}")
+    if args.lcd:
+        want = parse_pwm_text(read_text(args.golden), args.ticks, "lcd")
+        for side in traces:
+            for tick, (w, g) in enumerate(zip(want, args.lcd_states[side]), 1):
+                if w != g:
+                    count += 1
+                    if count <= 20:
+                        print(f"panelrun: tick {tick}, lcd: golden {w}, {side} {g}")
     if asm_route and c_route:
         for tick, (a, c) in enumerate(zip(traces["asm"], traces["c"]), 1):
             for p, x, y in zip(TRACE_PORTS, a, c):
@@ -684,6 +702,8 @@ def golden_run(args, design, name, inputs, outputs, last_row, work, asm_route, c
         return 1
     routes = " and ".join(traces)
     what = "ports 2-4 and the PWM output follow" if args.pwm else "ports 2-4 follow"
+    if args.lcd:
+        what = "ports 2-4 and the display follow"
     print(f"panelrun: {name}: {what} the golden trace over {args.ticks} ticks ({routes})")
     return 0
 
@@ -711,6 +731,8 @@ def main():
                     help="the A/D converter's input n for the whole run (q3vsim --analog)")
     ap.add_argument("--pwm", action="store_true",
                     help="with --golden: the PWM output's setting at every tick (q3vsim --pwm) follows the golden's pwm lines")
+    ap.add_argument("--lcd", action="store_true",
+                    help="with --golden: the display's rows at every tick (q3vsim --lcd) follow the golden's lcd lines")
     ap.add_argument("--uart", action="store_true",
                     help="with --golden: check the bytes sent (the golden's sent: line)")
     ap.add_argument("--uart-rx", action="append", default=[], metavar="TICK=BYTE",
@@ -746,6 +768,7 @@ def main():
         args.board_file = files
         args.sent = {}
         args.pwm_states = {}
+        args.lcd_states = {}
         received = []
         for item in args.uart_rx:
             tick, eq, byte = item.partition("=")

@@ -55,13 +55,69 @@ UCHAR BUZZ_DECLARE()
     return 0;
 }
 
-UCHAR LCD2_PROC()
+/* The character display on P12.0 (data) and P12.1 (clock): a transfer is a register select
+   bit (1 a character, 0 a command) and a byte, highest bit first, each taken as the clock
+   rises. Commands: 01H clears the display, 80H + a sets the address (00H-0FH the first
+   row, 40H-4FH the second). */
+static void lcd_send(UCHAR rs, UCHAR byte)
 {
+    int bits = (rs ? 0x100 : 0) | byte;
+    UCHAR i;
+    for (i = 0; i < 9; ++i) {
+        P12 = (UCHAR)(P12 & ~0x02);
+        P12 = (UCHAR)((bits & 0x100) ? (P12 | 0x01) : (P12 & ~0x01));
+        P12 = (UCHAR)(P12 | 0x02);
+        bits <<= 1;
+    }
+    P12 = (UCHAR)(P12 & ~0x02);
+}
+
+static void lcd_text(int line, int col, const char *text)
+{
+    lcd_send(0, (UCHAR)(0x80 + (line - 1) * 0x40 + col - 1));
+    while (*text) lcd_send(1, (UCHAR)*text++);
+}
+
+/* While the flag is on: the text from the first column of the line (1 or 2), or with line
+   0 a clear. */
+UCHAR LCD_OUT(int line, const char *text, int flag)
+{
+    if (!flag) return 0;
+    if (line == 0) lcd_send(0, 0x01);
+    else lcd_text(line, 1, text);
     return 0;
 }
 
-UCHAR LCD_OUT()
+/* While en is on: mode 0 clears the display, mode 1 shows the text from column col of the
+   line, modes 2, 3 and 4 the value of the data bits (b7 the highest; the bits a panel
+   lacks are 0) as digits binary, decimal or hexadecimal digits there, highest first, with
+   leading zeros; the digits beyond them are dropped. */
+UCHAR LCD2_PROC(int line, int col, int mode, int digits, const char *text, int en,
+                int b7, int b6, int b5, int b4, int b3, int b2, int b1, int b0)
 {
+    char shown[9];
+    UCHAR value, base, d;
+    int k;
+    if (!en) return 0;
+    if (mode == 0) {
+        lcd_send(0, 0x01);
+        return 0;
+    }
+    if (mode == 1) {
+        lcd_text(line, col, text);
+        return 0;
+    }
+    value = (UCHAR)((b7 != 0) << 7 | (b6 != 0) << 6 | (b5 != 0) << 5 | (b4 != 0) << 4 |
+                    (b3 != 0) << 3 | (b2 != 0) << 2 | (b1 != 0) << 1 | (b0 != 0));
+    base = (UCHAR)(mode == 2 ? 2 : mode == 3 ? 10 : 16);
+    if (digits > 8) digits = 8;
+    shown[digits] = 0;
+    for (k = digits - 1; k >= 0; --k) {
+        d = (UCHAR)(value % base);
+        shown[k] = (char)(d < 10 ? '0' + d : 'A' + d - 10);
+        value = (UCHAR)(value / base);
+    }
+    lcd_text(line, col, shown);
     return 0;
 }
 
