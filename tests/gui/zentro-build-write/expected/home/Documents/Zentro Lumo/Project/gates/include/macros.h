@@ -297,8 +297,9 @@ UCHAR panel_ani_out(int a, int b);
 UCHAR BUZZ_DECLARE();
 UCHAR BUZZ_INIT0();
 UCHAR BUZZ_PROC();
-UCHAR LCD2_PROC();
-UCHAR LCD_OUT();
+UCHAR LCD2_PROC(int line, int col, int mode, int digits, const char *text, int en,
+                int b7, int b6, int b5, int b4, int b3, int b2, int b1, int b0);
+UCHAR LCD_OUT(int line, const char *text, int flag);
 UCHAR PULSE_0();
 UCHAR PULSE_25();
 UCHAR PULSE_50();
