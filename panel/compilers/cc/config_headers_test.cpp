@@ -49,6 +49,8 @@ TEST(ScanPortUsage, AnalogInputsAndOutputPins) {
         {{"O_01:7SEG 1"}, 8, {{3, 0xF0}, {4, 0x00}, {0, 0xFF}, {1, 0xFF}, {2, 0xFF}}},
         // The serial rule comes first: the display's pins stay inputs.
         {{"O_01:UARO0 7SEG"}, 8, {{1, 0xFE}, {3, 0xFF}, {4, 0xFF}}},
+        // Both LCD panels drive the display's data and clock pins P12.0 and P12.1.
+        {{"O_01:LCD 2,\"HELLO\"", "O_02:LCD2 L1,1,1,1,0,\"A\""}, 8, {{12, 0xFC}, {1, 0xFF}}},
         // An input line's pins are no outputs.
         {{"I_01:KEY H,P4.2"}, 8, {{4, 0xFF}}},
     };

@@ -14,7 +14,7 @@ void clear_pins(PortUsage& u, int port, std::initializer_list<int> bits) {
     for (int b : bits) u.Mode(port) &= uint8_t(~(1u << b));
 }
 
-// The serial and 7-segment outputs drive pins the line does not name; the first that
+// The serial, 7-segment and LCD outputs drive pins the line does not name; the first that
 // matches decides. Every display of this board has its segments and point on P4.0-P4.7
 // and its digit lines on P3.0-P3.3 (the display code drives all four).
 void clear_implied_pins(PortUsage& u, std::string_view line) {
@@ -25,6 +25,9 @@ void clear_implied_pins(PortUsage& u, std::string_view line) {
     } else if (has(line, "7SEG")) {
         clear_pins(u, 3, {0, 1, 2, 3});
         u.Mode(4) = 0x00;
+    } else if (has(line, ":LCD")) {
+        // The character display's data and clock pins.
+        clear_pins(u, 12, {0, 1});
     }
 }
 

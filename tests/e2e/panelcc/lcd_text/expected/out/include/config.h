@@ -26,7 +26,7 @@
 #define	INIT_PM5		0xff
 #define	INIT_PM6		0xff
 #define	INIT_PM7		0xff
-#define	INIT_PM12		0xff
+#define	INIT_PM12		0xfc
 
 /* A/D PORT conf */
 #define	INIT_ADPC		0x08
