@@ -341,5 +341,51 @@ TEST(SimInterrupts, AcceptancePushesPswThenPc) {
     EXPECT_EQ(m.physical()[0xFFE0], 0x00);
 }
 
+// The character display on two pins of a port: only a rising clock takes the data pin, nine
+// bits make a transfer, and only transfers that change what is shown are kept.
+TEST(SimDisplay, TransfersOnTheClockEdgeChangeTheRows) {
+    Machine m(decoder2(), small_map());
+    constexpr uint16_t kPort = 0xFF0C;
+    m.attach_lcd(kPort, 1, 0);
+    auto send = [&](bool character, uint8_t byte) {
+        const unsigned bits = (character ? 0x100u : 0u) | byte;
+        for (int k = 8; k >= 0; --k) {
+            const uint8_t data = uint8_t((bits >> k) & 1);
+            m.write(kPort, data);            // clock low, data set
+            m.write(kPort, uint8_t(data | 2)); // clock rises
+            m.write(kPort, uint8_t(data | 2)); // clock stays high: no second bit
+        }
+        m.write(kPort, 0);
+    };
+    const std::string blank(16, ' ');
+    send(false, 0x01); // a clear of a blank display: no change
+    EXPECT_TRUE(m.lcd_changes().empty());
+    send(false, 0x8E);
+    send(true, 'A');
+    send(true, 'B');
+    send(true, 'C'); // address 10H: outside the row
+    send(false, 0xCF);
+    send(true, 0xB1);
+    send(false, 0x0C); // not understood: nothing changes
+    send(false, 0x8E);
+    send(true, 'A'); // the same character again
+    const struct {
+        std::string row1, row2;
+    } want[] = {
+        {blank.substr(0, 14) + "A ", blank},
+        {blank.substr(0, 14) + "AB", blank},
+        {blank.substr(0, 14) + "AB", blank.substr(0, 15) + "\xB1"},
+    };
+    ASSERT_EQ(m.lcd_changes().size(), std::size(want));
+    for (std::size_t i = 0; i < std::size(want); ++i) {
+        EXPECT_EQ(m.lcd_changes()[i].rows[0], want[i].row1) << i;
+        EXPECT_EQ(m.lcd_changes()[i].rows[1], want[i].row2) << i;
+    }
+    send(false, 0x01);
+    ASSERT_EQ(m.lcd_changes().size(), std::size(want) + 1);
+    EXPECT_EQ(m.lcd_changes().back().rows[0], blank);
+    EXPECT_EQ(m.lcd_changes().back().rows[1], blank);
+}
+
 } // namespace
 } // namespace q3v::sim
