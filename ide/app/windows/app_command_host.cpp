@@ -82,6 +82,14 @@ void COrvexAppCommandHost::MarkWorkspaceChanged() {
     if (ws_) ws_->SetModified(true);
 }
 
+int COrvexAppCommandHost::StartLinkDirectiveGenerator() {
+    return ws_ ? ws_->RunLinkDirectiveGenerator() : 0;
+}
+
+void COrvexAppCommandHost::UpdateDependencies() {
+    if (ws_) ws_->UpdateDependencies();
+}
+
 void COrvexAppCommandHost::OpenOutputWindow() { ShowOutputWindow(editors_); }
 
 void COrvexAppCommandHost::CloseOutputWindow() { app::CloseOutputWindow(editors_); }

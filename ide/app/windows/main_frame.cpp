@@ -322,6 +322,10 @@ void CMainFrame::OnSetMessageString(const QString& text) {
 void CMainFrame::UpdateFrameTitle() {
     std::string proposed = "Orvex";
     if (ui::MdiChildWnd* active = MDIGetActive()) proposed += " - " + active->windowTitle().toStdString();
+    SetProposedTitle(proposed);
+}
+
+void CMainFrame::SetProposedTitle(const std::string& proposed) {
     const std::string workspace = services_ ? services_->WorkspaceFilePath() : std::string();
     SetFrameTitle(FromUtf8(ComposeFrameTitle(proposed, workspace)));
 }
