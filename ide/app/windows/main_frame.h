@@ -117,6 +117,8 @@ public:
     // Placement: the stored "Position" values at start, the store at close, a workspace's.
     void ApplyStoredPosition();
     void SaveFramePosition(WindowStateFile* file);
+    // The same five values into a window-state file only.
+    void SaveFramePlacement(WindowStateFile& file);
     bool RestorePlacement(const ui::WindowPlacement* placement);
     // The screen's available area.
     FrameRect Desktop() const;

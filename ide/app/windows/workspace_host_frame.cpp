@@ -135,7 +135,7 @@ void CWorkspaceFrame::WriteFrameKeys(CIniText& text) {
             IniSet(text, section, key, value);
         }
     } file{text};
-    frame_.SaveFramePosition(&file);
+    frame_.SaveFramePlacement(file);
 }
 
 // Each open document's layered members, as its close would read their functions again.
