@@ -50,36 +50,36 @@ inline constexpr int kMaxMemos = 256;
 class AppCommandHost {
 public:
     virtual ~AppCommandHost() = default;
-    virtual AppCommandState State() { return {}; }
-    virtual void OpenFunctionList() {}
-    virtual void ActivateFunctionList() {}
-    virtual void OpenProjectWindow() {}
-    virtual void CloseProjectWindow() {}
-    virtual void OpenOutputWindow() {}
-    virtual void CloseOutputWindow() {}
-    virtual void SortFilesByRegistration() {}
-    virtual void SortFilesAscending() {}
+    virtual AppCommandState State() = 0;
+    virtual void OpenFunctionList() = 0;
+    virtual void ActivateFunctionList() = 0;
+    virtual void OpenProjectWindow() = 0;
+    virtual void CloseProjectWindow() = 0;
+    virtual void OpenOutputWindow() = 0;
+    virtual void CloseOutputWindow() = 0;
+    virtual void SortFilesByRegistration() = 0;
+    virtual void SortFilesAscending() = 0;
     // The workspace starts the generator; its result (2244: it could not).
-    virtual int StartLinkDirectiveGenerator() { return 0; }
-    virtual void ShowMessage(int /*id*/) {}
+    virtual int StartLinkDirectiveGenerator() = 0;
+    virtual void ShowMessage(int id) = 0;
     // The new-memo dialog: the text after OK, "" after Cancel.
-    virtual std::string AskMemoText() { return {}; }
+    virtual std::string AskMemoText() = 0;
     // AddMemoNow; false when the workspace refused.
-    virtual bool AddMemoNow(const std::string& /*text*/) { return false; }
-    virtual void ShowNewMemo() {}
-    virtual std::vector<int> SelectedMemos() { return {}; }
-    virtual std::string MemoTitle(int /*index*/) { return {}; }
-    virtual void DeleteMemo(int /*index*/) {}
-    virtual void RemoveMemoEntries(const std::vector<int>& /*indexes*/) {}
-    virtual void MarkWorkspaceChanged() {}
-    virtual void UpdateDependencies() {}
-    virtual void ShowHelpTopic(unsigned /*topic*/) {}
+    virtual bool AddMemoNow(const std::string& text) = 0;
+    virtual void ShowNewMemo() = 0;
+    virtual std::vector<int> SelectedMemos() = 0;
+    virtual std::string MemoTitle(int index) = 0;
+    virtual void DeleteMemo(int index) = 0;
+    virtual void RemoveMemoEntries(const std::vector<int>& indexes) = 0;
+    virtual void MarkWorkspaceChanged() = 0;
+    virtual void UpdateDependencies() = 0;
+    virtual void ShowHelpTopic(unsigned topic) = 0;
     // The active dialog's or window's own topic (F1), 0 when it has none.
-    virtual unsigned ActiveHelpTopic() { return 0; }
+    virtual unsigned ActiveHelpTopic() = 0;
     // F1 in the output window: the help of the tool message at the caret; false when the
     // caret stands on none (the general help follows).
-    virtual bool ShowToolMessageHelp() { return false; }
-    virtual void ShowHelpContents() {}
+    virtual bool ShowToolMessageHelp() = 0;
+    virtual void ShowHelpContents() = 0;
 };
 
 class AppCommands : public ui::CommandTarget {

@@ -33,6 +33,9 @@ public:
     void OpenFunctionList() override { log.push_back("function list"); }
     void ActivateFunctionList() override { log.push_back("activate function list"); }
     int StartLinkDirectiveGenerator() override { return 2244; }
+    void SortFilesAscending() override { log.push_back("sort ascending"); }
+    void SortFilesByRegistration() override { log.push_back("sort by registration"); }
+    void UpdateDependencies() override { log.push_back("update dependencies"); }
     void ShowMessage(int id) override { log.push_back("message " + std::to_string(id)); }
     std::string AskMemoText() override { return memoText; }
     bool AddMemoNow(const std::string& text) override {

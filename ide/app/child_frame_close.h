@@ -19,20 +19,21 @@ inline constexpr int kMsgCheckInOnClose = 2125; // checked out: save and check i
 class ChildCloseHost {
 public:
     virtual ~ChildCloseHost() = default;
-    virtual void ForgetSearchDocument(CQuilloDoc&) {}
+    virtual void ForgetSearchDocument(CQuilloDoc&) = 0;
     virtual std::vector<CQuilloDoc*> OpenDocuments() = 0;
-    virtual bool SourceControlOn() { return false; }
-    virtual bool CheckedOutHere(CQuilloDoc&) { return false; }
-    virtual bool CheckinOnClose() { return true; }
+    virtual bool SourceControlOn() = 0;
+    virtual bool CheckedOutHere(CQuilloDoc&) = 0;
+    virtual bool CheckinOnClose() = 0;
     virtual int Ask(int id, const std::vector<std::string>& args) = 0;
-    virtual void CheckInFile(CQuilloDoc&) {}
-    virtual void SaveRecentFileState(CQuilloDoc&) {}
+    virtual void CheckInFile(CQuilloDoc&) = 0;
+    virtual void SaveRecentFileState(CQuilloDoc&) = 0;
     virtual bool IsOutputDocument(CQuilloDoc&) = 0;
-    virtual void SaveOutputWindowPos() {}
-    virtual void ForgetOutputWindow(CQuilloDoc&) {}
+    virtual void SaveOutputWindowPos() = 0;
+    virtual void ForgetOutputWindow(CQuilloDoc&) = 0;
     // Another document's window goes after its close routine ran (a read-only copy).
     virtual void CloseDocument(CQuilloDoc&) = 0;
-    virtual OperationRecorder& Recorder() { return NoRecorder(); }
+    // The macro recorder the close is recorded by ("closefile", "nosave").
+    virtual OperationRecorder& Recorder() = 0;
 };
 
 // True when the window may go (the document's close routine ran); false keeps it.

@@ -75,43 +75,43 @@ inline constexpr int kProjectWordSize = 200;
 class FrameCommandHost {
 public:
     virtual ~FrameCommandHost() = default;
-    virtual FrameCommandState State() { return {}; }
+    virtual FrameCommandState State() = 0;
     // Find dialogs and the search engine.
-    virtual bool FindDialogsExist() { return false; }
-    virtual void ShowFindDialog() {}
-    virtual void ShowReplaceDialog() {}
-    virtual void SetSearchDirection(int /*down*/) {}
+    virtual bool FindDialogsExist() = 0;
+    virtual void ShowFindDialog() = 0;
+    virtual void ShowReplaceDialog() = 0;
+    virtual void SetSearchDirection(int down) = 0;
     // PrepareSearchString(0); whether the engine has a search string.
-    virtual bool PrepareSearchString() { return false; }
-    virtual void DoFind() {}
+    virtual bool PrepareSearchString() = 0;
+    virtual void DoFind() = 0;
     // The application's search-key flag (set by the key that repeated the search).
-    virtual bool SearchKeyFlag() { return false; }
-    virtual void ClearSearchKeyFlag() {}
+    virtual bool SearchKeyFlag() = 0;
+    virtual void ClearSearchKeyFlag() = 0;
     // Moves the focus to the OK button of the small find or replace dialog the engine
     // recorded, when it exists and is enabled.
-    virtual void FocusSmallDialogOk() {}
-    virtual void FindWordAtCaret(int /*down*/) {}
-    virtual void ResetGroupingColors() {}
-    virtual void RunGlobalSearch() {}
-    virtual void RunGlobalReplace() {}
-    virtual void StartFileCompare() {}
-    virtual void SearchProject(const std::string& /*word*/) {}
-    virtual void MarkJump() {}
-    virtual void RunMacroRegistration() {}
-    virtual void RunRegisteredMacro(unsigned /*id*/) {}
+    virtual void FocusSmallDialogOk() = 0;
+    virtual void FindWordAtCaret(int down) = 0;
+    virtual void ResetGroupingColors() = 0;
+    virtual void RunGlobalSearch() = 0;
+    virtual void RunGlobalReplace() = 0;
+    virtual void StartFileCompare() = 0;
+    virtual void SearchProject(const std::string& word) = 0;
+    virtual void MarkJump() = 0;
+    virtual void RunMacroRegistration() = 0;
+    virtual void RunRegisteredMacro(unsigned id) = 0;
     // Messages (F0201).
-    virtual void ShowMessage(int /*id*/) {}
+    virtual void ShowMessage(int id) = 0;
     // Bars (frame order) and their boxes.
-    virtual void ShowBar(int /*bar*/, bool /*visible*/) {}
-    virtual void HideEditorCaret() {}
-    virtual void FocusCombo(unsigned /*command*/) {}
+    virtual void ShowBar(int bar, bool visible) = 0;
+    virtual void HideEditorCaret() = 0;
+    virtual void FocusCombo(unsigned command) = 0;
     // External help: a ".chm" file goes to the desktop's handler; for other files the help
     // window tells that a keyword search (`key`, or the finder when `finder`) is not available.
-    virtual void HandHelpFileToDesktop(const std::string& /*file*/) {}
-    virtual void ShowKeywordHelpUnavailable(const std::string& /*file*/, const std::string& /*key*/, bool /*finder*/) {}
+    virtual void HandHelpFileToDesktop(const std::string& file) = 0;
+    virtual void ShowKeywordHelpUnavailable(const std::string& file, const std::string& key, bool finder) = 0;
     // The key-operation recorder takes a command record (0x111) with this keyword id.
-    virtual void RecordCommand(int /*keyword*/) {}
-    virtual void ShowHelpContents() {}
+    virtual void RecordCommand(int keyword) = 0;
+    virtual void ShowHelpContents() = 0;
 };
 
 class FrameCommands : public ui::CommandTarget {

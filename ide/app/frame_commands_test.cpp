@@ -40,6 +40,13 @@ public:
         log.push_back("keyword " + file + " [" + key + "]" + (finder ? " finder" : ""));
     }
     void RecordCommand(int keyword) override { log.push_back("record " + std::to_string(keyword)); }
+    void ResetGroupingColors() override { log.push_back("reset grouping"); }
+    void RunGlobalReplace() override { log.push_back("global replace"); }
+    void StartFileCompare() override { log.push_back("file compare"); }
+    void MarkJump() override { log.push_back("mark jump"); }
+    void RunMacroRegistration() override { log.push_back("macro registration"); }
+    void RunRegisteredMacro(unsigned id) override { log.push_back("macro " + std::to_string(id)); }
+    void ShowHelpContents() override { log.push_back("help contents"); }
 };
 
 ui::CmdUIState Update(FrameCommands& c, unsigned id) {

@@ -17,17 +17,15 @@ class FunctionIndexHost {
     virtual bool HasMainWindow() = 0;
     // The current text of an editor document that shows the file (saved or not), its lines
     // ended by LF; false when no document shows it.
-    virtual bool OpenDocumentText(const std::string& /*path*/, std::string& /*text*/) {
-        return false;
-    }
+    virtual bool OpenDocumentText(const std::string& path, std::string& text) = 0;
     // The project tree's nodes of a source rebuilt; the project window rebuilt at its next
     // refresh; the editor's completion candidates read again.
-    virtual void UpdateFileNodes(std::string_view /*path*/) {}
-    virtual void SetProjectWindowRefresh() {}
-    virtual void UpdateCompletionList() {}
+    virtual void UpdateFileNodes(std::string_view path) = 0;
+    virtual void SetProjectWindowRefresh() = 0;
+    virtual void UpdateCompletionList() = 0;
     // The wait cursor around one scan.
-    virtual void BeginWaitCursor() {}
-    virtual void EndWaitCursor() {}
+    virtual void BeginWaitCursor() = 0;
+    virtual void EndWaitCursor() = 0;
 };
 
 class FunctionIndex {

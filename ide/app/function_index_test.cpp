@@ -1,7 +1,7 @@
 // The function index on a real workspace: scans by time stamp, the records name the
 // workspace's stored source names, the tree and the function-information file follow.
 #include "ide/app/function_index.h"
-#include "ide/project/null_workspace_host.h"
+#include "ide/project/testing/null_workspace_host.h"
 #include "ide/project/project_paths.h"
 #include "ide/project/workspace.h"
 #include "platform/scratch_dir_for_tests.h"
@@ -26,6 +26,8 @@ struct IndexHost : FunctionIndexHost {
     void UpdateFileNodes(std::string_view path) override { updated.emplace_back(path); }
     void SetProjectWindowRefresh() override { ++refreshes; }
     void UpdateCompletionList() override { ++completions; }
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
     std::map<std::string, std::string> documents;
     std::vector<std::string> updated;
     int refreshes = 0, completions = 0;

@@ -49,6 +49,11 @@ int Count(const std::string& text, const std::string& what) {
 
 struct Frame : WorkspaceFrame {
     bool HasMainWindow() override { return true; }
+    void ShowStatusText(std::string_view) override {}
+    void WriteFrameKeys(CIniText&) override {}
+    std::vector<std::string> LayerIncludeFiles() override { return {}; }
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
     void ClearProjectList() override {}
     void SetProjectList(const std::vector<std::pair<std::string, std::string>>&) override {}
     void SelectActiveProject(const std::string&, const std::string&) override {}

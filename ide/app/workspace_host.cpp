@@ -9,6 +9,8 @@
 #include "ide/util/registry_keys.h"
 #include "ui/core/services.h"
 #include "ide/project/messages.h"
+#include "ide/project/workspace_prompt.h"
+#include "platform/install_layout.h"
 #include "ui/core/prompt.h"
 #include "ui/core/string_table.h"
 
@@ -44,6 +46,14 @@ AppWorkspace::AppWorkspace(WorkspaceFrame& frame, DeviceRegistry& registry)
 }
 
 AppWorkspace::~AppWorkspace() { ws_.SetProjectTree(nullptr); }
+
+int AppWorkspace::ShowMessageBox(int id, int, const std::vector<std::string>& args, int) {
+    return ShowWorkspaceMessage(id, args);
+}
+
+std::string AppWorkspace::ProgramDir() { return WorkspaceProgramDir(); }
+
+std::string AppWorkspace::WindowsDir() { return platform::installed_folder("etc") + "q3v0"; }
 
 void AppWorkspace::RescanFunctions(std::string_view source, std::string_view prjPath) {
     functions_.ScanSrcFileFunctions(ws_.FindProjectIndex(prjPath), std::string(source), true,

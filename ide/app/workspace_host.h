@@ -11,7 +11,7 @@
 #include "ide/app/about_info.h"
 #include "ide/app/function_index.h"
 #include "ide/build/tool_host.h"
-#include "ide/project/null_workspace_host.h"
+#include "ide/project/workspace_host.h"
 #include "ide/project/prj_tree_list.h"
 #include "ide/project/workspace.h"
 #include "ui/core/command.h"
@@ -69,6 +69,15 @@ public:
     virtual void ProgressStep(int) {}
     virtual void ProgressEnd() {}
     virtual void StatusText(int) {}
+    // A text as it stands in the first pane (the makefile's and the include scan's progress).
+    virtual void ShowStatusText(std::string_view text) = 0;
+    // The main window's placement keys of the window-state file.
+    virtual void WriteFrameKeys(CIniText& text) = 0;
+    // The files the open editor documents include as layers.
+    virtual std::vector<std::string> LayerIncludeFiles() = 0;
+    // The wait cursor around a long step (a function scan).
+    virtual void BeginWaitCursor() = 0;
+    virtual void EndWaitCursor() = 0;
     // The menu bar the plug-ins' entries are placed in; null without one.
     virtual ui::MenuModel* MenuBar() { return nullptr; }
     virtual bool ChildWindowActive() { return false; }
@@ -87,7 +96,7 @@ public:
     virtual void UpdateCompletionList() {}
 };
 
-class AppWorkspace : public NullWorkspaceHost,
+class AppWorkspace : public WorkspaceHost,
                      public ui::CommandTarget,
                      public AboutProject,
                      private FunctionIndexHost {
@@ -161,6 +170,13 @@ class AppWorkspace : public NullWorkspaceHost,
     std::string GetValue(std::string_view key, std::string_view value) override;
     std::vector<Value> GetValues(std::string_view key) override;
     bool HasMainWindow() override { return frame_.HasMainWindow(); }
+    int ShowMessageBox(int id, int, const std::vector<std::string>& args, int) override;
+    // The installation's program folder; its Windows folder is PREFIX/etc/q3v0.
+    std::string ProgramDir() override;
+    std::string WindowsDir() override;
+    void ShowStatusText(std::string_view text) override { frame_.ShowStatusText(text); }
+    void WriteFrameKeys(CIniText& text) override { frame_.WriteFrameKeys(text); }
+    std::vector<std::string> LayerIncludeFiles() override { return frame_.LayerIncludeFiles(); }
     void ShowOutputWindow() override { frame_.ShowOutputWindow(); }
     void OutputLine(std::string_view line) override { frame_.OutputLine(line); }
     void StatusText(int id) override { frame_.StatusText(id); }
@@ -215,6 +231,8 @@ class AppWorkspace : public NullWorkspaceHost,
     }
     void UpdateFileNodes(std::string_view path) override { tree_.UpdateFileNodes(path); }
     void SetProjectWindowRefresh() override { frame_.SetProjectWindowRefresh(); }
+    void BeginWaitCursor() override { frame_.BeginWaitCursor(); }
+    void EndWaitCursor() override { frame_.EndWaitCursor(); }
 
     static const ui::CommandEntry<AppWorkspace> kCommands[];
     bool CanChange() { return !frame_.ToolLinkLocked() && !frame_.Building(); }

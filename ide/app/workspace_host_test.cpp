@@ -16,6 +16,11 @@ namespace {
 
 struct RecordingFrame : WorkspaceFrame {
     bool HasMainWindow() override { return mainWindow; }
+    void ShowStatusText(std::string_view text) override { calls.push_back("ShowStatusText " + std::string(text)); }
+    void WriteFrameKeys(CIniText&) override { calls.emplace_back("WriteFrameKeys"); }
+    std::vector<std::string> LayerIncludeFiles() override { return {}; }
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
     void ClearProjectList() override { calls.emplace_back("ClearProjectList"); }
     void SetProjectList(const std::vector<std::pair<std::string, std::string>>& projects) override {
         std::string line = "SetProjectList";

@@ -44,6 +44,11 @@ std::string Replace(std::string text, const std::string& from, const std::string
 
 struct MenuFrame : WorkspaceFrame {
     bool HasMainWindow() override { return true; }
+    void ShowStatusText(std::string_view) override {}
+    void WriteFrameKeys(CIniText&) override {}
+    std::vector<std::string> LayerIncludeFiles() override { return {}; }
+    void BeginWaitCursor() override {}
+    void EndWaitCursor() override {}
     void ClearProjectList() override { projects.clear(); }
     void SetProjectList(const std::vector<std::pair<std::string, std::string>>& p) override {
         for (auto& [t, g] : p)

@@ -142,9 +142,9 @@ class DebuggerLinkHost {
     virtual std::vector<std::string> NewestDocumentLines() = 0;
     virtual void MakeNewestDocumentOutput(int line) = 0;
     // The device-list-changed flag's readers refresh on their next show.
-    virtual void DeviceFilesChanged() {}
+    virtual void DeviceFilesChanged() = 0;
     // Posts the next step of a multi-load download (CDebuggerLink::SendNextLoadModule).
-    virtual void PostNextLoadModule() {}
+    virtual void PostNextLoadModule() = 0;
 };
 
 class CDebuggerLink {

@@ -149,6 +149,7 @@ class FakeHost : public DebuggerLinkHost {
     void MakeNewestDocumentOutput(int line) override { madeOutput.push_back(line); }
     int posts = 0;
     void PostNextLoadModule() override { ++posts; }
+    void DeviceFilesChanged() override {}
 
     std::vector<int> ShownIds() const {
         std::vector<int> ids;

@@ -100,7 +100,7 @@ class QuilloViewEnv : public WaitCursorSink {
     // The default beep of a refused edit (the view checks "Beep" first).
     virtual void Beep() {}
     // The connected debugger holds the environment against changes.
-    virtual bool IsDebuggerLocked() { return false; }
+    virtual bool IsDebuggerLocked() = 0;
     // Source-control mode is on and the document's file is under source control but not
     // checked out (an edit first asks to check it out). No file is under source control
     // until the version-control link is wired.
@@ -134,13 +134,13 @@ class QuilloViewEnv : public WaitCursorSink {
     // The document was opened read-only by the debugger link.
     virtual bool OpenedByDebugger(const CQuilloDoc& doc) { (void)doc; return false; }
     // The application's object-drag flag clears.
-    virtual void ClearObjectDrag() {}
+    virtual void ClearObjectDrag() = 0;
     // The main window's Close command (57602) for the active document.
     virtual void CloseActiveDocument() {}
     // The automatic layering rules on the document's selected lines.
     virtual void AutoLayerLines(CQuilloDoc& doc) { (void)doc; }
     // Lines of a linked file were replaced: the project window refreshes.
-    virtual void NoteLinkedLinesReplaced() {}
+    virtual void NoteLinkedLinesReplaced() = 0;
     // A new temporary file for an item's clipboard copy (created empty, listed for deletion
     // when the program ends); "" when none can be made.
     virtual std::string NewTempObjectFile();

@@ -2,7 +2,7 @@
 // table's texts and the styles the messages ask for.
 #include "ide/project/messages.h"
 #include "ide/util/messages.h"
-#include "ide/project/null_workspace_host.h"
+#include "ide/project/testing/null_workspace_host.h"
 #include "ide/project/workspace.h"
 #include "platform/scratch_dir_for_tests.h"
 #include "ui/core/prompt.h"

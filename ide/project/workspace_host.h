@@ -58,7 +58,7 @@ class WorkspaceHost : public SettingsReader, public ToolHost {
     // A status-bar text by string id (the project move's progress).
     virtual void StatusText(int id) = 0;
     // A status-bar text as it stands (the makefile's and the include scan's progress).
-    virtual void ShowStatusText(std::string_view) {}
+    virtual void ShowStatusText(std::string_view) = 0;
     // The tool bars' project lists: emptied, or refilled with the active project selected.
     virtual void ClearProjectLists() = 0;
     virtual void RefillProjectLists() = 0;
@@ -87,33 +87,33 @@ class WorkspaceHost : public SettingsReader, public ToolHost {
 
     // The progress control in the first pane of the status bar while a project loads:
     // shown, advanced to a position of 0 to 100, removed.
-    virtual void LoadProgressStart() {}
-    virtual void LoadProgressStep(int) {}
-    virtual void LoadProgressEnd() {}
+    virtual void LoadProgressStart() = 0;
+    virtual void LoadProgressStep(int) = 0;
+    virtual void LoadProgressEnd() = 0;
     // The editor's completion list and keyword lists, rebuilt after the project changed;
     // whether the frame's function list holds anything.
-    virtual void UpdateCompletionList() {}
-    virtual void LoadKeywordLists() {}
-    virtual bool FunctionListEmpty() { return true; }
+    virtual void UpdateCompletionList() = 0;
+    virtual void LoadKeywordLists() = 0;
+    virtual bool FunctionListEmpty() = 0;
     // The tool bars' build-mode lists: filled with the current project's modes and the
     // current one selected, or emptied.
-    virtual void SetBuildModeLists(const std::vector<std::string>&, const std::string&) {}
-    virtual void ClearBuildModeLists() {}
+    virtual void SetBuildModeLists(const std::vector<std::string>&, const std::string&) = 0;
+    virtual void ClearBuildModeLists() = 0;
 
-    // The main frame's menu bar the plug-ins' entries go into (none: no menus), and whether
+    // The main frame's menu bar the plug-ins' entries go into (null: no menus), and whether
     // a child window is active (its document menu is shown).
-    virtual ui::MenuModel* MenuBar() { return nullptr; }
-    virtual bool ChildWindowActive() { return false; }
+    virtual ui::MenuModel* MenuBar() = 0;
+    virtual bool ChildWindowActive() = 0;
     // The plug-in tool bar's buttons set from the current project's entries, the debugger
     // button; both bars' state saved, emptied and hidden when the project is left.
-    virtual void SetPluginButtons() {}
-    virtual void SetDebuggerButton(std::string_view) {}
-    virtual void ClearPluginBars() {}
+    virtual void SetPluginButtons() = 0;
+    virtual void SetDebuggerButton(std::string_view) = 0;
+    virtual void ClearPluginBars() = 0;
     // The debugger a series' project named last (key "Debugger" of the settings).
-    virtual void RememberDebugger(std::string_view, std::string_view) {}
+    virtual void RememberDebugger(std::string_view, std::string_view) = 0;
     // Help: a help file's pages in the help window, or the notice that help is not available.
-    virtual void ShowHelpFile(std::string_view) {}
-    virtual void ShowHelpNotAvailable() {}
+    virtual void ShowHelpFile(std::string_view) = 0;
+    virtual void ShowHelpNotAvailable() = 0;
 };
 
 } // namespace q3v::ide

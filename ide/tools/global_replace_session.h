@@ -38,13 +38,13 @@ class GlobalReplaceHost {
     // A message of the common message box with its texts (CP932); the button.
     virtual int ShowMessage(int id, const std::vector<std::string>& args) = 0;
     // Q2205 with the do-not-show choice: true for Yes, the choice in *dontShow.
-    virtual bool AskSourceBlock(const std::string& /*sourceName*/, bool* /*dontShow*/) { return true; }
+    virtual bool AskSourceBlock(const std::string& sourceName, bool* dontShow) = 0;
     // The history document shows the lines (made when a walk starts).
-    virtual void ShowHistory(const GlobalResultDocument& /*history*/) {}
+    virtual void ShowHistory(const GlobalResultDocument& history) = 0;
     // The file being processed, for the dialog's progress line (CP932; empty clears it).
-    virtual void SetProgress(const std::string& /*name*/) {}
+    virtual void SetProgress(const std::string& name) = 0;
     // The document keeps its generated sources undivided (one source for the whole).
-    virtual bool KeepsSourceUndivided(CQuilloDocCore& /*doc*/) { return false; }
+    virtual bool KeepsSourceUndivided(CQuilloDocCore& doc) = 0;
 };
 
 class GlobalReplaceSession {

@@ -44,6 +44,10 @@ void WriteFile(const std::string& path, const std::string& bytes) {
 // Documents are the files' lines; a save writes them back with "\n" after a backup of the
 // old bytes (`name.bak`), or fails when told to.
 class ReplaceHost : public GlobalReplaceHost, public testing::ScriptedSearchHost {
+    bool AskSourceBlock(const std::string&, bool*) override { return true; }
+    void ShowHistory(const GlobalResultDocument&) override {}
+    void SetProgress(const std::string&) override {}
+    bool KeepsSourceUndivided(CQuilloDocCore&) override { return false; }
   public:
     CQuilloDocCore* FindOpenDocument(const std::string& path) override {
         auto it = open.find(path);

@@ -74,16 +74,16 @@ public:
     // since the last ResetEscape. By default the window layer's Esc watch (ui/core).
     virtual bool PollEscape();
     virtual void ResetEscape();
-    virtual void SetWaitCursor(bool /*on*/) {}
+    virtual void SetWaitCursor(bool on) = 0;
     // The selection was made visible; the view keeps it clear of open dialogs.
-    virtual void KeepMatchVisible(CQuilloDocCore& /*doc*/) {}
+    virtual void KeepMatchVisible(CQuilloDocCore& doc) = 0;
     // The application's 10,240-byte work buffers; false when none is free.
-    virtual bool BorrowWorkBuffer() { return true; }
-    virtual void ReturnWorkBuffer() {}
+    virtual bool BorrowWorkBuffer() = 0;
+    virtual void ReturnWorkBuffer() = 0;
     // A replace changed the line (once for each replacement).
-    virtual void LineReplaced(CQuilloDocCore& /*doc*/, LINENODE* /*line*/) {}
+    virtual void LineReplaced(CQuilloDocCore& doc, LINENODE* line) = 0;
     // The desktop: the union of the screens' available areas.
-    virtual DialogRect DesktopRect() { return {0, 0, 1280, 1024}; }
+    virtual DialogRect DesktopRect() = 0;
 };
 
 } // namespace q3v::ide

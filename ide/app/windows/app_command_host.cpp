@@ -6,6 +6,7 @@
 #include "ide/app/quillo_app.h"
 #include "ide/app/shell_helpers.h"
 #include "ide/app/windows/editor_windows.h"
+#include "ide/app/windows/frame_services.h"
 #include "ide/app/windows/main_frame.h"
 #include "ide/app/windows/output_window.h"
 #include "ide/app/windows/project_window_link.h"
@@ -40,6 +41,13 @@ AppCommandState COrvexAppCommandHost::State() {
             s.memoSelection = view->MemoPage().GetSelCount() > 0;
     }
     s.workspaceOpen = ws_ && ws_->IsWorkSpaceOpen();
+    // The dependency update: a current project with tool plug-ins and its device, no build.
+    if (s.workspaceOpen && ws_->HasCurrentProject()) {
+        s.projectHasPlugins = ws_->GetCurPrjToolCount() > 0;
+        s.deviceInfoReady = ws_->SetupPrjDeviceInfo(ws_->GetCurrentProject());
+    }
+    FrameServices* services = frame_.Services();
+    s.buildBusy = services && services->BuildState() != kBuildIdle;
     s.functionListOpen = tools_ && tools_->FunctionListOpen();
     return s;
 }
@@ -80,6 +88,14 @@ void COrvexAppCommandHost::RemoveMemoEntries(const std::vector<int>& indexes) {
 }
 void COrvexAppCommandHost::MarkWorkspaceChanged() {
     if (ws_) ws_->SetModified(true);
+}
+
+int COrvexAppCommandHost::StartLinkDirectiveGenerator() {
+    return ws_ ? ws_->RunLinkDirectiveGenerator() : 0;
+}
+
+void COrvexAppCommandHost::UpdateDependencies() {
+    if (ws_) ws_->UpdateDependencies();
 }
 
 void COrvexAppCommandHost::OpenOutputWindow() { ShowOutputWindow(editors_); }

@@ -42,6 +42,10 @@ public:
     void RemoveMemoEntries(const std::vector<int>& indexes) override;
     void MarkWorkspaceChanged() override;
     void SetWorkspace(CWorkSpace* ws) { ws_ = ws; }
+    // The workspace's link-directive generator (2244 when it could not start) and its
+    // dependency update.
+    int StartLinkDirectiveGenerator() override;
+    void UpdateDependencies() override;
     // The function list (command 30400).
     void SetSourceTools(COrvexSourceTools* tools) { tools_ = tools; }
     void OpenFunctionList() override;

@@ -211,6 +211,8 @@ void CChildFrame::OnMDIActivate(bool active, ui::MdiChildWnd* other) {
     ui::MdiChildWnd::OnMDIActivate(active, other);
     if (!host_ || !active) return;
     host_->ChildActivated(&doc_);
+    // A window that comes up while its file is read belongs to the open, which records itself.
+    if (!host_->OpeningPath().empty()) return;
     const CQuilloBuffer& b = *doc_.GetBuffer();
     RecordActivation(host_->Recorder(), other == this, DocumentRecordName(doc_),
                      b.primaryDoc != nullptr && b.IsReadOnly(), b.copyNumber);

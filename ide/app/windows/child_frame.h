@@ -29,22 +29,23 @@ public:
     // "EditMaxSize", or the mode a special opening set for this window.
     virtual int OpeningMode() = 0;
     // The file the window is being opened for ("" when none).
-    virtual std::string OpeningPath() { return {}; }
-    virtual bool HistoryWindowOpening() { return false; }
+    virtual std::string OpeningPath() = 0;
+    // The global replace is opening its history window.
+    virtual bool HistoryWindowOpening() = 0;
     virtual bool OutputOrProjectWindowOpen() = 0;
     virtual const RecentFileStates* RecentStates() = 0;
     // The window-state entry being restored (mode 5).
-    virtual void WindowStatePlacement(WinRect& rect, bool& maximized) { rect = {}, maximized = false; }
+    virtual void WindowStatePlacement(WinRect& rect, bool& maximized) = 0;
     // The stored "OutputPos" text: the workspace's window-state file when
     // "RestoreEachWorkspace" is on and it has one, else the registry's.
-    virtual std::string StoredOutputPos() { return {}; }
+    virtual std::string StoredOutputPos() = 0;
     // Writes "Position"/"OutputPos" and, when `toStateFile`, the window-state file's.
-    virtual void StoreOutputPos(const std::string&, bool toStateFile) { (void)toStateFile; }
+    virtual void StoreOutputPos(const std::string& text, bool toStateFile) = 0;
     // "UnderLine" is on: the caret line is redrawn before the focus moves to the other pane.
-    virtual bool UnderlineCaretLine() { return false; }
+    virtual bool UnderlineCaretLine() = 0;
     // The frame's refreshes on activation (menus, tool menus, the status panes); `doc` is
     // null when the last window went.
-    virtual void ChildActivated(CQuilloDoc* doc) { (void)doc; }
+    virtual void ChildActivated(CQuilloDoc* doc) = 0;
 };
 
 class CChildFrame : public ui::MdiChildWnd {

@@ -58,6 +58,8 @@ class COrvexDebuggerLink : public DebuggerLinkHost {
     std::vector<std::string> NewestDocumentLines() override;
     void MakeNewestDocumentOutput(int line) override;
     void PostNextLoadModule() override;
+    // The device lists take the link's flag themselves when they refresh.
+    void DeviceFilesChanged() override {}
 
   private:
     CEditorWindows& editors_;

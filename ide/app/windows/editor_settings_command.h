@@ -66,12 +66,12 @@ class EditorSettingsHost {
     // The macro folder for a "MacroDir" value (the one resolver).
     virtual std::string MacroFolderOf(const std::string& macroDir) = 0;
     // The current project's folder while a workspace is open, else empty.
-    virtual std::string ProjectFolder() { return {}; }
+    virtual std::string ProjectFolder() = 0;
     // Where the external-editor page writes, the Edit button, the colours' side.
     virtual CRegistry* Registry() = 0;
-    virtual EditButtonHooks EditButton() { return {}; }
-    virtual SetupColourHost* Colours() { return nullptr; }
-    virtual uint32_t WindowColour() { return 0xFFFFFF; }
+    virtual EditButtonHooks EditButton() = 0;
+    virtual SetupColourHost* Colours() = 0;
+    virtual uint32_t WindowColour() = 0;
     // The page the sheet opens on, kept while the program runs.
     virtual int& LastSettingsPage() = 0;
 
@@ -94,9 +94,9 @@ class EditorSettingsHost {
 
     // After OK, once every value is back in the settings and before the windows are drawn
     // again.
-    virtual void SettingsTaken() {}
+    virtual void SettingsTaken() = 0;
     // The window the sheet belongs to (null: none).
-    virtual QWidget* Owner() { return nullptr; }
+    virtual QWidget* Owner() = 0;
     // Runs the sheet modally; kIdOk or kIdCancel.
     virtual int RunSheet(CQuilloSetupSheet& sheet);
 };

@@ -175,6 +175,30 @@ void CEditorSettingsWindows::CollectCompletionCandidates() {
     if (collectCandidates) collectCandidates();
 }
 
+SetupColours CEditorSettingsWindows::AppColours::ApplicationColours() {
+    const TextColours& c = windows.Settings().colours;
+    SetupColours out;
+    out.BkColor = c.BkColor;
+    out.CharColor = c.CharColor;
+    out.UnderlineColor = c.UnderlineColor;
+    out.CrlfColor = c.CrlfColor;
+    out.ReadOnlyColor = c.ReadOnlyColor;
+    out.ErrColor = c.ErrColor;
+    out.WarningColor = c.WarningColor;
+    return out;
+}
+
+void CEditorSettingsWindows::AppColours::SetApplicationColours(const SetupColours& in) {
+    TextColours& c = windows.Settings().colours;
+    c.BkColor = in.BkColor;
+    c.CharColor = in.CharColor;
+    c.UnderlineColor = in.UnderlineColor;
+    c.CrlfColor = in.CrlfColor;
+    c.ReadOnlyColor = in.ReadOnlyColor;
+    c.ErrColor = in.ErrColor;
+    c.WarningColor = in.WarningColor;
+}
+
 void CEditorSettingsWindows::UpdateProjectColours() {
     if (projectColoursChanged) projectColoursChanged();
 }

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ide/app/windows/editor_settings_command.h"
+#include "ide/document/windows/setup_view_page.h"
 #include "ui/core/command.h"
 
 #include <functional>
@@ -43,6 +44,8 @@ class CEditorSettingsWindows : public ui::CommandTarget, public EditorSettingsHo
     CRegistry* Registry() override;
     EditButtonHooks EditButton() override;
     uint32_t WindowColour() override;
+    // The view page's colours are the application's.
+    SetupColourHost* Colours() override { return &colours_; }
     int& LastSettingsPage() override { return lastPage_; }
     bool AutoSaveTimerRunning() override;
     void StartAutoSaveTimer() override;
@@ -63,6 +66,13 @@ class CEditorSettingsWindows : public ui::CommandTarget, public EditorSettingsHo
 
   private:
     class Document;
+    struct AppColours : SetupColourHost {
+        explicit AppColours(CEditorSettingsWindows& w) : windows(w) {}
+        SetupColours ApplicationColours() override;
+        void SetApplicationColours(const SetupColours& colours) override;
+        CEditorSettingsWindows& windows;
+    };
+    AppColours colours_{*this};
     static const ui::CommandEntry<CEditorSettingsWindows> kCommands[];
     void SyncDocuments();
 

@@ -84,6 +84,16 @@ void CEditorViewEnv::UpdatePaneScrollBars(CQuilloView& view) {
         if (QuilloViewWindow* p = child->Pane(r)) p->View().UpdateVScrollBar();
 }
 
+ViewColors& CEditorViewEnv::Colors() {
+    const TextColours& c = app_.m_set.colours;
+    colors_.charColor = c.CharColor;
+    colors_.bkColor = c.BkColor;
+    colors_.underlineColor = c.UnderlineColor;
+    colors_.crlfColor = c.CrlfColor;
+    colors_.readOnlyColor = c.ReadOnlyColor;
+    return colors_;
+}
+
 void CEditorViewEnv::BeginWaitCursor() {
     QApplication::setOverrideCursor(Qt::WaitCursor);
 }

@@ -34,7 +34,8 @@ public:
     QtScreenFonts& QtFonts() { return fonts_; }
     int ScreenDpiX() override;
     int ScreenDpiY() override;
-    ViewColors& Colors() override { return colors_; }
+    // The application's text colours (the settings sheet's view page changes them).
+    ViewColors& Colors() override;
     bool IsOverwriteMode() override { return false; }
     int UntitledNumber() override;
     std::string OpeningPath() override { return openingPath; }
@@ -58,6 +59,15 @@ public:
     void ReloadFromDisk(CQuilloDoc& doc) override;
     // The main window's Close (57602).
     void CloseActiveDocument() override;
+    // Nothing in this build reports a debugger holding the environment locked.
+    bool IsDebuggerLocked() override { return false; }
+    // Pictures are not dragged as objects here: no drag is left to end.
+    void ClearObjectDrag() override {}
+    // Lines of a linked file were replaced: the project window refreshes.
+    void NoteLinkedLinesReplaced() override {
+        if (linkedLinesReplaced) linkedLinesReplaced();
+    }
+    std::function<void()> linkedLinesReplaced;
     // Pictures: the file chosen for Insert Object (any format Qt reads, stored as PNG), the
     // clipboard's picture, and the paste-special choice between the text and the picture.
     bool ChoosePictureFile(CQuilloView& view, std::string& png) override;

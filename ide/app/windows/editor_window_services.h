@@ -1,10 +1,11 @@
 // What the editor windows' frames, the documents' close and the file-group and window
 // commands need from the environment, served from the editor windows, the application
-// object and the main frame. Subsystems not built yet are do-nothing stand-ins (no
-// workspace, no project window, no tool lock, not recording).
+// object and the main frame; window closes and switches go into a recorded macro through
+// the key-record sink.
 #pragma once
 
 #include "ide/app/file_group_commands.h"
+#include "ide/app/key_sink_recorder.h"
 #include "ide/app/window_command_rules.h"
 #include "ide/app/windows/child_frame.h"
 #include "ide/document/document_close_host.h"
@@ -44,6 +45,8 @@ public:
     bool stateMaximized = false;
 
     // ChildCloseHost
+    // The search engine keeps no document of its own to forget.
+    void ForgetSearchDocument(CQuilloDoc&) override {}
     std::vector<CQuilloDoc*> OpenDocuments() override;
     int Ask(int id, const std::vector<std::string>& args) override;
     void SaveRecentFileState(CQuilloDoc& doc) override;
@@ -55,10 +58,17 @@ public:
     bool CheckedOutHere(CQuilloDoc& doc) override;
     bool CheckinOnClose() override;
     void CheckInFile(CQuilloDoc& doc) override;
+    // Closes and switches go into a recorded macro through the key-record sink.
+    OperationRecorder& Recorder() override { return recorder_; }
+    // The command the macro recorder took last, once the recorder is there.
+    std::function<unsigned()> lastRecordedCommand;
 
     // ChildFrameHost
     int OpeningMode() override;
     std::string OpeningPath() override;
+    bool HistoryWindowOpening() override { return historyWindowOpening; }
+    // Set by the global replace while it opens its history window.
+    bool historyWindowOpening = false;
     bool OutputOrProjectWindowOpen() override;
     const RecentFileStates* RecentStates() override;
     void WindowStatePlacement(WinRect& rect, bool& maximized) override {
@@ -140,6 +150,7 @@ private:
     SettingsReader& settings_;
     bool discard_ = false;
     bool groupOperation_ = false;
+    KeySinkRecorder recorder_{[this] { return lastRecordedCommand ? lastRecordedCommand() : 0u; }};
 };
 
 } // namespace q3v::ide::app

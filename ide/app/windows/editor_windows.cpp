@@ -67,6 +67,7 @@ CEditorWindows::CEditorWindows(CMainFrame& frame)
           return doc ? WindowOf(*doc) : nullptr;
       }) {
     viewEnv_.sourceControl = &sourceControl;
+    viewEnv_.linkedLinesReplaced = [this] { RefreshProjectView(); };
     RegisterDocumentStrings();
     // With "OutputWnd" on the output window keeps its place by the frame's edge.
     frame_.keepsPlaceOnArrange = [this](const ui::MdiChildWnd& child) {

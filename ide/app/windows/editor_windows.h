@@ -147,7 +147,12 @@ public:
     void AddRecentName(const std::string& path) override;
     void UpdateRecentFileTable() override;
     bool FindRecentRecord(const std::string& path, int& line, int& column) override;
-    void CopyHistoryToDocument(CQuilloDoc&) override {}
+    // The search engine's find and replace histories into a plain-text document (when the
+    // documents keep their own histories).
+    void CopyHistoryToDocument(CQuilloDoc& doc) override {
+        if (copyHistoryToDocument) copyHistoryToDocument(doc);
+    }
+    std::function<void(CQuilloDoc&)> copyHistoryToDocument;
     // The keyword file of the settings ("Keyword_File" of section "Keyword"), and the mode
     // the device's register names were last read with.
     std::string KeywordFilePath() override;
@@ -190,7 +195,9 @@ public:
         return workspaceDocument && workspaceDocument(doc);
     }
     std::function<bool(CQuilloDoc&)> workspaceDocument;
-    int CandidateCount() override { return 0; }
+    // The prototypes the workspace's function information gives the completion.
+    int CandidateCount() override { return candidateCount ? candidateCount() : 0; }
+    std::function<int()> candidateCount;
     // The open views' completion candidates are collected again at their next use.
     void BuildCandidates() override;
     // A document was saved: the same as BuildCandidates, but left to the command while one

@@ -4,6 +4,7 @@
 #include "ide/app/quillo_app.h"
 #include "ide/app/shell_helpers.h"
 #include "ide/app/windows/child_frame.h"
+#include "ide/app/windows/editor_window_services.h"
 #include "ide/app/windows/editor_windows.h"
 #include "ide/app/windows/frame_search.h"
 #include "ide/app/windows/main_frame.h"
@@ -303,7 +304,9 @@ void CFrameGlobalTools::ShowHistory(const GlobalResultDocument& history) {
     if (!doc) {
         // Made once a walk starts; the file being replaced stays the active document.
         CQuilloDoc* active = editors_.ActiveDocument();
+        editors_.Services().historyWindowOpening = true;
         doc = editors_.App().NewUntitledDocument();
+        editors_.Services().historyWindowOpening = false;
         if (!doc) return;
         historyDoc_ = editors_.App().DocumentId(doc);
         const std::string title = "ｸﾞﾛｰﾊﾞﾙ置換ﾌｧｲﾙ履歴 Untitled" + std::to_string(doc->GetBuffer()->untitledNumber);
@@ -322,6 +325,11 @@ void CFrameGlobalTools::ShowHistory(const GlobalResultDocument& history) {
         pane.View().GoToLine(doc, caretNumber, false);
         pane.viewport()->update();
     });
+}
+
+bool CFrameGlobalTools::KeepsSourceUndivided(CQuilloDocCore& doc) {
+    const auto* document = dynamic_cast<const CQuilloDoc*>(&doc);
+    return document && document->singleSource;
 }
 
 void CFrameGlobalTools::SetProgress(const std::string& name) {

@@ -79,6 +79,8 @@ public:
     bool AskSourceBlock(const std::string& sourceName, bool* dontShow) override;
     void ShowHistory(const GlobalResultDocument& history) override;
     void SetProgress(const std::string& name) override;
+    // A layered document with one generated source for the whole.
+    bool KeepsSourceUndivided(CQuilloDocCore& doc) override;
 
     // FileCompareHost
     std::vector<CompareDocId> OpenDocuments() override;

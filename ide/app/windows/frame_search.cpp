@@ -215,7 +215,7 @@ void CFrameSearch::KeepMatchVisible(CQuilloDocCore& doc) {
 DialogRect CFrameSearch::DesktopRect() {
     QRect all;
     for (QScreen* s : QGuiApplication::screens()) all = all.united(s->availableGeometry());
-    if (all.isEmpty()) return SearchHost::DesktopRect();
+    if (all.isEmpty()) return {0, 0, 1280, 1024}; // no screen: the common desktop
     return {all.left(), all.top(), all.left() + all.width(), all.top() + all.height()};
 }
 

@@ -65,6 +65,9 @@ public:
     void SetWaitCursor(bool on) override;
     void KeepMatchVisible(CQuilloDocCore& doc) override;
     DialogRect DesktopRect() override;
+    // Each search here has buffers of its own: none is shared to run out.
+    bool BorrowWorkBuffer() override { return true; }
+    void ReturnWorkBuffer() override {}
 
     // tools::SearchDialogHost
     int GetEnvInt(const std::string& key, int fallback) override;

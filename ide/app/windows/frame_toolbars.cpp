@@ -1,6 +1,10 @@
 #include "ide/app/windows/frame_toolbars.h"
 #include "ide/app/windows/frame_search.h"
 #include "ide/app/windows/frame_global_tools.h"
+#include "ide/app/windows/child_frame.h"
+#include "ide/app/windows/frame_macro_commands.h"
+#include "ide/editor/quillo_view.h"
+#include "ide/editor/windows/quillo_view_window.h"
 
 #include "ide/app/app_help.h"
 #include "ide/app/windows/frame_profile.h"
@@ -182,6 +186,22 @@ void FrameBarSupport::RunGlobalSearch() { if (global_) global_->RunGlobalSearch(
 void FrameBarSupport::RunGlobalReplace() { if (global_) global_->RunGlobalReplace(); }
 void FrameBarSupport::StartFileCompare() { if (global_) global_->StartFileCompare(); }
 void FrameBarSupport::SearchProject(const std::string& word) { if (global_) global_->SearchProject(word); }
+
+void FrameBarSupport::RunMacroRegistration() {
+    if (FrameMacroCommands* macros = frame_.MacroCommands()) macros->OnMacroRegister();
+}
+
+void FrameBarSupport::RunRegisteredMacro(unsigned id) {
+    if (FrameMacroCommands* macros = frame_.MacroCommands()) macros->OnRegisteredMacro(id);
+}
+
+void FrameBarSupport::HideEditorCaret() {
+    auto* child = dynamic_cast<CChildFrame*>(frame_.MDIGetActive());
+    if (QuilloViewWindow* pane = child ? child->ActivePane() : nullptr)
+        pane->View().HideCaretAll(pane->View().GetDocPtr());
+}
+
+void FrameBarSupport::RecordCommand(int keyword) { RecordCommandKeyword(uint16_t(keyword)); }
 
 // ---- the frame's bar operations ----
 

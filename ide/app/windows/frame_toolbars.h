@@ -66,6 +66,15 @@ public:
     void RunGlobalReplace() override;
     void StartFileCompare() override;
     void SearchProject(const std::string& word) override;
+    // The active editor view serves 30303 before the frame does; without one the command is
+    // disabled, so nothing is left to do here.
+    void MarkJump() override {}
+    // The macro registration and the registered macros, through the frame's macro commands.
+    void RunMacroRegistration() override;
+    void RunRegisteredMacro(unsigned id) override;
+    // The active editor view's caret goes while a bar's box has the focus.
+    void HideEditorCaret() override;
+    void RecordCommand(int keyword) override;
 
     // The tips' sources the frame does not hold itself.
     void ResetGroupingColors() override {

@@ -1,5 +1,7 @@
 #include "ide/app/windows/main_frame.h"
 
+#include <array>
+
 #include "ide/app/windows/frame_macro_commands.h"
 #include "ide/app/windows/frame_profile.h"
 #include "ide/app/windows/res/main_frame_res.h"
@@ -187,17 +189,26 @@ void CMainFrame::ApplyStoredPosition() {
     if (StoredFramePositionUsable(x, y, cx, cy, Desktop())) setGeometry(x, y, cx, cy);
 }
 
-void CMainFrame::SaveFramePosition(WindowStateFile* file) {
-    const ui::WindowPlacement p = GetPlacement();
+namespace {
+
+std::array<std::pair<const char*, int>, 5> FramePlacementValues(const ui::WindowPlacement& p) {
     const QRect& n = p.normal;
-    const std::pair<const char*, int> values[] = {
-        {"FrameMax", p.maximized ? 1 : 0}, {"FrameX", n.x()}, {"FrameY", n.y()},
-        {"FrameCX", n.width()}, {"FrameCY", n.height()},
-    };
+    return {{{"FrameMax", p.maximized ? 1 : 0}, {"FrameX", n.x()}, {"FrameY", n.y()},
+             {"FrameCX", n.width()}, {"FrameCY", n.height()}}};
+}
+
+} // namespace
+
+void CMainFrame::SaveFramePosition(WindowStateFile* file) {
     if (settings_.recWndQLW)
-        for (const auto& [key, value] : values) profile_.WriteInt(kPositionSection, key, value);
-    if (file)
-        for (const auto& [key, value] : values) file->Write("VorazorOvazeri", key, std::to_string(value));
+        for (const auto& [key, value] : FramePlacementValues(GetPlacement()))
+            profile_.WriteInt(kPositionSection, key, value);
+    if (file) SaveFramePlacement(*file);
+}
+
+void CMainFrame::SaveFramePlacement(WindowStateFile& file) {
+    for (const auto& [key, value] : FramePlacementValues(GetPlacement()))
+        file.Write("VorazorOvazeri", key, std::to_string(value));
 }
 
 bool CMainFrame::RestorePlacement(const ui::WindowPlacement* placement) {
@@ -322,6 +333,10 @@ void CMainFrame::OnSetMessageString(const QString& text) {
 void CMainFrame::UpdateFrameTitle() {
     std::string proposed = "Orvex";
     if (ui::MdiChildWnd* active = MDIGetActive()) proposed += " - " + active->windowTitle().toStdString();
+    SetProposedTitle(proposed);
+}
+
+void CMainFrame::SetProposedTitle(const std::string& proposed) {
     const std::string workspace = services_ ? services_->WorkspaceFilePath() : std::string();
     SetFrameTitle(FromUtf8(ComposeFrameTitle(proposed, workspace)));
 }

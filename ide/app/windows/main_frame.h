@@ -117,6 +117,8 @@ public:
     // Placement: the stored "Position" values at start, the store at close, a workspace's.
     void ApplyStoredPosition();
     void SaveFramePosition(WindowStateFile* file);
+    // The same five values into a window-state file only.
+    void SaveFramePlacement(WindowStateFile& file);
     bool RestorePlacement(const ui::WindowPlacement* placement);
     // The screen's available area.
     FrameRect Desktop() const;
@@ -204,6 +206,9 @@ public:
 
     // The title from what the toolkit would show: the application and the active document.
     void UpdateFrameTitle();
+    // A title set on the frame: rewritten into the workspace's name and the text after the
+    // first "-" in brackets, as every title the frame gets.
+    void SetProposedTitle(const std::string& proposed);
     // The File menu's recent files (commands 57616 on), most recent first.
     void SetRecentFiles(const std::vector<std::string>& paths);
     // The File menu's workspace history: one entry 33051 + n per non-empty path (their texts

@@ -143,6 +143,13 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     frame.SetServices(&frameServices);
     FrameMacroCommands macros(frame, editors, app.actions());
     frame.SetMacroCommands(&macros);
+    // Window closes and switches are recorded after the command the recorder took last; the
+    // hook goes before the recorder does.
+    editors.Services().lastRecordedCommand = [&macros] { return unsigned(macros.Recorder().GetCurrentCommand()); };
+    struct RecorderHookReset {
+        CEditorWindowServices& services;
+        ~RecorderHookReset() { services.lastRecordedCommand = nullptr; }
+    } recorderHookReset{editors.Services()};
 
     const std::string programPath = ProgramPath();
     BusInstanceLink link(programPath);
@@ -264,6 +271,7 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     frame.BarSupport().SetGlobalTools(&globalTools);
     globalTools.searchBoxText = [&frame] { return frame.GetSearchComboText(); };
     workspaceFrame.findFromToolbar = [&search](const std::string& text) { search.FindDirect(text); };
+    editors.copyHistoryToDocument = [&search](q3v::ide::CQuilloDoc& doc) { search.Engine().CopyHistoriesToDocument(doc); };
     AppWorkspace workspace(workspaceFrame, deviceRegistry);
     // The played workspace steps; neither runs while the tool link holds the commands or a
     // build runs.
@@ -404,6 +412,10 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     editors.refreshFunctionInfo = [&workspace](const std::string& path) {
         workspace.Functions().RefreshSrcFile(path);
         CompletionSourcesChanged();
+    };
+    editors.candidateCount = [&workspace] {
+        q3v::ide::CWorkSpace& ws = workspace.Workspace();
+        return ws.IsWorkSpaceOpen() ? int(ws.FunctionInfo().Functions().size()) : 0;
     };
     editors.fileInAnyProject = [&workspace](const std::string& path) {
         return workspace.Functions().FindFileInProjects(path) >= 0;
@@ -591,6 +603,8 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     editors.projectHasFile = nullptr;
     editors.refreshFunctionInfo = nullptr;
     editors.fileInAnyProject = nullptr;
+    editors.candidateCount = nullptr;
+    editors.copyHistoryToDocument = nullptr;
     editors.workspaceDocument = nullptr;
     RemoveCompletionSources();
     editors.projectFolder = nullptr;

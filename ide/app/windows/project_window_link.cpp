@@ -1,4 +1,6 @@
 #include "ide/app/windows/project_window_link.h"
+#include "ide/build/debugger_link.h"
+#include "ide/document/quillo_doc.h"
 
 #include "ide/app/app_settings.h"
 #include "ide/app/quillo_app.h"
@@ -112,6 +114,22 @@ void COrvexProjectWindow::RemoveSourceFiles() {
 }
 
 bool COrvexProjectWindow::Building() { return build_.Engine().IsBuilding(); }
+
+bool COrvexProjectWindow::UserProgramRunning() {
+    CDebuggerLink* link = GetDebuggerLink();
+    return link && link->IsUserProgramRunning() != 0;
+}
+
+void COrvexProjectWindow::RescanChangedSources() {
+    std::vector<std::string> files;
+    for (CQuilloDoc* doc : editors_.OpenDocuments())
+        if (doc && doc->GetBuffer() && doc->IsModified())
+            doc->CollectIncludeFiles(doc->GetBuffer()->pathName, &files);
+    if (files.empty()) return;
+    editors_.BeginWaitCursor();
+    for (const std::string& file : files) editors_.RefreshFunctionInfo(file);
+    editors_.EndWaitCursor();
+}
 
 bool COrvexProjectWindow::TreeColors(unsigned& background, unsigned& text) {
     TextColours colours;

@@ -61,6 +61,7 @@ public:
     void CloseUnusedUntitled() override;
     void RemoveSourceFiles() override;
     bool Building() override;
+    bool UserProgramRunning() override;
     bool ToolLinkLocked() override { return ui::CommandsLocked(); }
     void TrackPopup(const ui::Menu& menu, const QPoint& global) override;
     void DropOnMainWindow(const std::vector<std::string>& files) override;
@@ -68,6 +69,11 @@ public:
     std::string ReadPrjPos() override;
     void WritePrjPos(const std::string& value) override;
     void ProjectWindowActivated(bool active) override;
+    // The frame writes its placement ("PrjPos") as it goes; the program keeps no project
+    // document to forget.
+    void ProjectWindowGone(const int[4]) override {}
+    // The modified documents' changed files have their functions read again.
+    void RescanChangedSources() override;
     // The editor's text and background colours (the colour settings) on the Files page.
     bool TreeColors(unsigned& background, unsigned& text) override;
 

@@ -104,6 +104,11 @@ struct FakeHost : EditorSettingsHost {
     }
     void MacroFolderChanged() override { log.push_back("macros reread"); }
     void SettingsTaken() override { ++taken; }
+    std::string ProjectFolder() override { return {}; }
+    EditButtonHooks EditButton() override { return {}; }
+    SetupColourHost* Colours() override { return nullptr; }
+    uint32_t WindowColour() override { return 0xFFFFFF; }
+    QWidget* Owner() override { return nullptr; }
     int RunSheet(CQuilloSetupSheet& sheet) override {
         sheet.Create();
         openedOn = sheet.GetActiveIndex();

@@ -12,6 +12,7 @@
 #include "ide/build/function_index.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/line_functions.h"
+#include "ide/project/project_ini.h"
 #include "ide/project/project_paths.h"
 #include "ide/util/windows/qlw_file_open_dlg.h"
 #include "ui/core/string_table.h"
@@ -54,7 +55,7 @@ void CWorkspaceFrame::SetBuildModeList(const std::vector<std::string>& modes) {
 void CWorkspaceFrame::SelectBuildMode(const std::string& mode) { frame_.SelectBuildMode(mode); }
 
 void CWorkspaceFrame::SetTitle(const std::string& title) {
-    frame_.SetFrameTitle(QString::fromStdString(title));
+    frame_.SetProposedTitle(title);
 }
 
 std::string CWorkspaceFrame::ActiveDocumentPath() {
@@ -121,6 +122,33 @@ void CWorkspaceFrame::StatusText(int id) {
     const std::string text(ui::LoadString(id).value_or(""));
     frame_.SetStatusText(text.c_str());
 }
+
+void CWorkspaceFrame::ShowStatusText(std::string_view text) {
+    frame_.SetStatusText(std::string(text).c_str());
+}
+
+void CWorkspaceFrame::WriteFrameKeys(CIniText& text) {
+    struct IniFile : WindowStateFile {
+        CIniText& text;
+        explicit IniFile(CIniText& t) : text(t) {}
+        void Write(const std::string& section, const std::string& key, const std::string& value) override {
+            IniSet(text, section, key, value);
+        }
+    } file{text};
+    frame_.SaveFramePlacement(file);
+}
+
+// Each open document's layered members, as its close would read their functions again.
+std::vector<std::string> CWorkspaceFrame::LayerIncludeFiles() {
+    std::vector<std::string> files;
+    for (CQuilloDoc* doc : editors_.OpenDocuments())
+        if (doc && doc->GetBuffer()) doc->CollectIncludeFiles(doc->GetBuffer()->pathName, &files);
+    return files;
+}
+
+void CWorkspaceFrame::BeginWaitCursor() { editors_.BeginWaitCursor(); }
+
+void CWorkspaceFrame::EndWaitCursor() { editors_.EndWaitCursor(); }
 
 void CWorkspaceFrame::ProgressStart() {
     if (QProgressBar* bar = frame_.m_wndStatusBar().ShowProgress())

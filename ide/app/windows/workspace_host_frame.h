@@ -41,6 +41,11 @@ public:
     void ShowOutputWindow() override;
     void OutputLine(std::string_view line) override;
     void StatusText(int id) override;
+    void ShowStatusText(std::string_view text) override;
+    void WriteFrameKeys(CIniText& text) override;
+    std::vector<std::string> LayerIncludeFiles() override;
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
     void ProgressStart() override;
     void ProgressStep(int pos) override;
     void ProgressEnd() override;

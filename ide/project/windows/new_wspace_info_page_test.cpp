@@ -372,6 +372,8 @@ TEST_F(InfoStepFixture, AnEmptyWorkspaceGoesStraightToTheSummary) {
 
 // A debugger link with nothing behind it but the flag of registered devices.
 struct QuietLinkHost : DebuggerLinkHost {
+    void DeviceFilesChanged() override {}
+    void PostNextLoadModule() override {}
     bool HasCurrentProject() override { return false; }
     bool IsWorkSpaceOpen() override { return false; }
     std::string CurPrjDir() override { return {}; }

@@ -22,47 +22,47 @@ class ProjectWindowHost {
 
     // Opening from the tree.
     // An editor window on the file at that line.
-    virtual void OpenFileAtLine(const std::string& /*path*/, int /*line*/) {}
+    virtual void OpenFileAtLine(const std::string& path, int line) = 0;
     // The external editor is set up: it is started without a file instead of a new document.
-    virtual bool ExternalEditorOn() { return false; }
-    virtual void OpenInExternalEditor() {}
-    virtual void FileNew() {}
+    virtual bool ExternalEditorOn() = 0;
+    virtual void OpenInExternalEditor() = 0;
+    virtual void FileNew() = 0;
     // An editor window on the file; false when the open did not succeed.
-    virtual bool OpenFile(const std::string& /*path*/) { return true; }
+    virtual bool OpenFile(const std::string& path) = 0;
     // The only open document is a new untitled one without changes: it is closed.
-    virtual void CloseUnusedUntitled() {}
+    virtual void CloseUnusedUntitled() = 0;
 
     // The output window brought up, or opened when there is none.
-    virtual void ShowOutputWindow() {}
+    virtual void ShowOutputWindow() = 0;
 
     // The tree's Delete on a source: the application's remove-source-files command.
-    virtual void RemoveSourceFiles() {}
+    virtual void RemoveSourceFiles() = 0;
     // An outside tool holds the environment locked, or a build runs.
-    virtual bool ToolLinkLocked() { return false; }
-    virtual bool Building() { return false; }
-    virtual bool UserProgramRunning() { return false; }
+    virtual bool ToolLinkLocked() = 0;
+    virtual bool Building() = 0;
+    virtual bool UserProgramRunning() = 0;
 
     // A context menu shown at the global point; its command goes to the main window.
-    virtual void TrackPopup(const ui::Menu& /*menu*/, const QPoint& /*global*/) {}
+    virtual void TrackPopup(const ui::Menu& menu, const QPoint& global) = 0;
 
     // The drop handed to the main window as a drop on itself (a workspace file).
-    virtual void DropOnMainWindow(const std::vector<std::string>& /*files*/) {}
+    virtual void DropOnMainWindow(const std::vector<std::string>& files) = 0;
 
     // The window's frame: the fix-window setting, the placement's registry value.
-    virtual bool FixWindowOn() { return false; }
-    virtual std::string ReadPrjPos() { return {}; }
-    virtual void WritePrjPos(const std::string& /*value*/) {}
+    virtual bool FixWindowOn() = 0;
+    virtual std::string ReadPrjPos() = 0;
+    virtual void WritePrjPos(const std::string& value) = 0;
 
     // The frame became active (true) or lost activation to no other child window.
-    virtual void ProjectWindowActivated(bool /*active*/) {}
+    virtual void ProjectWindowActivated(bool active) = 0;
     // The view goes: the application forgets its project document; `frameRect` is the
     // frame's rectangle in the main window's client coordinates (left, top, right, bottom).
-    virtual void ProjectWindowGone(const int /*frameRect*/[4]) {}
+    virtual void ProjectWindowGone(const int frameRect[4]) = 0;
     // Sources changed in editors are scanned again for their functions.
-    virtual void RescanChangedSources() {}
+    virtual void RescanChangedSources() = 0;
 
     // The Files page's colours; false keeps the toolkit's.
-    virtual bool TreeColors(unsigned& /*background*/, unsigned& /*text*/) { return false; }
+    virtual bool TreeColors(unsigned& background, unsigned& text) = 0;
 };
 
 // The project chooser of a drop and the adding step: filled by the dialogs that own them,

@@ -68,6 +68,14 @@ struct RecordingWindowHost : ProjectWindowHost {
     bool FixWindowOn() override { return fixed; }
     std::string ReadPrjPos() override { return prjPos; }
     void WritePrjPos(const std::string& value) override { prjPos = value; }
+    bool ExternalEditorOn() override { return false; }
+    void OpenInExternalEditor() override { calls.push_back("external editor"); }
+    void ShowOutputWindow() override { calls.push_back("output window"); }
+    bool ToolLinkLocked() override { return false; }
+    void ProjectWindowActivated(bool) override {}
+    void ProjectWindowGone(const int[4]) override {}
+    void RescanChangedSources() override {}
+    bool TreeColors(unsigned&, unsigned&) override { return false; }
 };
 
 struct WindowTest : ::testing::Test {

@@ -40,6 +40,12 @@ public:
     bool KeepsSourceDivided(CQuilloDocCore&) override { return divided; }
     bool PollEscape() override { return ++polls == escapeAtPoll; }
     void ResetEscape() override { ++resets; }
+    void SetWaitCursor(bool) override {}
+    void KeepMatchVisible(CQuilloDocCore&) override {}
+    bool BorrowWorkBuffer() override { return true; }
+    void ReturnWorkBuffer() override {}
+    void LineReplaced(CQuilloDocCore&, LINENODE*) override {}
+    DialogRect DesktopRect() override { return {0, 0, 1280, 1024}; }
 
     // "id" or "id/detail" of each prompt, space-separated.
     std::string Shown() const {

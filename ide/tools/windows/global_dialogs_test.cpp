@@ -111,6 +111,10 @@ TEST_F(GlobalSearchDialogTest, SearchingDialogCancelAndProgress) {
 class NoFiles : public GlobalReplaceHost {
   public:
     CQuilloDocCore* FindOpenDocument(const std::string&) override { return nullptr; }
+    bool AskSourceBlock(const std::string&, bool*) override { return true; }
+    void ShowHistory(const GlobalResultDocument&) override {}
+    void SetProgress(const std::string&) override {}
+    bool KeepsSourceUndivided(CQuilloDocCore&) override { return false; }
     void ActivateDocument(CQuilloDocCore&) override {}
     CQuilloDocCore* OpenFile(const std::string&) override { return nullptr; }
     bool SaveWithBackup(CQuilloDocCore&) override { return false; }

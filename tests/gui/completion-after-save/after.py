@@ -1,6 +1,7 @@
-"""sub.c is saved during the run: its time stamp in the function-information file is the
-time of that save. A stamp later than the fixture's own time is written @SAVED@; any other
-stays as it is, so that a stamp the save did not renew shows in the comparison."""
+"""sub.c is saved during the run. The workspace closes with sub.c and a.c still open, and
+the files open documents hold are written with time stamp 0 (read again at the next open).
+Should sub.c's stamp be the time of the save instead, a stamp later than the fixture's own
+time is written @SAVED@; any other stays as it is."""
 import os
 import re
 import sys

@@ -1,4 +1,4 @@
-#include "ide/project/null_workspace_host.h"
+#include "ide/project/workspace_prompt.h"
 
 #include "ide/project/messages.h"
 #include "platform/paths.h"
@@ -7,9 +7,7 @@
 
 namespace q3v::ide {
 
-// The style the message itself asks for; the caller's is a hint the table overrides.
-// A text without fields shows what the caller gave below it (the file it is about).
-int NullWorkspaceHost::ShowMessageBox(int id, int, const std::vector<std::string>& args, int) {
+int ShowWorkspaceMessage(int id, const std::vector<std::string>& args) {
     const auto format = ui::LoadString(id);
     if (args.empty() || !format || format->find('%') != std::string_view::npos)
         return ui::Prompt(id, args, msg::PromptStyleOf(id));
@@ -19,7 +17,7 @@ int NullWorkspaceHost::ShowMessageBox(int id, int, const std::vector<std::string
     return ui::PromptText(id, std::move(text), msg::PromptStyleOf(id));
 }
 
-std::string NullWorkspaceHost::ProgramDir() {
+std::string WorkspaceProgramDir() {
     std::string dir = platform::program_dir();
     while (dir.size() > 1 && dir.back() == '/')
         dir.pop_back();
