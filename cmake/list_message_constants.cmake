@@ -1,8 +1,26 @@
-# Writes OUT: a header that includes each of HEADERS (paths below ROOT) and lists every
+# Writes OUT: a header that includes each messages header of the environment
+# (ROOT/ide/*/messages.h and ROOT/ide/*/*_messages.h) and lists every
 # `inline constexpr int k... = ...;` they declare, with its header, its name and its value
 # as the compiler sees it (the name is spelled with its namespace, so a value that drifts
-# or a constant that is not where the scan thinks it is fails to compile).
-#   cmake -DROOT=<source dir> -DOUT=<file> "-DHEADERS=a.h;b.h" -P list_message_constants.cmake
+# or a constant that is not where the scan thinks it is fails to compile). DEPFILE names,
+# for OUT, the headers read and the folders searched (a header added or removed).
+#   cmake -DROOT=<source dir> -DOUT=<file> -DDEPFILE=<file> -P list_message_constants.cmake
+file(GLOB HEADERS RELATIVE ${ROOT} ${ROOT}/ide/*/messages.h ${ROOT}/ide/*/*_messages.h)
+list(SORT HEADERS)
+file(GLOB entries LIST_DIRECTORIES true ${ROOT}/ide/*)
+set(searched ${ROOT}/ide)
+foreach(entry ${entries})
+  if(IS_DIRECTORY ${entry})
+    list(APPEND searched ${entry})
+  endif()
+endforeach()
+set(read)
+foreach(header ${HEADERS})
+  list(APPEND read ${ROOT}/${header})
+endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/write_depfile.cmake)
+q3v_write_depfile(${DEPFILE} ${OUT} ${searched} ${read})
+
 set(includes "")
 set(rows "")
 foreach(header ${HEADERS})

@@ -9,6 +9,7 @@
 #include "ide/editor/quillo_buffer.h"
 #include "ide/editor/quillo_view.h"
 #include "ide/editor/view_edit_codes.h"
+#include "platform/codepage.h"
 #include "ui/core/keys.h"
 
 #include <algorithm>
@@ -21,6 +22,20 @@ namespace {
 
 constexpr std::string_view kEnv = "Quillo_Env";
 constexpr int kMsgObjectUnreadable = 2094; // F0108
+
+// A copied object line's text names its temporary file in the document's encoding, as
+// every line's text is written; a path that encoding cannot hold stays as it is.
+std::string ObjectLineTextOf(const std::string& path) {
+    return platform::utf8_to_cp932(path).value_or(path);
+}
+
+// The file a pasted object line's text names: the text read in the document's encoding, or
+// as it stands when it names no file so read (a path the encoding could not hold).
+std::string TempObjectFileOf(const std::string& text) {
+    const std::optional<std::string> path = platform::cp932_to_utf8(text);
+    if (path && ::access(path->c_str(), F_OK) == 0) return *path;
+    return text;
+}
 
 } // namespace
 
@@ -306,7 +321,7 @@ void CQuilloView::BindPastedObjects(CQuilloDoc* doc, LINENODE* first, LINENODE* 
         std::string text;
         doc->GetLineString(l, 0, text);
         auto item = std::make_unique<CPictureItem>();
-        if (!text.empty() && item->LoadFromFile(text)) {
+        if (!text.empty() && item->LoadFromFile(TempObjectFileOf(text))) {
             item->m_pDoc = doc;
             CQuilloCntrItem* kept = doc->AdoptObjectItem(std::move(item));
             // The text was the temporary file: the object line shows only its picture.
@@ -334,7 +349,7 @@ std::string CQuilloView::ObjectCopyText(CQuilloDoc* doc, LINENODE* line) {
     // The first picture of a copy also goes out as image/png.
     if (const auto* picture = dynamic_cast<const CPictureItem*>(item); picture && m_strCopiedPng.empty())
         m_strCopiedPng = picture->m_png;
-    return path;
+    return ObjectLineTextOf(path);
 }
 
 void CQuilloView::OnOpenObject() {

@@ -4,9 +4,12 @@
 #include "ide/editor/picture_item.h"
 #include "ide/editor/testing/test_png.h"
 #include "ide/editor/view_keys_fixture.h"
+#include "platform/codepage.h"
+#include "platform/scratch_dir_for_tests.h"
 #include "ui/core/clipboard.h"
 
 #include <cstdio>
+#include <filesystem>
 
 namespace q3v::ide {
 namespace {
@@ -261,40 +264,60 @@ TEST_F(Pictures, InsertAPictureFileAtTheCaret) {
     EXPECT_EQ(Tree(), "|a\n|b\n");
 }
 
+// The copied object line's text is its temporary file, named in the document's encoding
+// like every line's text, so the clipboard's text and a pasted line name the file wherever
+// the temporary folder lies; a folder that encoding cannot name keeps its path as it is.
 TEST_F(Pictures, CopyAndPasteCarryThePictureWithItsLine) {
-    Load("|a\nj|\n|c\n", 0);
-    CPictureItem* item = Put(1, 30);
-    const std::string png = item->m_png;
-    view->m_pSelection = item;
-    B().SetCaretLine(LineAt(f.doc, 1), true);
-    Run(57634);
-    std::string out;
-    ASSERT_TRUE(cb.GetPicture(out));
-    EXPECT_EQ(out, png) << "the picture also goes out as image/png";
-    ui::ClipboardText ct;
-    ASSERT_EQ(cb.GetText(ct), ui::ClipboardStatus::kOk);
-    const std::string file = ct.cp932.substr(0, ct.cp932.find('\r'));
-    EXPECT_EQ(TempObjectFiles().back(), file) << "the line's text is its temporary file";
+    struct Case {
+        const char* folder;
+        bool namedInCp932;
+    };
+    const Case cases[] = {{"plain", true}, {"一時 ク", true}, {"café", false}};
+    platform::testing::ScratchDir scratch;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.folder);
+        const std::string folder = scratch / c.folder;
+        ASSERT_TRUE(std::filesystem::create_directory(folder));
+        platform::testing::ScopedEnv tmp("TMPDIR", folder.c_str());
+        Load("|a\nj|\n|c\n", 0);
+        CPictureItem* item = Put(1, 30);
+        const std::string png = item->m_png;
+        view->m_pSelection = item;
+        B().SetCaretLine(LineAt(f.doc, 1), true);
+        Run(57634);
+        std::string out;
+        ASSERT_TRUE(cb.GetPicture(out));
+        EXPECT_EQ(out, png) << "the picture also goes out as image/png";
+        ui::ClipboardText ct;
+        ASSERT_EQ(cb.GetText(ct), ui::ClipboardStatus::kOk);
+        const std::string text = ct.cp932.substr(0, ct.cp932.find('\r'));
+        const std::string file = TempObjectFiles().back();
+        EXPECT_EQ(file.substr(0, folder.size() + 1), folder + "/");
+        EXPECT_EQ(text, c.namedInCp932 ? platform::utf8_to_cp932(file).value() : file)
+            << "the line's text is its temporary file";
 
-    // Pasted below: a new object line with a picture of its own, numbered after the last.
-    view->m_pSelection = nullptr;
-    B().SetCaretLine(LineAt(f.doc, 2), true);
-    B().SetSelectionMode(kSelNone);
-    Run(57637);
-    EXPECT_EQ(Tree(), "|a\nj|\nj|\n|c\n");
-    CQuilloCntrItem* pasted = f.doc.GetObjectItem(LineAt(f.doc, 2));
-    ASSERT_NE(pasted, nullptr);
-    ASSERT_NE(pasted, item);
-    EXPECT_EQ(static_cast<CPictureItem*>(pasted)->m_png, png);
-    EXPECT_EQ(pasted->m_nNumber, 2);
-    EXPECT_EQ(f.env.host.Shown(), "");
+        // Pasted below: a new object line with a picture of its own, numbered after the last.
+        view->m_pSelection = nullptr;
+        B().SetCaretLine(LineAt(f.doc, 2), true);
+        B().SetSelectionMode(kSelNone);
+        Run(57637);
+        EXPECT_EQ(Tree(), "|a\nj|\nj|\n|c\n");
+        CQuilloCntrItem* pasted = f.doc.GetObjectItem(LineAt(f.doc, 2));
+        ASSERT_NE(pasted, nullptr);
+        ASSERT_NE(pasted, item);
+        EXPECT_EQ(static_cast<CPictureItem*>(pasted)->m_png, png);
+        EXPECT_EQ(pasted->m_nNumber, 2);
+        EXPECT_EQ(f.env.host.Shown(), "");
 
-    // Its file gone: the paste gives a text line and F0108.
-    std::remove(file.c_str());
-    B().SetCaretLine(LineAt(f.doc, 3), true);
-    Run(57637);
-    EXPECT_EQ(Tree(), "|a\nj|\nj|\n|" + file + "\n|c\n");
-    EXPECT_EQ(f.env.host.Shown(), "2094/0");
+        // Its file gone: the paste gives a text line and F0108.
+        std::remove(file.c_str());
+        B().SetCaretLine(LineAt(f.doc, 3), true);
+        Run(57637);
+        EXPECT_EQ(testing::LineText(f.doc, LineAt(f.doc, 3)), text);
+        EXPECT_FALSE(HasLineFlag(LineAt(f.doc, 3), LF_OBJECT));
+        EXPECT_EQ(f.env.host.Shown(), "2094/0");
+        f.env.host.shown.clear();
+    }
 }
 
 TEST_F(Pictures, APictureAloneOnTheClipboardPastesAsAnObject) {

@@ -95,8 +95,16 @@ void ScenarioRunner::Start() {
     add("scenario " + options_.scenario_name.toStdString());
     shots_ = std::make_unique<ShotBook>(options_.case_name);
     qApp->installEventFilter(this);
-    connect(QAbstractEventDispatcher::instance(), &QAbstractEventDispatcher::aboutToBlock, this,
+    // A loop that waits for events (the main loop, a dialog's, a short loop of the program's
+    // own) says so before it waits; a pass of processEvents() that does not wait, as a
+    // program's work calls it to see input (a macro's play between its steps, a long search),
+    // only says it is awake. A step is not started inside such a pass: the work that polls is
+    // not done yet, so the step would see, and write down, a moment in the middle of it.
+    QAbstractEventDispatcher* dispatcher = QAbstractEventDispatcher::instance();
+    connect(dispatcher, &QAbstractEventDispatcher::awake, this, [this] { polling_ = true; });
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, this,
             [this] {
+                polling_ = false;
                 if (!idle_armed_ || tick_pending_ || finished_) return;
                 idle_armed_ = false;
                 tick_pending_ = true;
@@ -166,6 +174,10 @@ void ScenarioRunner::tick() {
     // the next step must not start in there.
     if (WaitingInStep()) {
         arm_idle(kRetryMs);
+        return;
+    }
+    if (polling_) {
+        arm_idle(idle_delay_ms_);
         return;
     }
     if (next_ >= steps_.size()) {

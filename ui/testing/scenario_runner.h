@@ -84,6 +84,9 @@ private:
     bool idle_armed_ = false;
     int idle_delay_ms_ = 0;
     bool tick_pending_ = false;
+    // The program is polling its events in the middle of its own work (a pass of
+    // processEvents() that does not wait), not idle in a loop that waits for more.
+    bool polling_ = false;
     QTimer prompt_watch_;
     QTimer total_limit_;
     struct Prompt {

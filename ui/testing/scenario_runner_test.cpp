@@ -19,8 +19,12 @@
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
+#include <algorithm>
+#include <chrono>
+#include <functional>
 #include <stdexcept>
 #include <string>
+#include <thread>
 #include <vector>
 
 namespace q3v::ui::testing {
@@ -224,6 +228,55 @@ TEST_F(ScenarioRunnerTest, PromptsAreAnsweredFrontFirst) {
     const Result open = run("message 4\n");
     EXPECT_EQ(open.status, kScenarioFailed);
     EXPECT_EQ(last_line(open.transcript), "result: failed: prompt 4 is still open at the end");
+}
+
+// Work that polls its events between its parts (a macro playing its steps) is not an idle
+// loop: the next step waits until the work has ended or waits in a loop of its own, here the
+// box it ends with, whose prompt is thus always written before that step.
+TEST_F(ScenarioRunnerTest, NoStepStartsWhileTheProgramPollsItsEvents) {
+    struct Case {
+        const char* name;
+        std::function<void()> poll;
+    };
+    const Case cases[] = {
+        {"a pass that does not wait", [] { QCoreApplication::processEvents(); }},
+        {"passes for a while", [] { QCoreApplication::processEvents(QEventLoop::AllEvents, 20); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::string> seen;
+        GetScenarioHooks().command = [&](int) -> HookResult {
+            // The work runs after the command returned, as a posted command does.
+            QMetaObject::invokeMethod(
+                &window_,
+                [&] {
+                    for (int part = 0; part < 4; ++part) {
+                        // Each part takes longer than the runner's gap between steps.
+                        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                        c.poll();
+                        seen.push_back("part " + std::to_string(part));
+                    }
+                    show_box(5, QMessageBox::Ok);
+                    seen.push_back("answered");
+                },
+                Qt::QueuedConnection);
+            return std::nullopt;
+        };
+        GetScenarioHooks().status_panes = [&] {
+            seen.push_back("step");
+            return std::vector<StatusPane>{{0, "zero"}};
+        };
+        const Result r = run("command 1\nwait idle\nexpect status 0 zero\nanswer 5 OK\n");
+        EXPECT_EQ(r.status, kScenarioPassed) << r.transcript;
+        EXPECT_NE(r.transcript.find("line 1: command 1\n  prompt 5 (warning; OK): \"box 5\"\n"
+                                    "line 2: wait idle\nline 3: expect status 0 zero\n"),
+                  std::string::npos)
+            << r.transcript;
+        // (The end of the run reads the panes again for the transcript.)
+        seen.resize(std::min<size_t>(seen.size(), 6));
+        EXPECT_EQ(seen, (std::vector<std::string>{"part 0", "part 1", "part 2", "part 3", "step",
+                                                  "answered"}));
+    }
 }
 
 // Keys and typed text reach the focus widget of a modal dialog, which has its own loop.

@@ -16,6 +16,7 @@
 #include "ide/app/windows/editor_settings_windows.h"
 #include "ide/app/windows/editor_window_services.h"
 #include "ide/app/windows/editor_windows.h"
+#include "ide/editor/picture_item.h"
 #include "ide/app/windows/frame_global_tools.h"
 #include "ide/app/windows/frame_macro_commands.h"
 #include "ide/app/windows/frame_menus.h"
@@ -573,6 +574,8 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     CChildFrame::onViewCreated = nullptr;
     q3v::ui::testing::GetScenarioHooks().building = nullptr;
     if (started) quillo.ExitInstance(startup, link);
+    // The temporary files that copied pictures were saved in (the editor keeps their list).
+    q3v::ide::DeleteTempObjectFiles();
     frame.onActivate = nullptr;
     startup.otherMessage = nullptr;
     frameServices.buildState = nullptr;

@@ -24,3 +24,5 @@ png = b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", struct.pack(">IIBBBBB", W, H, 8, 2, 
 png += chunk(b"IDAT", zlib.compress(rows, 9)) + chunk(b"IEND", b"")
 with open(os.path.join(w, "pic.png"), "wb") as f:
     f.write(png)
+# The program's temporary folder (env): the copy of a picture line names its file there.
+os.mkdir(os.path.join(w, "一時 ク"))
