@@ -507,10 +507,9 @@ void reg_mark_save() {
     for (std::uint32_t d = marksp; d > 1; --d) {
         const MarkEntry &cur = markstk[d], &up = markstk[d - 1];
         if (up.expr != nullptr && one_operand(up.expr->kind())) continue;
-        // A comma's value is its right operand's: the sibling to keep is further up.
-        if (up.expr != nullptr && up.expr->kind() == core::kOpComma &&
-            cur.expr == expr_node(up.expr->w[4]))
-            continue;
+        // A comma's value is its right operand's and its left one's is dropped: either way
+        // the sibling to keep is further up.
+        if (up.expr != nullptr && up.expr->kind() == core::kOpComma) continue;
         ENode *ul, *ur;
         level_operands(up, ul, ur);
         ENode* cand = nullptr;
