@@ -45,6 +45,7 @@ void const_result(ENode* l, std::uint32_t v) {
 struct Held {
     ENode* node;
     std::uint32_t reg;
+    std::uint32_t state; // kDSwapped: a word held with its bytes exchanged
 };
 bool holds_value(const ENode* n, std::uint32_t reg) {
     return n != nullptr && n->w[0] >= kDInReg && n->w[0] <= kDSwapped && n->w[8] == reg;
@@ -53,31 +54,42 @@ std::vector<Held> held_now() {
     std::vector<Held> held;
     for (std::uint32_t p = kAX; p <= kHL; ++p) {
         const RegEntry& e = regtbl[p];
-        if (e.pstat == kStBusy && holds_value(e.lnode, p)) held.push_back({e.lnode, p});
+        if (e.pstat == kStBusy && holds_value(e.lnode, p))
+            held.push_back({e.lnode, p, e.lnode->w[0]});
         if (e.pstat != kStSplit) continue;
         if (e.lstat == kStBusy && holds_value(e.lnode, low_of(p)))
-            held.push_back({e.lnode, low_of(p)});
+            held.push_back({e.lnode, low_of(p), e.lnode->w[0]});
         if (e.hstat == kStBusy && holds_value(e.hnode, high_of(p)))
-            held.push_back({e.hnode, high_of(p)});
+            held.push_back({e.hnode, high_of(p), e.hnode->w[0]});
     }
     return held;
 }
 // The right operand's code may have moved such values (a run-time compare claims BC, a load
-// AX) on its own path only: they go back before its jump, so both paths reach the label
-// with the same registers. Moves leave the flags alone.
+// AX) on its own path only, or put a word held with exchanged bytes in order (to move it):
+// they go back before its jump, so both paths reach the label with the same registers and
+// the same byte order. Moves and exchanges leave the flags alone; a pair's bytes are
+// exchanged through A, which keeps its value.
 const std::vector<Held>* g_hold_back = nullptr;
+bool swap_state(std::uint32_t state) {
+    return state == kDInReg || state == kDSwapped;
+}
 void hold_back(const std::vector<Held>& held) {
     for (const Held& h : held) {
         ENode* n = h.node;
         const std::uint32_t now = n->w[8];
-        if (n->w[0] < kDInReg || n->w[0] > kDSwapped || now == h.reg) continue;
-        use_reg(h.reg, n, is_byte(h.reg) ? kTagByte : kTagWord);
-        if (is_byte(h.reg))
-            byte_move(h.reg, now);
-        else
-            pair_move(h.reg, now);
-        freereg(now);
-        n->w[8] = h.reg;
+        if (n->w[0] < kDInReg || n->w[0] > kDSwapped) continue;
+        if (now != h.reg) {
+            use_reg(h.reg, n, is_byte(h.reg) ? kTagByte : kTagWord);
+            if (is_byte(h.reg))
+                byte_move(h.reg, now);
+            else
+                pair_move(h.reg, now);
+            freereg(now);
+            n->w[8] = h.reg;
+        }
+        if (n->w[0] != h.state && swap_state(n->w[0]) && swap_state(h.state) &&
+            is_pair(h.reg) && h.reg != kAX)
+            cg_xchg(n);
     }
 }
 
