@@ -70,6 +70,9 @@ std::vector<Held> held_now() {
 // the same byte order. Moves and exchanges leave the flags alone; a pair's bytes are
 // exchanged through A, which keeps its value.
 const std::vector<Held>* g_hold_back = nullptr;
+// The save depth at the left operand's jump: pairs the right operand's test pushed come back
+// before its jump, so that both paths reach the label with the stack as deep.
+std::uint32_t g_hold_depth = 0;
 bool swap_state(std::uint32_t state) {
     return state == kDInReg || state == kDSwapped;
 }
@@ -96,7 +99,10 @@ void hold_back(const std::vector<Held>& held) {
 // The jump of one operand: the check point of the register tracker, then the branch.
 void jump(int mark, std::uint8_t branch, std::uint32_t label) {
     reg_mark_check(mark == 1 ? 1 : 0);
-    if (g_hold_back != nullptr) hold_back(*g_hold_back);
+    if (g_hold_back != nullptr) {
+        hold_back(*g_hold_back);
+        pop_saves_above(g_hold_depth);
+    }
     cemit3(branch, kBranch, label);
 }
 void ax_value(std::uint32_t op, bool fixed) {
@@ -138,7 +144,10 @@ void blandor(std::uint32_t op, ENode* x, std::uint32_t label, int mark) {
     use_reg(kAX, nullptr, kTagByte);
     ax_value(op, !in_place && !is_or(op));
     reg_mark_check(mark == 1 ? 1 : 0);
-    if (g_hold_back != nullptr) hold_back(*g_hold_back);
+    if (g_hold_back != nullptr) {
+        hold_back(*g_hold_back);
+        pop_saves_above(g_hold_depth);
+    }
     if (in_place)
         cemit5(is_or(op) ? kBt : kBf, p.mode, p.sym, p.bits, label);
     else
@@ -193,18 +202,23 @@ void cg_landor(std::uint32_t op, ENode* l, ENode* r) {
     const std::uint32_t label = getlabel();
     landor(op, l, label, 1);
     const std::vector<Held> held = held_now();
+    const std::uint32_t depth = save_depth();
     cg_exp(r);
     if (!iscon(r)) {
         const std::vector<Held>* outer = g_hold_back;
+        const std::uint32_t outer_depth = g_hold_depth;
         g_hold_back = &held;
+        g_hold_depth = depth;
         landor(op, r, label, 2);
         g_hold_back = outer;
+        g_hold_depth = outer_depth;
         return finish(op, l, label);
     }
     // A constant right is not tested, but what its code moved (a comma's left operand) goes
     // back as a tested right's would: the left's jump reached the label with it in place.
     reg_mark_check(0);
     hold_back(held);
+    pop_saves_above(depth);
     if (decides(op, r)) {
         genlabelo(label, 0);
         return const_result(l, is_or(op) ? 1 : 0);
