@@ -362,6 +362,17 @@ void push_reg(std::uint32_t r) {
     rstop = static_cast<std::uint32_t>(regstk.size());
 }
 
+void push_pair_half(std::uint32_t r, bool high) {
+    push_reg(r);
+    RegRec& rec = regstk.back().rec;
+    if (rec.pstat != kSplit) return;
+    if (high)
+        rec.lstat = kFree, rec.ltype = 0, rec.lnode = nullptr;
+    else
+        rec.hstat = kFree, rec.htype = 0, rec.hnode = nullptr;
+    if (rec.lstat == kFree && rec.hstat == kFree) rec = RegRec{};
+}
+
 std::uint32_t savereg(std::uint32_t keep) {
     std::uint32_t mask = 0;
     for (std::uint32_t r : {AX, BC, DE}) {
