@@ -182,11 +182,11 @@ std::uint32_t alloc_byte(ENode* node) {
         }
         if (t.pstat == kSplit) {
             if (t.lnode && spillable(t.lnode)) {
-                push_reg(i);
+                push_pair_half(i, false);
                 return claim(byte_number(i, false), node, kByte);
             }
             if (t.hnode && spillable(t.hnode)) {
-                push_reg(i);
+                push_pair_half(i, true);
                 return claim(byte_number(i, true), node, kByte);
             }
         }

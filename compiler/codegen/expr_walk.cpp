@@ -84,8 +84,50 @@ std::uint32_t target_of(std::uint32_t type) {
     return t.ref();
 }
 
+void load_value(ENode* e);
+bool struct_kind(std::uint32_t type);
+
+// A structure that is a value, not an object: a call's result (in the callee's own copy, which
+// the next call of the function overwrites), or a ?: or comma that may give one.
+bool structure_value(ENode* l) {
+    while (l != nullptr && l->w[0] == kOpDot) l = left_of(l);
+    return l != nullptr && (l->w[0] == kOpCall || l->w[0] == kOpCond || l->w[0] == kOpComma);
+}
+
+// An address into an array member of such a value: the member itself, plus or minus an index,
+// or a row of it.
+bool into_structure_value(ENode* e) {
+    if (e == nullptr) return false;
+    switch (e->w[0]) {
+    case kOpDot:
+        return structure_value(left_of(e));
+    case kOpAdd:
+        return into_structure_value(left_of(e)) || into_structure_value(right_of(e));
+    case kOpSub:
+    case kOpDeref:
+        return into_structure_value(left_of(e));
+    default:
+        return false;
+    }
+}
+
+// A scalar read from such a value is read at once: left behind its address while another
+// operand is computed, it would be read after a later call has written the copy again.
+void read_from_value(ENode* n) {
+    const std::uint32_t type = n_type(n);
+    const std::uint32_t k = type_kind(type);
+    if (n->w[0] != kIndirect || k == kTyArray || struct_kind(type) || k == kTyField ||
+        k == kTyUfield)
+        return;
+    if (cg_tsize(n) == 4)
+        cg_lload(n);
+    else if (cg_tsize(n) <= 2)
+        load_value(n);
+}
+
 void exp_deref(ENode* n) {
     ENode* e = left_of(n);
+    const bool from_value = into_structure_value(e);
     ++evalmode;
     cg_exp(e);
     --evalmode;
@@ -120,6 +162,7 @@ void exp_deref(ENode* n) {
         n->w[0] = kIndirect;
     }
     n_type(n) = target;
+    if (from_value) read_from_value(n);
 }
 
 void exp_addr(ENode* n) {
@@ -272,6 +315,7 @@ void member_of(ENode* n, std::uint32_t& offset, std::uint32_t& type) {
 
 void exp_dot(ENode* n) {
     ENode* l = left_of(n);
+    const bool value = structure_value(l);
     cg_exp(l);
     std::uint32_t offset = 0, type = 0;
     member_of(n, offset, type);
@@ -289,6 +333,7 @@ void exp_dot(ENode* n) {
         cg_check("cg_exp", ".: illegal lval");
     }
     n_type(n) = type;
+    if (value) read_from_value(n);
 }
 
 void exp_arrow(ENode* n) {

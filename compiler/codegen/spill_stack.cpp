@@ -362,6 +362,17 @@ void push_reg(std::uint32_t r) {
     rstop = static_cast<std::uint32_t>(regstk.size());
 }
 
+void push_pair_half(std::uint32_t r, bool high) {
+    push_reg(r);
+    RegRec& rec = regstk.back().rec;
+    if (rec.pstat != kSplit) return;
+    if (high)
+        rec.lstat = kFree, rec.ltype = 0, rec.lnode = nullptr;
+    else
+        rec.hstat = kFree, rec.htype = 0, rec.hnode = nullptr;
+    if (rec.lstat == kFree && rec.hstat == kFree) rec = RegRec{};
+}
+
 std::uint32_t savereg(std::uint32_t keep) {
     std::uint32_t mask = 0;
     for (std::uint32_t r : {AX, BC, DE}) {
@@ -507,10 +518,9 @@ void reg_mark_save() {
     for (std::uint32_t d = marksp; d > 1; --d) {
         const MarkEntry &cur = markstk[d], &up = markstk[d - 1];
         if (up.expr != nullptr && one_operand(up.expr->kind())) continue;
-        // A comma's value is its right operand's: the sibling to keep is further up.
-        if (up.expr != nullptr && up.expr->kind() == core::kOpComma &&
-            cur.expr == expr_node(up.expr->w[4]))
-            continue;
+        // A comma's value is its right operand's and its left one's is dropped: either way
+        // the sibling to keep is further up.
+        if (up.expr != nullptr && up.expr->kind() == core::kOpComma) continue;
         ENode *ul, *ur;
         level_operands(up, ul, ur);
         ENode* cand = nullptr;

@@ -101,6 +101,10 @@ const MarkEntry& mark_entry(std::uint32_t level);
 void reg_push(std::uint32_t reg);
 void pop_reg(std::uint32_t reg);
 void push_reg(std::uint32_t reg);
+// A split pair pushed to free one of its bytes (`high`): the spill keeps that byte's value
+// only, the other byte stays where it is in the table (moved out of the way, not restored a
+// second time, when the spill comes back).
+void push_pair_half(std::uint32_t reg, bool high);
 std::uint32_t savereg(std::uint32_t keep);
 void restreg(std::uint32_t mask);
 // An argument-area word can be pushed or popped through AX: AX is free, or holds half of a

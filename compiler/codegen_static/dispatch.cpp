@@ -185,7 +185,15 @@ void cg_andor(std::uint32_t opr, ENode* l, ENode* r) {
 }
 
 void cg_shift(std::uint32_t op, ENode* l, ENode* r) {
+    // An unsigned field read as a byte is shifted as the unsigned int it is taken as beside
+    // int operands (the normal model's shift takes the shift's type): without byte
+    // arithmetic, (f << 8) >> 3 shifts in zeros.
+    const bool unsigned_byte_field = cg_tname(l) == kTyUfield || cg_tname(l) == kTyField;
     load_fields(l, r);
+    if (unsigned_byte_field && !byte_arith() && cg_tname(l) == kTyUchar) {
+        conv2int(l);
+        settype(l, kTyUint);
+    }
     // A variable count leaves A and X before the value is converted or loaded there.
     if (!iscon(r)) place_count(l, r);
     if (op != kOpShl && op != kOpShr) {

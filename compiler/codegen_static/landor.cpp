@@ -45,6 +45,7 @@ void const_result(ENode* l, std::uint32_t v) {
 struct Held {
     ENode* node;
     std::uint32_t reg;
+    std::uint32_t state; // kDSwapped: a word held with its bytes exchanged
 };
 bool holds_value(const ENode* n, std::uint32_t reg) {
     return n != nullptr && n->w[0] >= kDInReg && n->w[0] <= kDSwapped && n->w[8] == reg;
@@ -53,38 +54,55 @@ std::vector<Held> held_now() {
     std::vector<Held> held;
     for (std::uint32_t p = kAX; p <= kHL; ++p) {
         const RegEntry& e = regtbl[p];
-        if (e.pstat == kStBusy && holds_value(e.lnode, p)) held.push_back({e.lnode, p});
+        if (e.pstat == kStBusy && holds_value(e.lnode, p))
+            held.push_back({e.lnode, p, e.lnode->w[0]});
         if (e.pstat != kStSplit) continue;
         if (e.lstat == kStBusy && holds_value(e.lnode, low_of(p)))
-            held.push_back({e.lnode, low_of(p)});
+            held.push_back({e.lnode, low_of(p), e.lnode->w[0]});
         if (e.hstat == kStBusy && holds_value(e.hnode, high_of(p)))
-            held.push_back({e.hnode, high_of(p)});
+            held.push_back({e.hnode, high_of(p), e.hnode->w[0]});
     }
     return held;
 }
 // The right operand's code may have moved such values (a run-time compare claims BC, a load
-// AX) on its own path only: they go back before its jump, so both paths reach the label
-// with the same registers. Moves leave the flags alone.
+// AX) on its own path only, or put a word held with exchanged bytes in order (to move it):
+// they go back before its jump, so both paths reach the label with the same registers and
+// the same byte order. Moves and exchanges leave the flags alone; a pair's bytes are
+// exchanged through A, which keeps its value.
 const std::vector<Held>* g_hold_back = nullptr;
+// The save depth at the left operand's jump: pairs the right operand's test pushed come back
+// before its jump, so that both paths reach the label with the stack as deep.
+std::uint32_t g_hold_depth = 0;
+bool swap_state(std::uint32_t state) {
+    return state == kDInReg || state == kDSwapped;
+}
 void hold_back(const std::vector<Held>& held) {
     for (const Held& h : held) {
         ENode* n = h.node;
         const std::uint32_t now = n->w[8];
-        if (n->w[0] < kDInReg || n->w[0] > kDSwapped || now == h.reg) continue;
-        use_reg(h.reg, n, is_byte(h.reg) ? kTagByte : kTagWord);
-        if (is_byte(h.reg))
-            byte_move(h.reg, now);
-        else
-            pair_move(h.reg, now);
-        freereg(now);
-        n->w[8] = h.reg;
+        if (n->w[0] < kDInReg || n->w[0] > kDSwapped) continue;
+        if (now != h.reg) {
+            use_reg(h.reg, n, is_byte(h.reg) ? kTagByte : kTagWord);
+            if (is_byte(h.reg))
+                byte_move(h.reg, now);
+            else
+                pair_move(h.reg, now);
+            freereg(now);
+            n->w[8] = h.reg;
+        }
+        if (n->w[0] != h.state && swap_state(n->w[0]) && swap_state(h.state) &&
+            is_pair(h.reg) && h.reg != kAX)
+            cg_xchg(n);
     }
 }
 
 // The jump of one operand: the check point of the register tracker, then the branch.
 void jump(int mark, std::uint8_t branch, std::uint32_t label) {
     reg_mark_check(mark == 1 ? 1 : 0);
-    if (g_hold_back != nullptr) hold_back(*g_hold_back);
+    if (g_hold_back != nullptr) {
+        hold_back(*g_hold_back);
+        pop_saves_above(g_hold_depth);
+    }
     cemit3(branch, kBranch, label);
 }
 void ax_value(std::uint32_t op, bool fixed) {
@@ -126,7 +144,10 @@ void blandor(std::uint32_t op, ENode* x, std::uint32_t label, int mark) {
     use_reg(kAX, nullptr, kTagByte);
     ax_value(op, !in_place && !is_or(op));
     reg_mark_check(mark == 1 ? 1 : 0);
-    if (g_hold_back != nullptr) hold_back(*g_hold_back);
+    if (g_hold_back != nullptr) {
+        hold_back(*g_hold_back);
+        pop_saves_above(g_hold_depth);
+    }
     if (in_place)
         cemit5(is_or(op) ? kBt : kBf, p.mode, p.sym, p.bits, label);
     else
@@ -181,18 +202,23 @@ void cg_landor(std::uint32_t op, ENode* l, ENode* r) {
     const std::uint32_t label = getlabel();
     landor(op, l, label, 1);
     const std::vector<Held> held = held_now();
+    const std::uint32_t depth = save_depth();
     cg_exp(r);
     if (!iscon(r)) {
         const std::vector<Held>* outer = g_hold_back;
+        const std::uint32_t outer_depth = g_hold_depth;
         g_hold_back = &held;
+        g_hold_depth = depth;
         landor(op, r, label, 2);
         g_hold_back = outer;
+        g_hold_depth = outer_depth;
         return finish(op, l, label);
     }
     // A constant right is not tested, but what its code moved (a comma's left operand) goes
     // back as a tested right's would: the left's jump reached the label with it in place.
     reg_mark_check(0);
     hold_back(held);
+    pop_saves_above(depth);
     if (decides(op, r)) {
         genlabelo(label, 0);
         return const_result(l, is_or(op) ? 1 : 0);

@@ -561,6 +561,16 @@ std::uint32_t save_depth() {
     return static_cast<std::uint32_t>(g_saves.size());
 }
 
+void pop_saves_above(std::uint32_t depth) {
+    while (g_saves.size() > depth) {
+        const Saved s = g_saves.back();
+        if (s.pair == kAX || regtbl[s.pair].pstat != kStFree) return;
+        g_saves.pop_back();
+        cemit3(kPop, 1, s.pair);
+        regtbl[s.pair] = s.entry;
+    }
+}
+
 namespace {
 
 // The index byte of a protected [HL+B] operand is part of it: spilled, the access would read

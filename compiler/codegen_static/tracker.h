@@ -56,6 +56,9 @@ void reg_mark_check(int save);
 void reg_release();
 std::uint32_t mark_level();
 std::uint32_t save_depth();
+// The pairs pushed since the save depth was `depth` come back now, newest first, each while
+// its pair is free (AX's value is not touched: it stops there). A pop leaves the flags alone.
+void pop_saves_above(std::uint32_t depth);
 // Whether a descriptor is protected at the current mark level.
 bool protected_now(const ENode* node);
 

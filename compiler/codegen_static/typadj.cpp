@@ -356,6 +356,21 @@ namespace {
 // and stays with the byte rules.
 void unsigned_field(Adj& a) {
     if (a.op == kOpAssign || a.op >= kOpMulAssign) return;
+    // Two such fields meet as unsigned ints too (f - g wraps, f * g stays positive), as in
+    // the normal model.
+    const auto byte_field = [](ENode* n, std::uint32_t kind) {
+        const std::uint32_t k = cg_tname(n);
+        return (k == kTyField || k == kTyUfield) && kind == kUcharK;
+    };
+    if (byte_field(a.L, a.l) && byte_field(a.R, a.r)) {
+        for (ENode* f : {a.L, a.R}) {
+            conv2int(f);
+            settype(f, kTyUint);
+        }
+        a.l = cg_tname(a.L);
+        a.r = cg_tname(a.R);
+        return;
+    }
     for (auto [f, o, fk, ok] : {std::tuple{a.L, a.R, a.l, a.r}, std::tuple{a.R, a.L, a.r, a.l}}) {
         const std::uint32_t k = cg_tname(f);
         if ((k != kTyField && k != kTyUfield) || fk != kUcharK) continue;

@@ -281,7 +281,10 @@ class Program:
             out.append("struct S *gp = &po;")
         out.append("struct S ao;")
         out.append("unsigned r[RESULTS];")
-        out.append("unsigned trace[TRACE];")
+        # Initialised, the trace goes with the other initialised data: the static model's
+        # uninitialised data (with the functions' locals) must fit below the short direct
+        # area or in it, and with the trace and many results it did not (the linker's E3206).
+        out.append("unsigned trace[TRACE] = {0};")
         out.append("unsigned ck;")
         out.append("unsigned char nt;")
         out.append(f"void note(unsigned *w)\n{{\n    unsigned char j;\n"

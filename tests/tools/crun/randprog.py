@@ -328,6 +328,35 @@ def main():
                     lambda a: SETTINGS)
 
 
+# The compiler refuses a source line of more than 2048 characters (E0602); a generated
+# statement can be longer, so its line is broken at blanks (the generators write no string
+# or character constants) into lines of at most this many characters.
+LINE_WIDTH = 1000
+
+
+def fold_lines(text, width=LINE_WIDTH):
+    """The program text with every code line longer than `width` broken at blanks into
+    continuation lines; comment lines (the crun directives) and lines shorter stay as they
+    are."""
+    out = []
+    for line in text.split("\n"):
+        if len(line) <= width or line.lstrip().startswith(("/*", "//", "#")):
+            out.append(line)
+            continue
+        lead = len(line) - len(line.lstrip())
+        indent = " " * (lead + 8)
+        words = line[lead:].split(" ")
+        piece = line[:lead] + words[0]
+        for word in words[1:]:
+            if len(piece) + 1 + len(word) > width:
+                out.append(piece)
+                piece = indent + word
+            else:
+                piece = f"{piece} {word}"
+        out.append(piece)
+    return "\n".join(out)
+
+
 def run_main(tool, doc, make, stem, settings, extra=None, parts=None):
     """The command line the generators share: `make(args)` gives the seed-to-program
     function, `stem(args)` the file names' stem, `settings(args)` the default settings;
@@ -354,7 +383,7 @@ def run_main(tool, doc, make, stem, settings, extra=None, parts=None):
     if a.print:
         for s in seeds:
             for maker, _, _ in groups:
-                sys.stdout.write(maker(s))
+                sys.stdout.write(fold_lines(maker(s)))
         return 0
     failed = [run_programs(a, seeds, maker, st, se, tool) for maker, st, se in groups]
     return 1 if any(failed) else 0
@@ -370,7 +399,7 @@ def run_programs(a, seeds, make, stem, settings, tool):
     for s in seeds:
         path = os.path.join(work, f"{stem}{s}.c")
         with open(path, "w") as f:
-            f.write(make(s))
+            f.write(fold_lines(make(s)))
         argv = [sys.executable, os.path.join(HERE, "crun.py"), "--bin", a.bin]
         if a.lib:
             argv += ["--lib", a.lib]
