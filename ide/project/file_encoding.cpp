@@ -3,6 +3,7 @@
 #include "ide/document/encoding.h"
 #include "ide/project/project_ini.h"
 #include "ide/project/project_paths.h"
+#include "ui/core/file_end.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -66,7 +67,8 @@ bool FileLooksDamaged(const std::string& path) {
     struct stat st;
     std::string bytes;
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ReadWholeFile(path, bytes) &&
-           (LooksBinary(bytes) || EndsCutShort(bytes));
+           (LooksBinary(bytes) || EndsCutShort(bytes) ||
+            (ui::MarksItsEnd(bytes) && !ui::EndsInFileEnd(bytes)));
 }
 
 bool IsUtf8Text(const std::string& bytes) {
