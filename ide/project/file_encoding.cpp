@@ -66,9 +66,12 @@ bool EndsCutShort(const std::string& bytes) {
 bool FileLooksDamaged(const std::string& path) {
     struct stat st;
     std::string bytes;
+    // A workspace names its projects by any name: what is not a workspace file is a project.
+    const std::string_view main =
+        HasExtension(path, ".prw") ? ui::kWorkspaceMainSection : ui::kProjectMainSection;
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ReadWholeFile(path, bytes) &&
            (LooksBinary(bytes) || EndsCutShort(bytes) ||
-            (ui::MarksItsEnd(bytes) && !ui::EndsInFileEnd(bytes)));
+            (ui::MarksItsEnd(bytes, main) && !ui::EndsInFileEnd(bytes)));
 }
 
 bool IsUtf8Text(const std::string& bytes) {

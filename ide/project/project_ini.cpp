@@ -78,13 +78,13 @@ void IniRemoveSection(CIniText& text, const std::string& section) {
 
 namespace {
 
-// The section a workspace or project file opens with; empty for the other files, which carry
-// no end mark.
-std::string_view FirstSectionOf(const std::string& path) {
+// The section of a workspace or project file that holds its end mark; empty for the other
+// files, which carry none.
+std::string_view MainSectionOf(const std::string& path) {
     if (HasExtension(path, ".prj"))
-        return "VorazorOvazeri";
+        return ui::kProjectMainSection;
     if (HasExtension(path, ".prw"))
-        return "System";
+        return ui::kWorkspaceMainSection;
     return {};
 }
 
@@ -95,8 +95,8 @@ bool SaveIni(CIniText& text, const std::string& path) {
     if (IsReadOnlyFile(path))
         return false;
     text.EndLinesWithCrLf();
-    if (const std::string_view first = FirstSectionOf(path); !first.empty())
-        text.SetText(ui::WithFileEnd(text.text(), first));
+    if (const std::string_view main = MainSectionOf(path); !main.empty())
+        text.SetText(ui::WithFileEnd(text.text(), main));
     return text.Save(path.c_str()) == 1;
 }
 
@@ -108,8 +108,8 @@ bool SaveIniWithTail(CIniText& text, const std::string& path, std::string_view t
     text.EndLinesWithCrLf();
     std::string whole = text.text();
     whole.append(tail);
-    if (const std::string_view first = FirstSectionOf(path); !first.empty())
-        whole = ui::WithFileEnd(whole, first);
+    if (const std::string_view main = MainSectionOf(path); !main.empty())
+        whole = ui::WithFileEnd(whole, main);
     return platform::replace_file_locked(CFileUtil::ResolvePath(path), whole);
 }
 

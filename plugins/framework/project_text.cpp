@@ -105,7 +105,7 @@ std::string ProjectText::Text() const {
         out += c.text;
     }
     // A file that marks its end keeps its closing section last, after the sections added here.
-    return ui::KeepFileEndLast(out);
+    return ui::KeepFileEndLast(out, ui::kProjectMainSection);
 }
 
 const ProjectText::Chunk* ProjectText::Find(std::string_view name) const {

@@ -82,16 +82,16 @@ TEST(ProjectText, RewritesASectionInPlace) {
 TEST(ProjectText, AFileThatMarksItsEndKeepsItsClosingSectionLast) {
     // The sections a plug-in adds or rewrites go before the closing section; a text without
     // the key treats a "[FileEnd]" section as any other.
-    const char* sealed = "[P]\r\nFileEnd=1\r\n[B]\r\nk=2\r\n[FileEnd]\r\n";
+    const char* sealed = "[VorazorOvazeri]\r\nFileEnd=1\r\n[B]\r\nk=2\r\n[FileEnd]\r\n";
     struct {
         const char* text;
         const char* section;
         const char* after;
     } cases[] = {
-        {sealed, "A", "[P]\r\nFileEnd=1\r\n[B]\r\nk=2\r\n[A]\r\nx=1\r\n[FileEnd]\r\n"},
-        {sealed, "B", "[P]\r\nFileEnd=1\r\n[B]\r\nx=1\r\n[FileEnd]\r\n"},
-        {"[P]\r\nFileEnd=1\r\n[FileEnd]", "A", "[P]\r\nFileEnd=1\r\n[A]\r\nx=1\r\n[FileEnd]\r\n"},
-        {"[P]\r\n[FileEnd]\r\n", "A", "[P]\r\n[FileEnd]\r\n[A]\r\nx=1\r\n"},
+        {sealed, "A", "[VorazorOvazeri]\r\nFileEnd=1\r\n[B]\r\nk=2\r\n[A]\r\nx=1\r\n[FileEnd]\r\n"},
+        {sealed, "B", "[VorazorOvazeri]\r\nFileEnd=1\r\n[B]\r\nx=1\r\n[FileEnd]\r\n"},
+        {"[VorazorOvazeri]\r\nFileEnd=1\r\n[FileEnd]", "A", "[VorazorOvazeri]\r\nFileEnd=1\r\n[A]\r\nx=1\r\n[FileEnd]\r\n"},
+        {"[VorazorOvazeri]\r\n[FileEnd]\r\n", "A", "[VorazorOvazeri]\r\n[FileEnd]\r\n[A]\r\nx=1\r\n"},
     };
     for (const auto& c : cases) {
         ProjectText p;
@@ -103,7 +103,7 @@ TEST(ProjectText, AFileThatMarksItsEndKeepsItsClosingSectionLast) {
     p.SetText(sealed);
     ASSERT_TRUE(p.AppendSection("A", {{"x", "1"}}));
     ASSERT_TRUE(p.AppendSection("C", {}));
-    EXPECT_EQ(p.Text(), "[P]\r\nFileEnd=1\r\n[B]\r\nk=2\r\n[A]\r\nx=1\r\n[C]\r\n[FileEnd]\r\n");
+    EXPECT_EQ(p.Text(), "[VorazorOvazeri]\r\nFileEnd=1\r\n[B]\r\nk=2\r\n[A]\r\nx=1\r\n[C]\r\n[FileEnd]\r\n");
     q3v::platform::testing::ScratchDir d;
     ASSERT_TRUE(p.Save(d / "p.prj"));
     ProjectText back;

@@ -53,11 +53,20 @@ void AppendKeyed(std::string& out, std::string_view chunk) {
     out.append(chunk.substr(PastBreak(chunk, header_end)));
 }
 
+// The start of the first chunk headed "[main]", or npos.
+size_t MainChunk(std::string_view text, std::string_view main) {
+    for (size_t p = NextBracketLine(text, 0); p < text.size();
+         p = NextBracketLine(text, NextLine(text, p)))
+        if (HeaderName(text.substr(p, LineEnd(text, p) - p)) == main)
+            return p;
+    return std::string_view::npos;
+}
+
 } // namespace
 
-bool MarksItsEnd(std::string_view text) {
-    size_t p = NextBracketLine(text, 0);
-    if (p >= text.size() || !HeaderName(text.substr(p, LineEnd(text, p) - p)))
+bool MarksItsEnd(std::string_view text, std::string_view main) {
+    size_t p = MainChunk(text, main);
+    if (p == std::string_view::npos)
         return false;
     for (p = NextLine(text, p); p < text.size() && text[p] != '['; p = NextLine(text, p)) {
         const std::string_view line = text.substr(p, LineEnd(text, p) - p);
@@ -74,39 +83,36 @@ bool EndsInFileEnd(std::string_view text) {
     return text.substr(start == std::string_view::npos ? 0 : start + 1) == kClosingLine;
 }
 
-std::string WithFileEnd(std::string_view text, std::string_view first) {
+std::string WithFileEnd(std::string_view text, std::string_view main) {
     std::string out;
     out.reserve(text.size() + 32);
     size_t p = NextBracketLine(text, 0);
     out.append(text.substr(0, p));
-    bool keyed = false;
+    const size_t keyed_at = MainChunk(text, main);
+    if (keyed_at == std::string_view::npos) {
+        EndLine(out);
+        out.append("[").append(main).append("]\r\n").append(kKeyLine).append("1\r\n");
+    }
     while (p < text.size()) {
         const size_t end = NextBracketLine(text, NextLine(text, p));
         const std::string_view chunk = text.substr(p, end - p);
         const auto name = HeaderName(chunk.substr(0, LineEnd(chunk, 0)));
+        const bool keyed = p == keyed_at;
         p = end;
-        if (name && *name == kFileEndName)
+        if (name == kFileEndName)
             continue;
-        if (!keyed) {
-            keyed = true;
-            if (name) {
-                AppendKeyed(out, chunk);
-                continue;
-            }
-            EndLine(out);
-            out.append("[").append(first).append("]\r\n").append(kKeyLine).append("1\r\n");
-        }
-        out.append(chunk);
+        if (keyed)
+            AppendKeyed(out, chunk);
+        else
+            out.append(chunk);
     }
     EndLine(out);
-    if (!keyed)
-        out.append("[").append(first).append("]\r\n").append(kKeyLine).append("1\r\n");
     out.append(kClosingLine).append("\r\n");
     return out;
 }
 
-std::string KeepFileEndLast(std::string_view text) {
-    return MarksItsEnd(text) ? WithFileEnd(text, {}) : std::string(text);
+std::string KeepFileEndLast(std::string_view text, std::string_view main) {
+    return MarksItsEnd(text, main) ? WithFileEnd(text, main) : std::string(text);
 }
 
 } // namespace q3v::ui
