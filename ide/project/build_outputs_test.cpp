@@ -139,10 +139,14 @@ TEST_F(BuildOutputs, AnOutputThatIsAnInputRefusesTheBuild) {
         EXPECT_EQ(host.shown.back().id, msg::kF0132) << Shown();
         EXPECT_EQ(host.shown.back().args, (std::vector<std::string>{In(c.output), In(c.input)}))
             << Shown();
-        // The project file gains its include section from the scan; nothing replaces it.
-        if (std::string(c.input) == "demo.prj")
-            EXPECT_EQ(Slurp(In(c.input)).substr(0, victim.size()), victim);
-        else
+        // The project file gains its include section from the scan and the end mark of its
+        // save; nothing replaces it.
+        if (std::string(c.input) == "demo.prj") {
+            std::string now = Slurp(In(c.input));
+            if (const size_t key = now.find("\r\nFileEnd=1\r\n"); key != std::string::npos)
+                now.erase(key + 2, 11);
+            EXPECT_EQ(now.substr(0, victim.size()), victim);
+        } else
             EXPECT_EQ(Slurp(In(c.input)), victim);
         EXPECT_FALSE(fs::exists(In("demo.mak")));
         EXPECT_FALSE(fs::exists(In("main.rel")));

@@ -115,6 +115,111 @@ TEST(DamagedBytes, AProjectCutShortIsNamedSkippedAndLeftAsItWas) {
     EXPECT_EQ(Extra(dir.path(), {"w.prw", "p/p.prj"}), std::vector<std::string>{});
 }
 
+// The offsets just past each line end but the last: every place a cut leaves whole lines.
+std::vector<size_t> CutsAtLineEnds(const std::string& bytes) {
+    std::vector<size_t> cuts;
+    for (size_t at = bytes.find('\n'); at != std::string::npos && at + 1 < bytes.size();
+         at = bytes.find('\n', at + 1))
+        cuts.push_back(at + 1);
+    return cuts;
+}
+
+// Removes the line (with its CR LF) that begins with `start`.
+std::string WithoutLine(std::string text, const std::string& start) {
+    const size_t at = text.find(start);
+    if (at != std::string::npos)
+        text.erase(at, text.find('\n', at) + 1 - at);
+    return text;
+}
+
+TEST(DamagedBytes, AFileThatMarksItsEndIsRefusedWhenCutAtAnyLineEnd) {
+    platform::testing::ScratchDir dir;
+    fs::create_directories(dir / "p");
+    for (const char* source : {"p/m.c", "p/n.c"})
+        dir.write(source, "void main(void) {}\n");
+    // An older workspace and project without the end mark, saved by the environment.
+    dir.write("p/p.prj", "[VorazorOvazeri]\r\nVersion=5.00\r\nPath=" + dir / "p/" +
+                             "\r\nTitle=p\r\n[SrcFile]\r\nSource1=m.c\r\nSource2=n.c\r\n");
+    dir.write("w.prw", "[System]\r\nSystem1=G\r\n[G]\r\nProject1=p/p.prj\r\n");
+    const std::string prjPath = dir / "p/p.prj";
+    std::string prwPath = dir / "w.prw"; // as OpenWorkSpace takes it
+    {
+        RecordingHost host;
+        CWorkSpace ws{host};
+        ASSERT_TRUE(ws.OpenWorkSpace(prwPath, 0));
+        ASSERT_EQ(ws.GetProjectCount(), 1);
+        ws.SetModified(true);
+        ASSERT_TRUE(ws.SaveWorkSpace());
+        ws.Close();
+    }
+    const std::string prj = Bytes(prjPath), prw = Bytes(prwPath);
+    ASSERT_TRUE(prj.starts_with("[VorazorOvazeri]\r\nFileEnd=1\r\n")) << prj;
+    ASSERT_TRUE(prj.ends_with("\r\nSource2=n.c\r\n[FileEnd]\r\n")) << prj;
+    ASSERT_EQ(prw, "[System]\r\nFileEnd=1\r\nSystem1=G\r\n[G]\r\nProject1=p/p.prj\r\n"
+                   "[FileEnd]\r\n");
+
+    // Whole as saved, and as an older file without the mark, cut or not: they open.
+    struct Opens {
+        const char* what;
+        std::string prj;
+        int sources;
+    } opens[] = {
+        {"as saved", prj, 2},
+        {"no mark", WithoutLine(WithoutLine(prj, "FileEnd="), "[FileEnd]"), 2},
+        {"no mark, one source fewer",
+         WithoutLine(WithoutLine(WithoutLine(prj, "FileEnd="), "[FileEnd]"), "Source2="), 1},
+    };
+    for (const auto& o : opens) {
+        RecordingHost host;
+        CWorkSpace ws{host};
+        dir.write("p/p.prj", o.prj);
+        ASSERT_TRUE(ws.OpenWorkSpace(prwPath, 0)) << o.what;
+        ASSERT_EQ(ws.GetProjectCount(), 1) << o.what;
+        EXPECT_EQ(ws.GetProject(0)->data.GetFileCount(kKindSource, false), o.sources) << o.what;
+        EXPECT_EQ(host.ShownIds(), std::vector<int>{}) << o.what;
+        ws.Close();
+    }
+
+    // Cut after its first line a file holds no mark yet: from the mark's line on, a cut
+    // after any line is refused. The project: named, not opened, left as it was.
+    for (size_t cut : CutsAtLineEnds(prj)) {
+        if (cut <= prj.find("FileEnd=1\r\n"))
+            continue;
+        const std::string bytes = prj.substr(0, cut);
+        RecordingHost host;
+        CWorkSpace ws{host};
+        dir.write("p/p.prj", bytes);
+        ASSERT_TRUE(ws.OpenWorkSpace(prwPath, 0)) << bytes;
+        EXPECT_EQ(ws.GetProjectCount(), 0) << bytes;
+        ASSERT_EQ(host.ShownIds(), std::vector<int>{msg::kF0118}) << bytes;
+        EXPECT_EQ(host.shown[0].args, std::vector<std::string>{prjPath});
+        ws.Close();
+        EXPECT_EQ(Bytes(prjPath), bytes);
+        EXPECT_EQ(Bytes(prwPath), prw);
+        EXPECT_EQ(Extra(dir.path(), {"w.prw", "p/p.prj", "p/m.c", "p/n.c"}),
+                  std::vector<std::string>{});
+    }
+    dir.write("p/p.prj", prj);
+
+    // The workspace: named, nothing opened, left as it was.
+    for (size_t cut : CutsAtLineEnds(prw)) {
+        if (cut <= prw.find("FileEnd=1\r\n"))
+            continue;
+        const std::string bytes = prw.substr(0, cut);
+        RecordingHost host;
+        CWorkSpace ws{host};
+        dir.write("w.prw", bytes);
+        EXPECT_FALSE(ws.OpenWorkSpace(prwPath, 0)) << bytes;
+        EXPECT_FALSE(ws.IsWorkSpaceOpen());
+        ASSERT_EQ(host.ShownIds(), std::vector<int>{msg::kF0117}) << bytes;
+        EXPECT_EQ(host.shown[0].args, std::vector<std::string>{prwPath});
+        EXPECT_EQ(Bytes(prwPath), bytes);
+        EXPECT_EQ(Bytes(prjPath), prj);
+        EXPECT_EQ(Extra(dir.path(), {"w.prw", "p/p.prj", "p/m.c", "p/n.c"}),
+                  std::vector<std::string>{});
+    }
+}
+
 TEST(DamagedBytes, ABinaryProjectIsNamedSkippedAndLeftAsItWas) {
     // Alone in its workspace and beside a good project: either way the damaged file is
     // named once, no move is reported and neither file is written.

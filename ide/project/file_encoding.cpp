@@ -3,6 +3,7 @@
 #include "ide/document/encoding.h"
 #include "ide/project/project_ini.h"
 #include "ide/project/project_paths.h"
+#include "ui/core/file_end.h"
 
 #include <algorithm>
 #include <cstdio>
@@ -65,8 +66,12 @@ bool EndsCutShort(const std::string& bytes) {
 bool FileLooksDamaged(const std::string& path) {
     struct stat st;
     std::string bytes;
+    // A workspace names its projects by any name: what is not a workspace file is a project.
+    const std::string_view main =
+        HasExtension(path, ".prw") ? ui::kWorkspaceMainSection : ui::kProjectMainSection;
     return ::stat(path.c_str(), &st) == 0 && S_ISREG(st.st_mode) && ReadWholeFile(path, bytes) &&
-           (LooksBinary(bytes) || EndsCutShort(bytes));
+           (LooksBinary(bytes) || EndsCutShort(bytes) ||
+            (ui::MarksItsEnd(bytes, main) && !ui::EndsInFileEnd(bytes)));
 }
 
 bool IsUtf8Text(const std::string& bytes) {

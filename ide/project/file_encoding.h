@@ -30,7 +30,8 @@ bool LooksBinary(const std::string& bytes);
 // section header. The environment ends every line it writes, so a file that stops in the
 // middle of a key was cut short.
 bool EndsCutShort(const std::string& bytes);
-// True when `path` is a regular file whose bytes look binary or were cut short.
+// True when `path` is a regular file whose bytes look binary or were cut short: inside a line,
+// or anywhere when the file marks its end and the closing section is missing.
 bool FileLooksDamaged(const std::string& path);
 
 // True when the bytes are valid UTF-8 (ASCII included).

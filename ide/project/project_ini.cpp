@@ -1,9 +1,11 @@
 #include "ide/project/project_ini.h"
 
 #include "ide/project/file_encoding.h"
+#include "ide/project/project_paths.h"
 #include "ide/util/file_util.h"
 #include "platform/locked_rewrite.h"
 #include "platform/profile.h"
+#include "ui/core/file_end.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -74,11 +76,27 @@ void IniRemoveSection(CIniText& text, const std::string& section) {
     text.SetKey(section.c_str(), nullptr, nullptr);
 }
 
+namespace {
+
+// The section of a workspace or project file that holds its end mark; empty for the other
+// files, which carry none.
+std::string_view MainSectionOf(const std::string& path) {
+    if (HasExtension(path, ".prj"))
+        return ui::kProjectMainSection;
+    if (HasExtension(path, ".prw"))
+        return ui::kWorkspaceMainSection;
+    return {};
+}
+
+} // namespace
+
 bool SaveIni(CIniText& text, const std::string& path) {
     // Checked here so the read-only case is the caller's own message, not CIniText's.
     if (IsReadOnlyFile(path))
         return false;
     text.EndLinesWithCrLf();
+    if (const std::string_view main = MainSectionOf(path); !main.empty())
+        text.SetText(ui::WithFileEnd(text.text(), main));
     return text.Save(path.c_str()) == 1;
 }
 
@@ -90,6 +108,8 @@ bool SaveIniWithTail(CIniText& text, const std::string& path, std::string_view t
     text.EndLinesWithCrLf();
     std::string whole = text.text();
     whole.append(tail);
+    if (const std::string_view main = MainSectionOf(path); !main.empty())
+        whole = ui::WithFileEnd(whole, main);
     return platform::replace_file_locked(CFileUtil::ResolvePath(path), whole);
 }
 

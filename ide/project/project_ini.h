@@ -31,7 +31,9 @@ void IniRemoveKey(CIniText& text, const std::string& section, const std::string&
 void IniRemoveSection(CIniText& text, const std::string& section);
 
 // Written under a temporary name and renamed into place, so a failed write leaves the old
-// file whole. False on any failure, a read-only file included (the caller reports it).
+// file whole. False on any failure, a read-only file included (the caller reports it). A
+// workspace (.prw) or project (.prj) file is written with its end mark (ui/core/file_end.h):
+// the key in its main section, "[FileEnd]" last.
 bool SaveIni(CIniText& text, const std::string& path);
 
 // The text written with `tail` (whole lines ending in CR LF) appended: long sections are

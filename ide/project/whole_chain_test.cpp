@@ -6,6 +6,7 @@
 #include "ide/build/build_messages.h"
 #include "ide/build/make_engine.h"
 #include "ide/build/testing/engine_fakes.h"
+#include "ide/project/file_encoding.h"
 #include "ide/project/testing/files.h"
 #include "ide/project/testing/recording_host.h"
 #include "ide/project/testing/staged_chain.h"
@@ -449,6 +450,33 @@ TEST_F(WholeChainNames, TheEnvironmentAndGnuMakeBuildTheSameHex) {
         GTEST_SKIP() << "no GNU make";
     platform::RunResult r = MakeCleanCopy({"lst/main.p", "lst/sum util.p", "lst/表 計算.p"});
     EXPECT_NE(r.output.find("-f\"sum util.pra\""), std::string::npos) << r.output;
+}
+
+TEST_F(WholeChain, SectionsThePluginsAddStayBeforeTheClosingSection) {
+    // The environment writes the project with its end mark; then every plug-in stores the
+    // sets of a new build mode, sections the file did not have.
+    const std::string path = dir / "demo/demo.prj";
+    ASSERT_TRUE(ws.SaveProject(ws.GetCurrentProject())) << ShownMessages();
+    const std::string saved = Slurp(path);
+    ASSERT_TRUE(saved.starts_with("[VorazorOvazeri]\r\nFileEnd=1\r\n")) << saved;
+    ASSERT_TRUE(saved.ends_with("\r\n[FileEnd]\r\n")) << saved;
+    ASSERT_EQ(saved.find(" 2]"), std::string::npos) << saved;
+    ASSERT_TRUE(ws.AddCurPrjBuildMode("Trial", "Release Build")) << ShownMessages();
+    ASSERT_TRUE(ws.SaveAllToolOptions()) << ShownMessages();
+    const std::string after = Slurp(path);
+    for (const char* tool : {"CCQ3V0", "RAQ3V0", "STQ3V0", "LKQ3V0", "LBQ3V0", "OCQ3V0"})
+        EXPECT_NE(after.find("\r\n[Options." + std::string(tool) + " 2]\r\n"), std::string::npos)
+            << tool << "\n" << after;
+    EXPECT_TRUE(after.ends_with("\r\n[FileEnd]\r\n")) << after;
+    EXPECT_EQ(after.find("[FileEnd]"), after.size() - 11) << after;
+    EXPECT_FALSE(FileLooksDamaged(path));
+    // The file opens again, with the plug-ins' new mode.
+    ws.Close();
+    std::string workspace = dir / "w.prw";
+    ASSERT_TRUE(ws.OpenWorkSpace(workspace, 0)) << ShownMessages();
+    ASSERT_EQ(ws.GetProjectCount(), 1) << ShownMessages();
+    ws.SetCurPrjBuildMode("Trial");
+    EXPECT_EQ(ws.GetCurrentProject()->data.GetBuildMode(), "Trial");
 }
 
 TEST_F(WholeChain, ReleaseModeOfEveryPluginThenASaveKeepsEveryRule) {

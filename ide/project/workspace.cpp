@@ -6,6 +6,7 @@
 #include "ide/project/messages.h"
 #include "ide/project/project_paths.h"
 #include "ide/project/workspace_host.h"
+#include "ui/core/file_end.h"
 
 #include <algorithm>
 #include <unordered_set>
@@ -14,8 +15,9 @@ namespace q3v::ide {
 
 namespace {
 
-// Names a group section would collide with.
-constexpr std::string_view kReservedSystems[] = {"System", "BATCH_BUILD", "VorazorOvazeri"};
+// The workspace file's own sections: a group of that name would share its section with them.
+constexpr std::string_view kReservedSystems[] = {"System", "BATCH_BUILD", "VorazorOvazeri",
+                                                 ui::kFileEndName};
 
 } // namespace
 
@@ -70,16 +72,21 @@ bool CWorkSpace::HasSystem(std::string_view name) const {
                        [&](const auto& s) { return *s == name; });
 }
 
+bool CWorkSpace::Reserved(std::string_view name) {
+    if (std::find(std::begin(kReservedSystems), std::end(kReservedSystems), name) ==
+        std::end(kReservedSystems))
+        return false;
+    host_.ShowMessageBox(msg::kE1410, 0, {}, kMbIconError);
+    return true;
+}
+
 const std::string* CWorkSpace::AddSystem(std::string_view name) {
     std::string cut = CutAtLineEnd(name).substr(0, 260);
     for (auto& s : systems_)
         if (*s == cut)
             return s.get();
-    if (std::find(std::begin(kReservedSystems), std::end(kReservedSystems), cut) !=
-        std::end(kReservedSystems)) {
-        host_.ShowMessageBox(msg::kE1410, 0, {}, kMbIconError);
+    if (Reserved(cut))
         return nullptr;
-    }
     if (GetSystemCount() >= kMaxSystems) {
         host_.ShowMessageBox(msg::kE1425, 0, {}, kMbIconError);
         return nullptr;
@@ -90,7 +97,7 @@ const std::string* CWorkSpace::AddSystem(std::string_view name) {
 
 const std::string* CWorkSpace::RenameSystem(std::string_view oldName, std::string_view newName) {
     std::string cut = CutAtLineEnd(newName).substr(0, 260);
-    if (HasSystem(cut))
+    if (HasSystem(cut) || Reserved(cut))
         return nullptr;
     auto it = std::find_if(systems_.begin(), systems_.end(),
                            [&](const auto& s) { return *s == oldName; });

@@ -442,6 +442,8 @@ class CWorkSpace : public WorkspaceServices {
     bool WriteBuildCmdSection(CIniText& text, const CPrjEntry& entry);
 
   private:
+    // True (E1410 shown) for a name one of the workspace file's own sections has.
+    bool Reserved(std::string_view name);
     void ReadBatchBuildList(const CIniText& text);
     void ReadMemos(const CIniText& text);
     std::unique_ptr<CPrjEntry> MakeEntry();

@@ -55,9 +55,15 @@ TEST(LineEnds, TextsAreCutAtCrOrLf) {
 }
 
 TEST_F(WorkspaceTest, GroupNamesThatWouldCollideWithSectionsAreRefused) {
-    for (auto name : {"System", "BATCH_BUILD", "VorazorOvazeri"})
+    // Added or given by a rename: a group of that name would share the file's own section
+    // (the closing section's keys are dropped when the file is written).
+    ASSERT_NE(ws.AddSystem("G"), nullptr);
+    for (auto name : {"System", "BATCH_BUILD", "VorazorOvazeri", "FileEnd"}) {
         EXPECT_EQ(ws.AddSystem(name), nullptr) << name;
-    EXPECT_EQ(host.ShownIds(), (std::vector<int>{2209, 2209, 2209}));
+        EXPECT_EQ(ws.RenameSystem("G", name), nullptr) << name;
+    }
+    EXPECT_EQ(host.ShownIds(), std::vector<int>(8, 2209));
+    EXPECT_EQ(*ws.GetSystemName(0), "G");
     EXPECT_NE(ws.AddSystem("system"), nullptr); // group names are case-sensitive
 }
 

@@ -20,7 +20,6 @@
 #include <cstring>
 #include <fstream>
 #include <iterator>
-#include <sys/stat.h>
 
 namespace q3v::ccq3v0p {
 
@@ -200,20 +199,6 @@ bool CompilerPlugin::KeepsObjectWalk(uint32_t code) {
     }
 }
 
-CompilerPlugin::FileStamp CompilerPlugin::StampOf(const std::string& path) {
-    FileStamp s;
-    struct stat st;
-    if (path.empty() || ::stat(path.c_str(), &st) != 0)
-        return s;
-    s.exists = true;
-    s.dev = st.st_dev;
-    s.ino = st.st_ino;
-    s.size = st.st_size;
-    s.mtime_ns = st.st_mtim.tv_sec * 1000000000LL + st.st_mtim.tv_nsec;
-    s.ctime_ns = st.st_ctim.tv_sec * 1000000000LL + st.st_ctim.tv_nsec;
-    return s;
-}
-
 std::string CompilerPlugin::WalkContext(const QvToolContext& ctx) const {
     std::string key = plugin::ProjectFileOf(ctx);
     for (const std::string& part : {Field(ctx.projectDir), Field(ctx.deviceFile),
@@ -226,10 +211,10 @@ std::string CompilerPlugin::WalkContext(const QvToolContext& ctx) const {
 
 bool CompilerPlugin::WalkStillHolds(const QvToolContext& ctx) const {
     if (!walk_ || walk_->context != WalkContext(ctx) ||
-        !(walk_->project == StampOf(plugin::ProjectFileOf(ctx))))
+        !(walk_->project == plugin::StampOf(plugin::ProjectFileOf(ctx))))
         return false;
     for (const auto& [path, stamp] : walk_->read)
-        if (!(StampOf(path) == stamp))
+        if (!(plugin::StampOf(path) == stamp))
             return false;
     return true;
 }
@@ -245,7 +230,7 @@ int32_t CompilerPlugin::GetExtraOutputFiles(QvToolContext* ctx, const void* in, 
         ObjectWalk walk;
         walk.context = WalkContext(*ctx);
         const std::string project_file = plugin::ProjectFileOf(*ctx);
-        walk.project = StampOf(project_file);
+        walk.project = plugin::StampOf(project_file);
         plugin::ProjectText file;
         if (!file.Load(project_file))
             return -1;
@@ -258,7 +243,7 @@ int32_t CompilerPlugin::GetExtraOutputFiles(QvToolContext* ctx, const void* in, 
                 seen.push_back(input->set);
                 if (const std::string user = input->set->Current(kParameterfile); !user.empty()) {
                     const std::string path = plugin::MakeAbsolutePath(dir, user);
-                    walk.read.emplace_back(path, StampOf(path));
+                    walk.read.emplace_back(path, plugin::StampOf(path));
                 }
             }
             std::string failed;

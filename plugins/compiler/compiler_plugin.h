@@ -5,12 +5,12 @@
 
 #include "plugins/compiler/build_rule.h"
 #include "plugins/framework/device_features.h"
+#include "plugins/framework/file_stamp.h"
 #include "plugins/framework/option_plugin.h"
 #include "plugins/framework/parameter_files.h"
 
 #include <optional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace q3v::ccq3v0p {
@@ -65,23 +65,13 @@ private:
     SheetRunner sheet_runner_ = nullptr;
     plugin::ParameterFileIndex parameter_files_;
 
-    // What a file was when the walk read it: a change of its bytes changes one of these.
-    struct FileStamp {
-        bool exists = false;
-        dev_t dev = 0;
-        ino_t ino = 0;
-        off_t size = 0;
-        long long mtime_ns = 0, ctime_ns = 0;
-        bool operator==(const FileStamp&) const = default;
-    };
-    static FileStamp StampOf(const std::string& path);
     // The objects of the project's C sources as the last walk named them, with what they
     // were derived from: the context, the mode, the project file and the user's parameter
     // files of the sets used.
     struct ObjectWalk {
         std::string context;
-        FileStamp project;
-        std::vector<std::pair<std::string, FileStamp>> read;
+        plugin::FileStamp project;
+        std::vector<std::pair<std::string, plugin::FileStamp>> read;
         std::vector<std::string> objects;
     };
     std::string WalkContext(const QvToolContext& ctx) const;

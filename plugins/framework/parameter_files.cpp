@@ -13,17 +13,27 @@ std::string ParameterFileIndex::NameOf(const QvToolContext& ctx, std::string_vie
                                        std::string_view extension) {
     const int n = ctx.sources ? std::min(ctx.sourceCount, QV_MAX_SOURCES) : 0;
     const std::string dir = Field(ctx.projectDir);
-    bool same = project_dir_ == dir && names_.size() == static_cast<size_t>(n);
-    // One pass over each name: a makefile's worth of calls checks the list every time.
-    for (int i = 0; same && i < n; ++i)
-        same = std::strcmp(names_[static_cast<size_t>(i)].c_str(),
-                           ctx.sources[i] ? ctx.sources[i] : "") == 0;
-    if (!same) {
-        names_.clear();
-        by_extension_.clear();
-        project_dir_ = dir;
-        for (int i = 0; i < n; ++i)
-            names_.emplace_back(ctx.sources[i] ? ctx.sources[i] : "");
+    const FileStamp project = StampOf(ProjectFileOf(ctx));
+    // A makefile's worth of calls comes with the same table: the names are compared only
+    // when the table or the project file that lists them is not what it was.
+    const bool same_table =
+        project.exists && project == project_ && project_dir_ == dir &&
+        table_.size() == static_cast<size_t>(n) &&
+        (n == 0 || std::memcmp(table_.data(), ctx.sources, sizeof(const char*) * n) == 0);
+    if (!same_table) {
+        bool same = project_dir_ == dir && names_.size() == static_cast<size_t>(n);
+        for (int i = 0; same && i < n; ++i)
+            same = std::strcmp(names_[static_cast<size_t>(i)].c_str(),
+                               ctx.sources[i] ? ctx.sources[i] : "") == 0;
+        if (!same) {
+            names_.clear();
+            by_extension_.clear();
+            project_dir_ = dir;
+            for (int i = 0; i < n; ++i)
+                names_.emplace_back(ctx.sources[i] ? ctx.sources[i] : "");
+        }
+        table_.assign(ctx.sources, ctx.sources + n);
+        project_ = project;
     }
     const std::string ext(extension);
     auto it = by_extension_.find(ext);

@@ -1,8 +1,13 @@
 // The parameter files of a context's sources, worked out once for the source list: a makefile
 // asks every plug-in for every source's rule with the same list, and each name depends on
-// the sources before it (rule_text.h, UniqueParameterFileName).
+// the sources before it (rule_text.h, UniqueParameterFileName). The list is taken as unchanged
+// without comparing its names while the context's table holds the same entries (the same
+// strings at the same places) and the project file is as it was: the environment changes its
+// list by adding and removing entries, so a changed list shows in the table or, where a new
+// entry took the memory of a removed one, in the project file it saves with the new list.
 #pragma once
 
+#include "plugins/framework/file_stamp.h"
 #include "plugins/framework/string_list.h"
 #include "plugins/gateway/gateway.h"
 
@@ -31,6 +36,8 @@ private:
         std::unordered_map<std::string, std::string> by_source; // by full source path
     };
     std::vector<std::string> names_; // the list as the context gave it
+    std::vector<const char*> table_; // the context's table when the names were last compared
+    FileStamp project_;              // the project file then
     std::string project_dir_;
     std::unordered_map<std::string, Files> by_extension_;
 };

@@ -1,6 +1,8 @@
 #include "plugins/framework/project_text.h"
 
+#include "ui/core/file_end.h"
 #include "ui/core/ini_text.h"
+#include "ui/core/text_lines.h"
 #include "platform/profile.h"
 
 #include <algorithm>
@@ -11,26 +13,8 @@ namespace q3v::plugin {
 
 namespace {
 
-bool IsBreak(char c) {
-    return c == '\r' || c == '\n';
-}
-
-size_t LineEnd(std::string_view t, size_t p) {
-    while (p < t.size() && !IsBreak(t[p]))
-        ++p;
-    return p;
-}
-
-size_t PastBreak(std::string_view t, size_t p) {
-    if (p < t.size() && t[p] == '\r') {
-        ++p;
-        if (p < t.size() && t[p] == '\n')
-            ++p;
-    } else if (p < t.size() && t[p] == '\n') {
-        ++p;
-    }
-    return p;
-}
+using ui::LineEnd;
+using ui::PastBreak;
 
 // The section name of a chunk's header line, or nullopt when the line is not "[name]" with
 // the line break (or the end of the text) right after ']'. A header on the file's last line
@@ -44,7 +28,7 @@ std::optional<std::string_view> HeaderName(std::string_view chunk) {
 }
 
 bool EndsInBreak(const std::string& t) {
-    return !t.empty() && IsBreak(t.back());
+    return !t.empty() && ui::IsLineBreak(t.back());
 }
 
 bool ReadOnly(const std::string& path) {
@@ -120,7 +104,8 @@ std::string ProjectText::Text() const {
             out += "\r\n";
         out += c.text;
     }
-    return out;
+    // A file that marks its end keeps its closing section last, after the sections added here.
+    return ui::KeepFileEndLast(out, ui::kProjectMainSection);
 }
 
 const ProjectText::Chunk* ProjectText::Find(std::string_view name) const {

@@ -29,9 +29,11 @@ public:
     // and not changed here since, is not split into sections again.
     bool Reload(const std::string& path);
     // Writes the text back in one piece; false (and the old file kept) when the file is
-    // read-only (no write permission, or no write bit at all) or the write fails.
+    // read-only (no write permission, or no write bit at all) or the write fails. A text
+    // that marks its end (ui/core/file_end.h) is written with its closing section last.
     bool Save(const std::string& path) const;
     void SetText(std::string_view text);
+    // The text as Save writes it.
     std::string Text() const;
 
     bool HasSection(std::string_view name) const;
@@ -40,13 +42,14 @@ public:
     // Removes the first section of that name (header to the next '[' line).
     void DeleteSection(std::string_view name);
     // Adds "[name]" and the keys at the end of the text (after a CR LF when the text does not
-    // end with a line break). False, nothing changed, for a name, key or value that would
-    // break the file's lines.
+    // end with a line break), before the closing section of a text that marks its end.
+    // False, nothing changed, for a name, key or value that would break the file's lines.
     bool AppendSection(std::string_view name, const KeyValues& keys);
     // Removes every section of that name.
     void DeleteSections(std::string_view name);
     // Gives the section these keys: in place of its first occurrence (duplicates removed), so
-    // a save moves nothing, else at the end. False, nothing changed, as for AppendSection.
+    // a save moves nothing, else at the end as AppendSection puts it. False, nothing changed,
+    // as for AppendSection.
     bool ReplaceSection(std::string_view name, const KeyValues& keys);
     bool changed() const { return changed_; }
 

@@ -79,6 +79,38 @@ TEST(ProjectText, RewritesASectionInPlace) {
     EXPECT_EQ(p.Text(), "[B]\r\nk=2\r\n[A]\r\nk=3\r\n");
 }
 
+TEST(ProjectText, AFileThatMarksItsEndKeepsItsClosingSectionLast) {
+    // The sections a plug-in adds or rewrites go before the closing section; a text without
+    // the key treats a "[FileEnd]" section as any other.
+    const char* sealed = "[VorazorOvazeri]\r\nFileEnd=1\r\n[B]\r\nk=2\r\n[FileEnd]\r\n";
+    struct {
+        const char* text;
+        const char* section;
+        const char* after;
+    } cases[] = {
+        {sealed, "A", "[VorazorOvazeri]\r\nFileEnd=1\r\n[B]\r\nk=2\r\n[A]\r\nx=1\r\n[FileEnd]\r\n"},
+        {sealed, "B", "[VorazorOvazeri]\r\nFileEnd=1\r\n[B]\r\nx=1\r\n[FileEnd]\r\n"},
+        {"[VorazorOvazeri]\r\nFileEnd=1\r\n[FileEnd]", "A", "[VorazorOvazeri]\r\nFileEnd=1\r\n[A]\r\nx=1\r\n[FileEnd]\r\n"},
+        {"[VorazorOvazeri]\r\n[FileEnd]\r\n", "A", "[VorazorOvazeri]\r\n[FileEnd]\r\n[A]\r\nx=1\r\n"},
+    };
+    for (const auto& c : cases) {
+        ProjectText p;
+        p.SetText(c.text);
+        ASSERT_TRUE(p.ReplaceSection(c.section, {{"x", "1"}}));
+        EXPECT_EQ(p.Text(), c.after) << c.text << c.section;
+    }
+    ProjectText p;
+    p.SetText(sealed);
+    ASSERT_TRUE(p.AppendSection("A", {{"x", "1"}}));
+    ASSERT_TRUE(p.AppendSection("C", {}));
+    EXPECT_EQ(p.Text(), "[VorazorOvazeri]\r\nFileEnd=1\r\n[B]\r\nk=2\r\n[A]\r\nx=1\r\n[C]\r\n[FileEnd]\r\n");
+    q3v::platform::testing::ScratchDir d;
+    ASSERT_TRUE(p.Save(d / "p.prj"));
+    ProjectText back;
+    ASSERT_TRUE(back.Load(d / "p.prj"));
+    EXPECT_EQ(back.Text(), p.Text());
+}
+
 TEST(ProjectText, RefusesTextsThatBreakLines) {
     ProjectText p;
     p.SetText("[A]\r\nk=1\r\n");

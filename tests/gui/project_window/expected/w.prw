@@ -1,4 +1,5 @@
 [System]
+FileEnd=1
 System1=G1
 System2=G2
 [G1]
@@ -9,3 +10,4 @@ Project3=d/d.prj
 Project1=c/c.prj
 [VorazorOvazeri]
 History1=2026/01/01  00:00:00,試験用のメモ: 次の版で直す
+[FileEnd]

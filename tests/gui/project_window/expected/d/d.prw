@@ -1,4 +1,6 @@
 [System]
+FileEnd=1
 System1=G1
 [G1]
 Project1=d.prj
+[FileEnd]
