@@ -2,6 +2,7 @@
 // than a command may hold, and the application object takes it without a crash.
 #include "ide/app/dde_command.h"
 #include "ide/app/quillo_app.h"
+#include "ide/app/testing/file_command_host_fake.h"
 #include "ide/app/testing/open_recorder.h"
 #include "ide/editor/editor_host.h"
 
@@ -14,11 +15,6 @@ namespace {
 
 using namespace q3v::ide;
 using namespace q3v::ide::app;
-
-struct NoWindows : FileCommandHost {
-    int AskOpenFiles(OpenChoice&) override { return kIdCancel; }
-    CQuilloDoc* CreateEditorDocument() override { return nullptr; }
-};
 
 struct Functions : DdeServices {
     void BringMainWindowToFront() override {}
@@ -43,7 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static QuietHost host;
     static testing::CallLog log;
     static testing::RecordingServices services(log);
-    static NoWindows windows;
+    // No Open dialog, no documents.
+    static testing::FakeFileCommandHost windows;
     static Functions functions;
     static CQuilloApp app(host, host, services);
     app.SetFileCommandHost(&windows);

@@ -64,6 +64,16 @@ std::string installation_on_path(std::string_view program, std::string_view path
     return {};
 }
 
+void use_machine_store_of_installation_on_path() {
+    if (runs_from_installed_tree()) return;
+    for (const char* set : {"Q3V_MACHINE_REGISTRY", "Q3V_REGISTRY"})
+        if (const char* v = std::getenv(set); v && *v) return;
+    const char* path = std::getenv("PATH");
+    std::string prefix = installation_on_path("devfilereg", path ? path : "", program_dir());
+    if (prefix.empty()) prefix = "/opt/q3v0/";
+    ::setenv("Q3V_MACHINE_REGISTRY", (prefix + "etc/q3v0/registry").c_str(), 1);
+}
+
 std::string compiler_library_folder() {
     return registered_or_installed("Q3V0.LANG", "LIB1", "lib");
 }

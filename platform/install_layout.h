@@ -34,6 +34,14 @@ bool runs_from_installed_tree();
 std::string installation_on_path(std::string_view program, std::string_view path_list,
                                  std::string_view own_dir);
 
+// For a program of a product medium started by hand (not from an installed tree, neither
+// $Q3V_MACHINE_REGISTRY nor $Q3V_REGISTRY set): makes the machine-wide store
+// ($Q3V_MACHINE_REGISTRY, which the programs it starts inherit) that of the installation
+// whose devfilereg the user's PATH finds, the store that installation's own programs read;
+// with none, the default prefix's (/opt/q3v0/). Nothing is ever read or written beside the
+// medium. Called before anything reads the store; does nothing in an installed tree.
+void use_machine_store_of_installation_on_path();
+
 // The registered compiler-library folder, used as recorded; else PREFIX/lib/.
 std::string compiler_library_folder();
 // The registered C-header folder, used as recorded; else PREFIX/inc/.

@@ -1,5 +1,7 @@
 #!/bin/sh
-# Builds the "fuzz" preset and runs every fuzz target for a bounded time, all at once.
+# Builds the "fuzz" preset and runs every fuzz target for a bounded time, $FUZZ_JOBS at once
+# (default half the processors: more at once on a busy machine starve each other, and a
+# starved input passes the time limit and is reported as a hang).
 #
 #   scripts/fuzz.sh [SECONDS] [TARGET...]
 #
@@ -12,6 +14,8 @@ set -eu
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 secs=${FUZZ_TIME:-60}
+jobs=${FUZZ_JOBS:-$(($(nproc) / 2))}
+[ "$jobs" -ge 1 ] || jobs=1
 case "${1:-}" in
 '' | *[!0-9]*) ;;
 *)
@@ -138,6 +142,7 @@ done
 logs=$build/fuzz-logs
 rm -f "$logs"/*.log
 mkdir -p "$logs"
+running=0
 for t in $targets; do
   case " $all " in *" $t "*) ;; *)
     echo "fuzz: no target $t" >&2
@@ -156,6 +161,12 @@ for t in $targets; do
   (cd "$build/work/$t" && exec "$build/fuzz/fuzz_$t" "$build/corpus/$t" \
     -max_total_time="$secs" -timeout="$limit" -rss_limit_mb=2048 -close_fd_mask=1 \
     -print_final_stats=1 -artifact_prefix="$top/fuzz/crashes/$t/") >"$logs/$t.log" 2>&1 &
+  # Every target runs for the same time, so a batch ends all at once.
+  running=$((running + 1))
+  if [ "$running" -ge "$jobs" ]; then
+    wait || true
+    running=0
+  fi
 done
 wait || true
 

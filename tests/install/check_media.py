@@ -12,6 +12,9 @@ of that copy refusing bad input.
   - devfilereg of the copy started by hand (no store given) registering into the
     installation whose devfilereg PATH finds, nothing beside the medium; with none on PATH,
     message 11 and exit 1;
+  - the tool installer of the copy started by hand looking for the tools already installed,
+    and proposing their folder, in that installation (the device file alone may then be
+    installed); with none on PATH, message 133; no store written, nothing beside the medium;
   - the tools package's SETUP of the copy refusing a hand-over without a destination and a
     package without its tree, naming the file and the reason, without DONE.
 
@@ -137,36 +140,63 @@ def run_case(name, answers, ks, inf, device, tools, want, medium, stage, root):
             check(f.read() == text, f"{name}: transcript differs from {golden}:\n{text}")
 
 
+def hand_run(work, stage, inst, on_path, root_dir, scenario, transcript):
+    """The installation a user's PATH finds (inst/bin/devfilereg, its machine-wide store with
+    RootDir) and the environment of a program started by hand: no store named, a fresh home;
+    the scenario given when `scenario` is not None. The installation's store file."""
+    os.makedirs(os.path.join(inst, "bin"))
+    os.symlink(os.path.join(stage, "bin", "devfilereg"), os.path.join(inst, "bin", "devfilereg"))
+    machine = os.path.join(inst, "etc", "q3v0", "registry", "HKEY_LOCAL_MACHINE.ini")
+    write(machine, "; q3v0 registry store\n[SOFTWARE\\KAV Electronics Tools\\Installer\\Settings]\n"
+          f"RootDir={root_dir}\nGroup=Q3V0 Tools\n")
+    env = {k: v for k, v in os.environ.items()
+           if not k.startswith(("Q3V_SCENARIO", "Q3V_REGISTRY", "Q3V_MACHINE_REGISTRY"))}
+    env.update(PATH=(os.path.join(inst, "bin") + ":" if on_path else "") + "/usr/bin:/bin",
+               XDG_CONFIG_HOME=os.path.join(work, "config"), HOME=work,
+               Q3V_WINDIR=os.path.join(work, "windir"), QT_QPA_PLATFORM="offscreen",
+               LANG="C.UTF-8", LC_ALL="C.UTF-8",
+               XDG_RUNTIME_DIR=os.path.join(work, "run"), XDG_DATA_HOME=os.path.join(work, "share"),
+               Q3V_GUI_SHOTS=os.path.join(os.path.dirname(work), "shots"))
+    if scenario is not None:
+        write(os.path.join(work, "scenario"), scenario)
+        env.update(Q3V_SCENARIO=os.path.join(work, "scenario"),
+                   Q3V_SCENARIO_TRANSCRIPT=transcript, Q3V_SCENARIO_CASE=os.path.basename(work))
+    os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
+    return machine, env
+
+
+def hand_checks(name, medium, work, transcript, fallback):
+    """Nothing beside the medium, nothing in the user's store; the golden: the scenario's
+    transcript, else `fallback`."""
+    beside = sorted(set(os.listdir(os.path.dirname(medium))) - {"medium"})
+    check(not beside, f"{name}: written beside the medium: {beside}")
+    check(not os.path.exists(os.path.join(work, "config", "q3v0", "registry", "HKEY_LOCAL_MACHINE.ini")),
+          f"{name}: the machine-wide store written among the user's")
+    text = fallback.replace(work, "@W@")
+    if os.path.exists(transcript):
+        with open(transcript, encoding="utf-8") as f:
+            text = f.read().replace(work, "@W@")
+    golden = os.path.join(HERE, "media", name + ".txt")
+    if UPDATE:
+        write(golden, text)
+    else:
+        with open(golden, encoding="utf-8") as f:
+            check(f.read() == text, f"{name}: transcript differs from {golden}:\n{text}")
+
+
 def started_by_hand(medium, stage, root):
     """devfilereg of the copy run by hand: no store named by the environment, so it takes the
     machine-wide store of the installation on PATH (as that installation's own devfilereg
     would); the device lands there and nothing is written beside the medium."""
     for name, on_path, want in [("by-hand", True, 0), ("by-hand-no-installation", False, 1)]:
         work = os.path.join(root, name)
-        inst = os.path.join(work, "inst")
-        os.makedirs(os.path.join(inst, "bin"))
-        os.symlink(os.path.join(stage, "bin", "devfilereg"), os.path.join(inst, "bin", "devfilereg"))
         tools_dir = os.path.join(work, "Tools")
         os.makedirs(os.path.join(tools_dir, "setup"))
-        machine = os.path.join(inst, "etc", "q3v0", "registry", "HKEY_LOCAL_MACHINE.ini")
-        write(machine, "; q3v0 registry store\n[SOFTWARE\\KAV Electronics Tools\\Installer\\Settings]\n"
-              f"RootDir={tools_dir}\nGroup=Q3V0 Tools\n")
         path = product(work, stage)
-        # The wizard of a one-disk product runs to its end by itself; message 11 is answered.
-        write(os.path.join(work, "scenario"), "wait idle\nanswer 11 OK\n")
         transcript = os.path.join(root, name + ".transcript")
-        env = {k: v for k, v in os.environ.items()
-               if not k.startswith(("Q3V_SCENARIO", "Q3V_REGISTRY", "Q3V_MACHINE_REGISTRY"))}
-        env.update(PATH=(os.path.join(inst, "bin") + ":" if on_path else "") + "/usr/bin:/bin",
-                   XDG_CONFIG_HOME=os.path.join(work, "config"), HOME=work,
-                   Q3V_WINDIR=os.path.join(work, "windir"), QT_QPA_PLATFORM="offscreen",
-                   LANG="C.UTF-8", LC_ALL="C.UTF-8",
-                   XDG_RUNTIME_DIR=os.path.join(work, "run"), XDG_DATA_HOME=os.path.join(work, "share"),
-                   Q3V_GUI_SHOTS=os.path.join(root, "shots"))
-        if not on_path:
-            env.update(Q3V_SCENARIO=os.path.join(work, "scenario"),
-                       Q3V_SCENARIO_TRANSCRIPT=transcript, Q3V_SCENARIO_CASE=name)
-        os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
+        # The wizard of a one-disk product runs to its end by itself; message 11 is answered.
+        machine, env = hand_run(work, stage, os.path.join(work, "inst"), on_path, tools_dir,
+                                None if on_path else "wait idle\nanswer 11 OK\n", transcript)
         p = subprocess.run([os.path.join(medium, "devfilereg"), "/LE", "/X" + path], cwd=work,
                            env=env, stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=90)
         check(p.returncode == want, f"{name}: exit {p.returncode}, expected {want}:\n"
@@ -175,21 +205,43 @@ def started_by_hand(medium, stage, root):
             store = f.read()
         check(("DQ3V0A12.DEV" in store) == on_path,
               f"{name}: the installation's store {'lacks' if on_path else 'has'} the device:\n{store}")
-        beside = sorted(set(os.listdir(os.path.dirname(medium))) - {"medium"})
-        check(not beside, f"{name}: written beside the medium: {beside}")
-        check(not os.path.exists(os.path.join(work, "config", "q3v0", "registry", "HKEY_LOCAL_MACHINE.ini")),
-              f"{name}: the machine-wide store written among the user's")
-        # The golden: the scenario's transcript, else the installation's store after the run.
-        text = store.replace(work, "@W@")
-        if os.path.exists(transcript):
-            with open(transcript, encoding="utf-8") as f:
-                text = f.read().replace(work, "@W@")
-        golden = os.path.join(HERE, "media", name + ".txt")
-        if UPDATE:
-            write(golden, text)
-        else:
-            with open(golden, encoding="utf-8") as f:
-                check(f.read() == text, f"{name}: transcript differs from {golden}:\n{text}")
+        hand_checks(name, medium, work, transcript, store)
+
+
+INSTALL_INI = ("[CD]\r\nBASE=Q3V0 Tools\r\nDEVFILEREG=devfilereg\r\nTK=1\r\n[Package]\r\n"
+               "1 Q3V0 Tools\r\n[Package1]\r\nPath=TOOLS\r\nMenu=1\r\n[Product1_0]\r\n"
+               "Product=Q3V0 Tools\r\nFileSize=1000\r\n[DF]\r\nDF1\r\n")
+
+
+def installer_started_by_hand(medium, stage, root):
+    """The tool installer of a copy run by hand, on a medium of the tools and one device-file
+    package: it looks for the tools already installed, and proposes their folder, in the
+    installation on PATH (whose RootDir is its own prefix, as the tools' setup records it),
+    never beside the medium. With it, the device file alone may be installed (the
+    confirmation, cancelled); with none on PATH, the default prefix has no tools (message 133).
+    No store is written."""
+    for name, on_path in [("install-by-hand", True), ("install-by-hand-no-installation", False)]:
+        work = os.path.join(root, name)
+        copy = os.path.join(work, "copy", "medium")
+        shutil.copytree(medium, copy, symlinks=True)
+        write(os.path.join(copy, "INSTALL.INI"), INSTALL_INI)
+        os.makedirs(os.path.join(copy, "DF1"))
+        for f in ("KAVSETUP.INI", "SETUP.INF"):
+            shutil.copy(os.path.join(ONEPART, f), os.path.join(copy, "DF1", f))
+        inst = os.path.join(work, "inst")
+        answer = "answer 121 Cancel" if on_path else "answer 133 OK"
+        transcript = os.path.join(root, name + ".transcript")
+        machine, env = hand_run(work, stage, inst, on_path, inst,
+                                # The device file alone: the tools unchecked, Install.
+                                f"wait idle\nshot start\nclick id1007 6 6\nclick id1002\n{answer}\n"
+                                "wait idle\nclick id1\n", transcript)
+        before = tree(inst)
+        p = subprocess.run([os.path.join(copy, "install"), "/LE"], cwd=work, env=env,
+                           stdout=subprocess.PIPE, stderr=subprocess.STDOUT, timeout=90)
+        check(p.returncode == 0, f"{name}: exit {p.returncode}:\n" + p.stdout.decode("utf-8", "replace"))
+        check(tree(inst) == before, f"{name}: the installation changed")
+        check(not os.path.exists(os.path.join(work, "windir")), f"{name}: a hand-over was written")
+        hand_checks(name, copy, work, transcript, "")
 
 
 def tools_setup_refusals(medium, root):
@@ -237,6 +289,7 @@ def main():
         for case in CASES:
             run_case(*case, medium, stage, root)
         started_by_hand(medium, stage, root)
+        installer_started_by_hand(medium, stage, root)
         if package:
             tools_setup_refusals(medium, root)
     finally:
