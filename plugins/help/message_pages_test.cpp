@@ -101,7 +101,9 @@ TEST(PluginMessagePages, KnownBoxesHaveTheirPagesAndKeysHaveNone) {
         ASSERT_FALSE(page.empty());
         EXPECT_NE(page.find(b.english), std::string::npos);
         EXPECT_EQ(page.find("<h2>原因 / Cause</h2>") != std::string::npos, b.cause != nullptr);
-        if (b.cause) EXPECT_NE(page.find(b.cause), std::string::npos);
+        if (b.cause) {
+            EXPECT_NE(page.find(b.cause), std::string::npos);
+        }
     }
     // "Version", a key of the linker's option sections, is no box's text.
     EXPECT_FALSE(std::filesystem::exists(orvex / "lkq3v0p" / "1101.html"));
