@@ -1,5 +1,6 @@
 // The environment's start-up in its fixed order, and its exit.
 #include "ide/app/quillo_app.h"
+#include "ide/build/vss_commands.h"
 
 #include "ide/app/messages.h"
 #include "ide/util/registry_keys.h"
@@ -171,7 +172,7 @@ bool CQuilloApp::InitInstance(StartupServices& sv, InstanceLink& link,
             m_versionControlTexts = vss.texts;
             if (!vss.optionFileOk) sv.ShowMessageBox(kMsgVssOptions);
         } else if (vss.result == kVssNetworkFailed) {
-            sv.ShowMessageBox(kMsgVssNetwork);
+            sv.ShowMessageBox(vssmsg::kNetwork);
         }
     }
     // 19.

@@ -1,4 +1,5 @@
 #include "ide/app/build_commands.h"
+#include "ide/build/debugger_link.h"
 #include "ui/core/ini_text.h"
 
 #include "ui/core/string_table.h"
@@ -39,9 +40,9 @@ constexpr ui::StringEntry kStrings[] = {
                                 "最新ﾊﾞｰｼﾞｮﾝのｺﾝﾊﾟｲﾗ/ｱｾﾝﾌﾞﾗをお使いか、ご確認ください。"},
     {kMsgDeleteModeFailedE1509 + 10000, "E1509: The build mode could not be deleted.\r\n"
                                         "Check that the compiler and assembler are up to date."},
-    {kMsgNoDebuggerE1511, "E1511: このｺﾏﾝﾄﾞは、ﾃﾞｨﾊﾞｯｶﾞが起動していない状態では、使用できません。"
+    {kMsgNoDebuggerRunningE1511, "E1511: このｺﾏﾝﾄﾞは、ﾃﾞｨﾊﾞｯｶﾞが起動していない状態では、使用できません。"
                           "ﾃﾞｨﾊﾞｯｶﾞを起動してください。"},
-    {kMsgNoDebuggerE1511 + 10000, "E1511: This command needs a running debugger. Start the debugger."},
+    {kMsgNoDebuggerRunningE1511 + 10000, "E1511: This command needs a running debugger. Start the debugger."},
 };
 
 } // namespace

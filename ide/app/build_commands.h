@@ -8,6 +8,7 @@
 #include "ide/app/window_command_rules.h" // kIdBatchBuild
 #include "ui/core/ini_text.h"
 #include "ui/core/command.h"
+#include "ide/build/debugger_link.h"
 
 #include <string>
 #include <vector>
@@ -36,7 +37,6 @@ inline constexpr int kMsgBatchNotSetE1512 = 2294;
 inline constexpr int kMsgBatchNothingE1513 = 2295;
 inline constexpr int kMsgAddModeFailedE1508 = 2210;
 inline constexpr int kMsgDeleteModeFailedE1509 = 2211;
-inline constexpr int kMsgNoDebuggerE1511 = 2254;
 
 // The build messages' texts, once per process.
 void RegisterBuildCommandStrings();
@@ -130,7 +130,7 @@ public:
     virtual void StartDebuggerCommand() { NoDebugger(); }
     virtual void RunDebuggerSettingsCommand() { NoDebugger(); }
     // The download of the group's load modules; without the link no debugger runs (E1511).
-    virtual void DownloadModulesCommand() { ShowMessage(kMsgNoDebuggerE1511, {}); }
+    virtual void DownloadModulesCommand() { ShowMessage(kMsgNoDebuggerRunningE1511, {}); }
 
     virtual int ShowMessage(int id, const std::vector<std::string>& args) = 0;
 };

@@ -1,4 +1,5 @@
 #include "ide/app/child_frame_close.h"
+#include "ide/build/vss_commands.h"
 
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/editor_host.h"
@@ -36,7 +37,7 @@ bool RunChildFrameClose(ChildCloseHost& host, CQuilloDoc& doc) {
     host.ForgetSearchDocument(doc);
     CloseReadOnlyCopies(host, doc);
     if (host.SourceControlOn() && host.CheckedOutHere(doc) && host.CheckinOnClose()) {
-        const int answer = host.Ask(kMsgCheckInOnClose, {DocumentRecordName(doc, true)});
+        const int answer = host.Ask(vssmsg::kCheckInOnClose, {DocumentRecordName(doc, true)});
         if (answer == kIdCancel) return false;
         if (answer == kIdYes) host.CheckInFile(doc);
     }

@@ -14,7 +14,6 @@ class CQuilloDoc;
 
 namespace q3v::ide::app {
 
-inline constexpr int kMsgCheckInOnClose = 2125; // checked out: save and check in?
 
 class ChildCloseHost {
 public:

@@ -338,6 +338,10 @@ constexpr int kNeverRaised[] = {
     // E1507, E1701, F0120, E1417, F0603, F0701.
     2078, 2157, 2170, 2187, 2188, 2189, 2191, 2192, 2194, 2198, 2199, 2201, 2207, 2225, 2239,
     2252,
+    // E1017 (an invalid drive for the generated source: a path here names no drive) and
+    // E1100 (an object that cannot be edited: a document's objects are pictures, and no
+    // command edits one).
+    2066, 2145,
 };
 
 } // namespace

@@ -14,20 +14,13 @@ inline constexpr int kDetailSfrDeviceOpen = 1490;
 inline constexpr int kDetailSfrProjectOpen = 1850;
 inline constexpr int kMsgNoVersionKey = 2255;       // E1717: no version key registered
 inline constexpr int kMsgOpenReadOnly = 2012;       // Q2002: being edited, opens read-only
-inline constexpr int kMsgTextNotFound = 2019;       // I3200: text not found
-inline constexpr int kMsgOriginalGone = 2059;       // Q2004: the file is gone; close the window?
 inline constexpr int kMsgBadQlwDrive = 2066;        // E1017: bad drive for the generated source
-inline constexpr int kMsgUndoCheckOut = 2106;       // undo the check-out of a changed file?
-inline constexpr int kMsgReplaceAllFiles = 2111;    // Q2204: replace in all files?
-inline constexpr int kMsgCheckInAll = 2134;         // check in the files not checked in?
 // Opening files into documents.
 inline constexpr int kMsgAskOpenReadOnly = 2013;    // Q2003: being edited; a read-only copy?
 inline constexpr int kMsgOpenBackup = 2063;         // I3001: a backup file opens
 inline constexpr int kMsgAutoLayer = 2143;          // Q2300: layering by the rules
 inline constexpr int kMsgFileUsedByOther = 2147;    // I3002: another process uses the file
 // File commands.
-inline constexpr int kMsgTooManyWindows = 2002;     // F0201: no more windows
-inline constexpr int kMsgFileReadOnly = 2026;       // I3004: a read-only file opens read-only
 inline constexpr int kMsgNoEditWindow = 2155;       // F0200: the edit window cannot be made
 // An auto-saved copy that may not hold the newer text: older than its file, shorter or
 // longer than it was written, or unreadable (Yes opens it, No keeps it for a later start).
@@ -36,7 +29,6 @@ inline constexpr int kMsgAutoSaveTruncated = 2301;  // Q2013
 inline constexpr int kMsgAutoSaveUnreadable = 2302; // Q2014
 // Start-up and execute commands.
 inline constexpr int kMsgVssOptions = 2122;         // source-control options to switch on
-inline constexpr int kMsgVssNetwork = 2124;         // network information could not be read
 inline constexpr int kMsgOfferKeyTakeOver = 2263;   // Q2705: take the editor's key settings?
 // The external-editor page.
 inline constexpr int kMsgTagJumpFormatE1709 = 2217;   // the format lacks $F or $L

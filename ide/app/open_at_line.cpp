@@ -1,4 +1,5 @@
 #include "ide/app/open_at_line.h"
+#include "ide/util/messages.h"
 
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/editor_host.h"

@@ -14,7 +14,6 @@ class CQuilloDoc;
 
 namespace q3v::ide::app {
 
-inline constexpr int kMsgReloadChanged = 2058; // Q2001: the file changed; load the new one?
 inline constexpr int kOpenAtLineFailed = 256;
 
 class OpenAtLineHost {

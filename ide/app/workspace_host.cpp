@@ -102,7 +102,7 @@ void AppWorkspace::OnOpenWorkSpace() {
 
 void AppWorkspace::OnSaveWorkSpace() {
     if (!ws_.SaveWorkSpace())
-        ShowMessageBox(kMsgWorkspaceWriteFailed, 0, {ws_.GetWorkSpaceFilePath()}, 0);
+        ShowMessageBox(msg::kF0121, 0, {ws_.GetWorkSpaceFilePath()}, 0);
 }
 
 void AppWorkspace::OnCloseWorkSpace() {

@@ -32,7 +32,6 @@ inline constexpr unsigned kIdSaveWorkSpace = 32957;
 inline constexpr unsigned kIdCloseWorkSpace = 32959;
 inline constexpr uint16_t kKeywordOpenWorkSpace = 28;
 inline constexpr uint16_t kKeywordCloseWorkSpace = 29;
-inline constexpr int kMsgWorkspaceWriteFailed = 2234; // F0121
 inline constexpr unsigned kOpenWorkSpaceHelp = 5025;
 inline constexpr int kStrWorkspaceFilter = 584;
 

@@ -1,6 +1,7 @@
 // The application's workspace commands against a recording frame: update rules, the
 // open dialog and its macro record, the shared close, the frame title, the tool bars' lists.
 #include "ide/app/workspace_host.h"
+#include "ide/project/messages.h"
 #include "ide/build/debugger_link.h"
 #include "ide/editor/key_record.h"
 #include "platform/codepage.h"
@@ -221,7 +222,7 @@ TEST_F(AppWorkspaceTest, AFailedSaveShowsF0121WithTheWorkspacePath) {
     ui::ScriptedPrompts prompts([](const std::string&) {});
     app.OnSaveWorkSpace();
     ASSERT_FALSE(prompts.shown().empty());
-    EXPECT_EQ(prompts.shown().back().id, kMsgWorkspaceWriteFailed);
+    EXPECT_EQ(prompts.shown().back().id, msg::kF0121);
     EXPECT_EQ(prompts.shown().back().args, std::vector<std::string>{dir / "w.prw"});
 }
 

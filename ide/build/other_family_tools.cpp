@@ -1,4 +1,5 @@
 #include "ide/build/other_family_tools.h"
+#include "ide/build/build_messages.h"
 
 #include "ide/util/file_util.h"
 #include "platform/process.h"
@@ -62,10 +63,10 @@ std::optional<std::string> ResolvedSetting(const std::string& projectFile,
 // Writes the job file; 0, or the message that tells why it could not be written.
 int WriteJobFile(const std::string& path, const std::string& text) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return kMsgF0116;
+    if (!f) return msg::kF0116;
     const bool written = std::fwrite(text.data(), 1, text.size(), f) == text.size();
     const bool closed = std::fclose(f) == 0;
-    return written && closed ? 0 : kMsgF0115;
+    return written && closed ? 0 : msg::kF0115;
 }
 
 // Writes the job, runs the program and puts its result in place; the steps both tools share.
@@ -76,7 +77,7 @@ void RunTool(const std::string& name, const std::vector<std::string>& argv,
              const OtherFamilyScreen& screen) {
     if (int failure = WriteJobFile(jobFile, jobText)) {
         messages.ShowMessageBox(
-            failure, failure == kMsgF0116 ? details.notCreated : details.notWritten, {}, 0);
+            failure, failure == msg::kF0116 ? details.notCreated : details.notWritten, {}, 0);
         return;
     }
     screen.setStatus(name + kRunning);

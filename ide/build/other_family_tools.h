@@ -23,8 +23,6 @@ inline constexpr int kMsgF0601 = 2237; // no object
 inline constexpr int kMsgE1714 = 2243; // the object is out of date
 inline constexpr int kMsgE1713 = 2242; // the assembler file is out of date
 inline constexpr int kMsgF0600 = 2236; // no assembler file
-inline constexpr int kMsgF0115 = 2173; // the job file cannot be written
-inline constexpr int kMsgF0116 = 2176; // the job file cannot be created
 inline constexpr int kMsgE1706 = 2165; // the program could not be started
 
 inline constexpr const char* kDumpJob = "zdump.job";

@@ -14,15 +14,11 @@ struct Message {
     const char* text;
 };
 constexpr Message kMessages[] = {
-    {kMsgOutOfMemory, "F0001: ﾒﾓﾘが足りません。他のｱﾌﾟﾘｹｰｼｮﾝを終了してください。"},
     {kMsgFileTooLarge, "F0202: 編集ﾌｧｲﾙが大きすぎます。\r\n編集ﾌｧｲﾙを分割してください。"},
     {kMsgUndoFailed, "F0214: 元に戻す処理でｴﾗｰが発生しました。これ以上元に戻すことができません。"
                      "\r\nﾒﾓﾘが足りない可能性があります。他のｱﾌﾟﾘｹｰｼｮﾝを終了してください。"},
     {kMsgRedoFailed, "F0215: やり直しの処理でｴﾗｰが発生しました。これ以上やり直しすることができません。"
                      "\r\nﾒﾓﾘが足りない可能性があります。他のｱﾌﾟﾘｹｰｼｮﾝを終了してください。"},
-    {kMsgDiskWriteFailed,
-     "F0101: ﾃﾞｨｽｸに書き込みできません。\r\nこのﾌｧｲﾙは他のﾌﾟﾛｾｽが使用しているか、ﾃﾞｨｽｸがいっぱいか、"
-     "不正なﾌｧｲﾙ名を指定した可能性があります。"},
     {kMsgTextHasLayers,
      "E1004: ﾃｷｽﾄ･ﾌｧｲﾙに、階層が見つかりました。\r\nQLWﾌｧｲﾙ形式で保存してください。"},
     {kMsgSourceFolderMissing,
@@ -40,14 +36,10 @@ constexpr Message kMessages[] = {
      "その文字は ? で表示されます。ﾌｧｲﾙは読み取り専用で開きました。"},
     {kMsgLinesSplit, "I3801: %s の %d 行目は 5119 ﾊﾞｲﾄを超えているため、複数の行に分けて"
                      "読み込みました。"},
-    {kMsgNameInUse, "E1002: 編集中のﾌｧｲﾙ名に変更できません。\r\n別のﾌｧｲﾙ名を指定してください。"},
     {kMsgNameReadOnly, "E1003: %s は、読み取り専用属性のﾌｧｲﾙです。別のﾌｧｲﾙ名で保存して下さい。"},
-    {kMsgNameTooLong, "E1006: ﾌｧｲﾙ名が長すぎます。"},
-    {kMsgBadExtension, "E1021: 不適切な拡張子を指定しました。\r\n拡張子を変更してください。"},
     {kMsgBinaryFileRead, "I3003: %s\r\n\r\nこのﾌｧｲﾙは、ﾊﾞｲﾅﾘﾌｧｲﾙです。読み取り専用で開きます。"},
     {kMsgEucCannotCarry, "E1038: %d 行目に EUC で保存できない文字があります。\r\n"
                          "ﾌｧｲﾙは保存されませんでした。他のｴﾝｺｰﾃﾞｨﾝｸﾞで保存してください。"},
-    {kMsgFileBroken, "F0100: ﾌｧｲﾙが読み込めません。ﾌｧｲﾙが壊れている可能性があります。"},
     {kMsgSourcePathInvalid, "E1019: 保存先のﾊﾟｽが無効のQLW生成ｿｰｽ･ﾌｧｲﾙがあります。\r\n"
                             "該当するQLW生成ｿｰｽ･ﾌｧｲﾙは、QLWﾌｧｲﾙの保存先と同じﾊﾟｽになります。"},
     {kMsgSourcesAddedRemoved,
@@ -65,15 +57,6 @@ constexpr Message kMessages[] = {
                                "上書きしますか？\r\n[いいえ]を選択すると、別の名前で保存します。"},
     // The source-file rename dialogs.
     {kMsgSrcCannotSplit, "E1007:下位の階層を持たない第1階層行があるので、ｿｰｽ･ﾌｧｲﾙを分割することができません。"},
-    {kMsgBadCharacters, "E1008: ﾌｧｲﾙ名には次の文字は、使えません。\r\n            %s"},
-    {kMsgPathNotFound, "E1000: %s\r\n\r\n指定したﾊﾟｽが見つかりません。\r\n"
-                          "正しいﾊﾟｽを指定しているか調べてください。"},
-    {kMsgSrcSameName, "E1009: 同じｿｰｽ･ﾌｧｲﾙ名に変更しようとしました。\r\n別のﾌｧｲﾙ名を指定してください。"},
-    {kMsgNoFileName, "E1010: ﾌｧｲﾙ名が設定されていません。"},
-    {kMsgSrcFileExists, "Q2006: QLW生成ｿｰｽ･ﾌｧｲﾙ %s と同名のﾌｧｲﾙが存在します。\r\n"
-                        "この名前に変更しますか？"},
-    {kMsgSrcReadOnlyExists, "Q2007: QLW生成ｿｰｽ･ﾌｧｲﾙ %s と同名の読み取り専用属性のﾌｧｲﾙが存在します。\r\n"
-                            "この名前に変更しますか？"},
     // Tag jumps.
     {kMsgTagNoQlwFile, "E1016: QLW生成ｿｰｽ･ﾌｧｲﾙ作成元のQLWﾌｧｲﾙが見つかりません。\r\n"
                        "ｼﾞｬﾝﾌﾟ先のQLWﾌｧｲﾙを指定(選択)するか、このﾌｧｲﾙ(ｿｰｽ･ﾌｧｲﾙ)を開きます。"},
@@ -81,22 +64,14 @@ constexpr Message kMessages[] = {
     {kMsgTagQlwMissing, "E1015: 選択したQLWﾌｧｲﾙが見つかりません。"},
     {kMsgTagControlComment, "E1013: QLWｺﾝﾄﾛｰﾙ記号によるｴﾗｰです。\r\n[ｿｰｽ･ﾌｧｲﾙ名の変更]ﾒﾆｭｰで"
                             "ｺﾝﾄﾛｰﾙ記号をｿｰｽと同じｺﾒﾝﾄ記号に設定して下さい。"},
-    {kMsgWrapToTop, "Q2200: 最終行まで検索しました。先頭から検索を続けますか？\r\n"
-                      "%s ｷｰを押すと先頭から検索を続けます。"},
-    {kMsgWrapToBottom, "Q2201: 先頭行まで検索しました。文末から検索を続けますか？\r\n"
-                    "%s ｷｰを押すと文末から検索を続けます。"},
 };
 // The same messages in English (the string table's id + 10000).
 constexpr Message kEnglish[] = {
-    {kMsgOutOfMemory, "F0001: Out of memory. Close other applications."},
     {kMsgFileTooLarge, "F0202: The file is too large to edit.\r\nSplit the file."},
     {kMsgUndoFailed, "F0214: Undo failed. Nothing more can be undone.\r\n"
                      "Memory may be short. Close other applications."},
     {kMsgRedoFailed, "F0215: Redo failed. Nothing more can be redone.\r\n"
                      "Memory may be short. Close other applications."},
-    {kMsgDiskWriteFailed,
-     "F0101: The disk cannot be written.\r\nAnother process may use this file, the disk may be "
-     "full, or the file name may not be valid."},
     {kMsgTextHasLayers, "E1004: The text file has layers.\r\nSave it in the QLW file format."},
     {kMsgSourceFolderMissing,
      "E1018: The folder of a source file generated from the QLW file was not found. Change "
@@ -114,15 +89,10 @@ constexpr Message kEnglish[] = {
      "It is shown as ?. The file was opened read-only."},
     {kMsgLinesSplit, "I3801: %s, line %d, is longer than 5119 bytes and was read as several "
                      "lines."},
-    {kMsgNameInUse, "E1002: The file cannot take the name of a file being edited.\r\n"
-                    "Give another file name."},
     {kMsgNameReadOnly, "E1003: %s is a read-only file. Save it under another file name."},
-    {kMsgNameTooLong, "E1006: The file name is too long."},
-    {kMsgBadExtension, "E1021: The extension is not suitable.\r\nChange the extension."},
     {kMsgBinaryFileRead, "I3003: %s\r\n\r\nThis is a binary file. It opens read-only."},
     {kMsgEucCannotCarry, "E1038: Line %d holds a character that EUC cannot store.\r\n"
                          "The file was not saved. Save it in another encoding."},
-    {kMsgFileBroken, "F0100: The file cannot be read. It may be damaged."},
     {kMsgSourcePathInvalid, "E1019: A generated source file has a folder that is not valid.\r\n"
                             "That source file is saved in the QLW file's folder."},
     {kMsgSourcesAddedRemoved,
@@ -141,16 +111,6 @@ constexpr Message kEnglish[] = {
                                "Overwrite it?\r\n[No] saves it under another name."},
     {kMsgSrcCannotSplit, "E1007: A first-level line has no lower levels, so the source file "
                          "cannot be split."},
-    {kMsgBadCharacters, "E1008: A file name cannot hold these characters:\r\n            %s"},
-    {kMsgPathNotFound, "E1000: %s\r\n\r\nThe folder was not found.\r\n"
-                          "Check that the folder is right."},
-    {kMsgSrcSameName, "E1009: The source file was given its own name.\r\n"
-                      "Give another file name."},
-    {kMsgNoFileName, "E1010: No file name is set."},
-    {kMsgSrcFileExists, "Q2006: A file named like the generated source file %s exists.\r\n"
-                        "Rename to this name?"},
-    {kMsgSrcReadOnlyExists, "Q2007: A read-only file named like the generated source file %s "
-                            "exists.\r\nRename to this name?"},
     {kMsgTagNoQlwFile, "E1016: The QLW file this source file was generated from was not "
                        "found.\r\nChoose the QLW file to jump to, or open this (source) file."},
     {kMsgTagNotItsMember, "E1014: This is not a source file generated from the chosen QLW "
@@ -158,23 +118,20 @@ constexpr Message kEnglish[] = {
     {kMsgTagQlwMissing, "E1015: The chosen QLW file was not found."},
     {kMsgTagControlComment, "E1013: An error of the QLW control marks.\r\nSet the control "
                             "marks to the source's comment marks with [Rename Source File]."},
-    {kMsgWrapToTop, "Q2200: The search reached the last line. Go on from the top?\r\n"
-                      "%s goes on from the top."},
-    {kMsgWrapToBottom, "Q2201: The search reached the first line. Go on from the end?\r\n"
-                    "%s goes on from the end."},
 };
 } // namespace
 
+// A message the document shares with other libraries has its text in util's table.
 std::string MessageText(int id) {
     for (const auto& m : kMessages)
         if (m.id == id) return m.text;
-    return {};
+    return std::string(util::StringText(id));
 }
 
 std::string MessageEnglishText(int id) {
     for (const auto& m : kEnglish)
         if (m.id == id) return m.text;
-    return {};
+    return std::string(util::StringText(id + 10000));
 }
 
 std::string FormatMessage(int id, const std::vector<std::string>& args) {

@@ -21,7 +21,6 @@ inline constexpr int kMsgBinaryFileRead = 2150;    // I3003: a binary file, show
 inline constexpr int kMsgNameReadOnly = 2156;    // E1003
 
 // The layered document file, its member sources and tag jumps.
-inline constexpr int kMsgFileBroken = 2006;         // F0100
 inline constexpr int kMsgSourcePathInvalid = 2080;  // E1019
 inline constexpr int kMsgSourcesAddedRemoved = 2086; // I3400
 inline constexpr int kMsgObjectsUnreadable = 2094;  // F0108

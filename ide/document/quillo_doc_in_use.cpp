@@ -1,6 +1,7 @@
 // Whether another program holds the document's file: it then holds the file's advisory
 // lock (our own locks never count).
 #include "ide/document/quillo_doc.h"
+#include "ide/util/messages.h"
 #include "ide/editor/quillo_buffer.h"
 #include "platform/file_lock.h"
 
@@ -10,7 +11,6 @@ namespace q3v::ide {
 
 namespace {
 
-inline constexpr int kMsgHeldByOther = 2070; // F0210
 inline constexpr int kDetailHeldByOther = 1980;
 inline constexpr int kHeldByOther = 2;
 
@@ -27,7 +27,7 @@ int CQuilloDoc::CheckDocFileInUse() {
         return 0;
     }
     if (!b->inUseWarned) {
-        Messages().ShowMessageBox(kMsgHeldByOther, kDetailHeldByOther, {}, kMbIconError);
+        Messages().ShowMessageBox(kMsgFileInUse, kDetailHeldByOther, {}, kMbIconError);
         b->inUseWarned = 1;
         b->SetReadOnly(false);
         UpdateTitle();

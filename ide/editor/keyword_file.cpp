@@ -69,7 +69,7 @@ bool CKeywordFile::Open(const std::string& path, int mode) {
         if (platform::file_locked_by_other(path)) {
             m_lock = platform::FileLock::try_lock(path, platform::FileLock::Mode::shared);
             if (!m_lock) {
-                m_messages.ShowMessageBox(kMsgKeywordFileInUse, 0, {path}, kMbIconError);
+                m_messages.ShowMessageBox(kMsgFileInUse, 0, {path}, kMbIconError);
                 return false;
             }
         }
@@ -93,7 +93,7 @@ bool CKeywordFile::Open(const std::string& path, int mode) {
     }
     if (mode == kKeywordOpenWrite) {
         if (platform::file_locked_by_other(path)) {
-            m_messages.ShowMessageBox(kMsgKeywordFileInUse, 0, {path}, kMbIconError);
+            m_messages.ShowMessageBox(kMsgFileInUse, 0, {path}, kMbIconError);
             return false;
         }
         const std::string temp = ChangeFileExtension(path, ".~WD");
@@ -122,7 +122,7 @@ int CKeywordFile::ReadLine(std::string& text) {
     m_pos = end < m_data.size() && m_data[end] == '\n' ? end + 1 : end;
     if (!line.empty() && line.back() == '\r') line.pop_back();
     if (!line.empty() && line[0] == '\0') {
-        m_messages.ShowMessageBox(kMsgKeywordFileBroken, kDetailKeywordNulLine, {}, kMbIconError);
+        m_messages.ShowMessageBox(kMsgFileBroken, kDetailKeywordNulLine, {}, kMbIconError);
         return -1;
     }
     if (const size_t nul = line.find('\0'); nul != std::string::npos) line.resize(nul);
@@ -130,7 +130,7 @@ int CKeywordFile::ReadLine(std::string& text) {
     if (m_utf8) {
         const std::optional<std::string> cp = platform::utf8_to_cp932(line);
         if (!cp) {
-            m_messages.ShowMessageBox(kMsgKeywordFileBroken, kDetailKeywordReadError, {},
+            m_messages.ShowMessageBox(kMsgFileBroken, kDetailKeywordReadError, {},
                                       kMbIconError);
             return -1;
         }

@@ -18,8 +18,6 @@
 
 namespace q3v::ide {
 
-inline constexpr int kMsgKeywordFileBroken = 2006;   // F0100
-inline constexpr int kMsgKeywordFileInUse = 2070;    // F0210
 inline constexpr int kDetailKeywordOpenRead = 2301;
 inline constexpr int kDetailKeywordCreate = 2302;
 inline constexpr int kDetailKeywordReadError = 1134;

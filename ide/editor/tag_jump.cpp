@@ -260,7 +260,7 @@ TagLine TagJump::ParseTagLine(CQuilloDocCore& doc, LINENODE* line) {
 CQuilloDocCore* TagJump::OpenDocumentForTagJump(const std::string& path) {
     MessageSink& msg = m_host.Messages();
     if (m_host.OpenDocuments().size() >= size_t(kMaxTagDocuments)) {
-        msg.ShowMessageBox(kMsgTagNoMoreWindows, 1041, {}, 0);
+        msg.ShowMessageBox(kMsgTooManyWindows, 1041, {}, 0);
         return nullptr;
     }
     struct stat st;
@@ -274,7 +274,7 @@ CQuilloDocCore* TagJump::OpenDocumentForTagJump(const std::string& path) {
         readOnly = true;
         std::string name;
         CFileUtil::SplitPath(path, nullptr, &name);
-        msg.ShowMessageBox(kMsgTagReadOnlyFile, 1430, {name}, 0);
+        msg.ShowMessageBox(kMsgFileReadOnly, 1430, {name}, 0);
     }
     readOnlyNoticeOff = false;
     return m_host.OpenDocument(path, readOnly);
@@ -348,7 +348,7 @@ CQuilloDocCore* TagJump::FindTagJumpDocument(std::string& file, int& line) {
         }
         const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) {
-            msg.ShowMessageBox(kMsgTagCannotRead, 1123, {}, 0);
+            msg.ShowMessageBox(kMsgFileBroken, 1123, {}, 0);
             return nullptr;
         }
         char buf[280];

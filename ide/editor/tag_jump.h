@@ -18,9 +18,6 @@
 namespace q3v::ide {
 
 // Message ids of the tag jump.
-inline constexpr int kMsgTagCannotRead = 2006;      // F0100
-inline constexpr int kMsgTagNoMoreWindows = 2002;   // F0201
-inline constexpr int kMsgTagReadOnlyFile = 2026;    // I3004
 inline constexpr int kMsgTagNoQlwFile = 2050;       // E1016
 inline constexpr int kMsgTagNotItsMember = 2068;    // E1014
 inline constexpr int kMsgTagQlwMissing = 2069;      // E1015

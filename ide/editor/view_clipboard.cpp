@@ -30,7 +30,6 @@ inline constexpr int kDetailTooMuchToCopy = 2001;
 inline constexpr int kDetailCopyMemory = 27;
 inline constexpr int kDetailAppendMemory = 28;
 inline constexpr int kMsgPasteFailed = 2047; // F0213
-inline constexpr int kMsgItemCopyFailed = 2045; // F0212
 inline constexpr int kDetailItemCopyFailed = 1641;
 inline constexpr int kDetailPasteSpecialFailed = 1651;
 inline constexpr unsigned kCmdPaste = 57637;
@@ -337,7 +336,7 @@ void CQuilloView::OnEditCopy() {
     CQuilloDoc* doc = GetDocPtr();
     if (!doc) return;
     if (m_pSelection && GetSelectionKind(doc) == kKindNone) {
-        if (!m_pSelection->CopyToClipboard()) Show(doc, kMsgItemCopyFailed, kDetailItemCopyFailed);
+        if (!m_pSelection->CopyToClipboard()) Show(doc, kMsgCopyFailed, kDetailItemCopyFailed);
         return;
     }
     CopySelection(doc, true);

@@ -2,6 +2,7 @@
 // and after files were dropped or handed over: a newer file is reloaded (with or without a
 // question, by "FileKanshi"), a vanished one is offered for closing the window.
 #include "ide/document/quillo_doc.h"
+#include "ide/util/messages.h"
 #include "ide/editor/quillo_buffer.h"
 #include "ide/editor/quillo_view.h"
 
@@ -9,8 +10,6 @@ namespace q3v::ide {
 
 namespace {
 
-constexpr int kMsgFileChanged = 2058; // Q2001: the file was changed; load the new one?
-constexpr int kMsgFileVanished = 2059; // Q2004: the file is gone; close the window?
 
 // "FileKanshi": 0 reload without asking, 1 no watching, 2 ask first.
 constexpr int kWatchSilent = 0;
@@ -49,7 +48,7 @@ void CQuilloView::OnCheckFileChanged() {
             if (!modified && m_env.ReloadsWithoutAsking(*doc))
                 reload = true;
             else
-                reload = doc->Messages().ShowMessageBox(kMsgFileChanged, 0, {path},
+                reload = doc->Messages().ShowMessageBox(kMsgReloadChanged, 0, {path},
                                                         0) == kIdYes;
         }
         if (reload) {
@@ -64,7 +63,7 @@ void CQuilloView::OnCheckFileChanged() {
     // No drive is removable here: a vanished file is always asked about.
     if (m_bSelecting || m_bLineDrag) FinishMousePress();
     m_env.ClearObjectDrag();
-    const int answer = doc->Messages().ShowMessageBox(kMsgFileVanished, 0, {path},
+    const int answer = doc->Messages().ShowMessageBox(kMsgOriginalGone, 0, {path},
                                                       0);
     if (answer != kIdCancel) m_bFileCheckState = true;
     if (answer == kIdYes) m_env.CloseActiveDocument();

@@ -1,6 +1,7 @@
 // The view's check of its document's file on disk: which changes are reloaded silently,
 // which are asked about, and that unsaved edits are never replaced without a Yes.
 #include "ide/editor/quillo_buffer.h"
+#include "ide/util/messages.h"
 #include "ide/editor/testing/view_fixture.h"
 
 #include <gtest/gtest.h>
@@ -12,8 +13,6 @@ using testing::NumberedLines;
 using testing::ViewFixture;
 
 constexpr char kPath[] = "/w/a.c";
-constexpr int kQ2001 = 2058;
-constexpr int kQ2004 = 2059;
 
 struct Checked {
     ViewFixture f;

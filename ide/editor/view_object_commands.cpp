@@ -1,6 +1,7 @@
 // The view's commands on its selected embedded item: cut (with the clipboard copy), delete,
 // and activation through Insert New Object; Delete without an item deletes the selection.
 #include "ide/document/quillo_doc.h"
+#include "ide/util/messages.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/picture_item.h"
 #include "ide/editor/quillo_buffer.h"
@@ -12,7 +13,6 @@ namespace q3v::ide {
 
 namespace {
 
-inline constexpr int kMsgCopyFailed = 2045; // F0212
 inline constexpr int kDetailCutCopyFailed = 1641;
 inline constexpr int kMsgObjectNotCreated = 2149; // F0211
 inline constexpr int kDetailObjectNotCreated = 3420;

@@ -3,6 +3,7 @@
 // click that selects it and the resize by its handles; pictures made into new lines at
 // the caret (insert, paste) and bound again to pasted object lines.
 #include "ide/document/quillo_doc.h"
+#include "ide/document/doc_messages.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/object_tracker.h"
 #include "ide/editor/picture_item.h"
@@ -21,7 +22,6 @@ namespace q3v::ide {
 namespace {
 
 constexpr std::string_view kEnv = "Quillo_Env";
-constexpr int kMsgObjectUnreadable = 2094; // F0108
 
 // A copied object line's text names its temporary file in the document's encoding, as
 // every line's text is written; a path that encoding cannot hold stays as it is.
@@ -334,7 +334,7 @@ void CQuilloView::BindPastedObjects(CQuilloDoc* doc, LINENODE* first, LINENODE* 
             lost = true;
         }
     }
-    if (lost) doc->Messages().ShowMessageBox(kMsgObjectUnreadable, 0, {}, kMbIconError);
+    if (lost) doc->Messages().ShowMessageBox(kMsgObjectsUnreadable, 0, {}, kMbIconError);
 }
 
 std::string CQuilloView::ObjectCopyText(CQuilloDoc* doc, LINENODE* line) {

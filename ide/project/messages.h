@@ -5,16 +5,15 @@
 #include "ide/util/messages.h"
 #include "ui/core/ini_text.h"
 #include "ide/build/ex_tools.h"
+#include "ide/build/build_messages.h"
 
 namespace q3v::ide::msg {
 
 inline constexpr int kF0132 = 2297;  // a build's output is one of its input files
 inline constexpr int kE1407 = 2171;  // not a project file of this environment
 inline constexpr int kF0118 = 2172;  // project file cannot be read
-inline constexpr int kF0115 = 2173;  // temporary work file cannot be made
 inline constexpr int kE1020 = 2174;  // a path could not be restored
 inline constexpr int kMoveKeyFailed = 2175; // a moved path cannot be stored (its text is the program's)
-inline constexpr int kF0116 = 2176;  // temporary work file cannot be opened
 inline constexpr int kE1400 = 2177;  // extension is not PRW/PRJ
 inline constexpr int kF0113 = 2179;  // project file write failed
 inline constexpr int kE1023 = 2181;  // some files are missing

@@ -1,4 +1,5 @@
 #include "ide/tools/global_replace_session.h"
+#include "ide/util/messages.h"
 
 #include "ide/document/encoding.h"
 #include "ide/editor/atom_table.h"
@@ -289,7 +290,7 @@ void GlobalReplaceSession::ReplaceAllInFile() {
 }
 
 bool GlobalReplaceSession::ReplaceInAllFiles() {
-    if (!IsYes(m_host.ShowMessage(kMsgReplaceAllFilesQuestion, {}))) return false;
+    if (!IsYes(m_host.ShowMessage(kMsgReplaceAllFiles, {}))) return false;
     for (int loops = 0; loops < kMaxReplaceLoops && !m_interrupt; ++loops) {
         if (!m_current) {
             m_found = m_replaced = 0;

@@ -15,7 +15,6 @@ class CQuilloDocCore;
 struct LINENODE;
 
 // Message ids of the replace across files.
-inline constexpr int kMsgReplaceAllFilesQuestion = 2111;  // Q2204
 inline constexpr int kMsgReplaceSourceBlock = 2112;       // Q2205
 inline constexpr int kMsgReplaceEnded = 2113;             // I3205
 inline constexpr int kMsgReplaceOpenFile = 2115;          // Q2206

@@ -215,7 +215,7 @@ void GroupingRun::CollectParagraphStarts(LINENODE* first, LINENODE* last) {
 
 int GroupingRun::AddParagraph(LINENODE* p, LINENODE* match) {
     if (!title) {
-        if (targetLines >= kMaxWalk) return kMsgGroupTooLarge;
+        if (targetLines >= kMaxWalk) return kMsgFileTooLarge;
         if (!StartGroup()) return -1;
     }
     // The paragraph runs to the end of the layer of the last non-empty sibling after the match.
@@ -225,7 +225,7 @@ int GroupingRun::AddParagraph(LINENODE* p, LINENODE* match) {
     LINENODE* end = GetLastDescendant(lastSib, true);
     if (lastCopy) {
         LINENODE* gap = NewCopy(*src, nullptr);
-        if (!gap) return targetLines >= kMaxWalk ? kMsgGroupTooLarge : -1;
+        if (!gap) return targetLines >= kMaxWalk ? kMsgFileTooLarge : -1;
         LinkAfter(lastCopy, gap);
         lastCopy = gap;
     }
@@ -235,7 +235,7 @@ int GroupingRun::AddParagraph(LINENODE* p, LINENODE* match) {
     for (LINENODE* l = p; l && n < kMaxWalk; l = GetNextLine(l, true), ++n) {
         if (l->level < p->level) break;
         LINENODE* c = NewCopy(*src, l);
-        if (!c) return targetLines >= kMaxWalk ? kMsgGroupTooLarge : -1;
+        if (!c) return targetLines >= kMaxWalk ? kMsgFileTooLarge : -1;
         if (!prev) {
             if (!lastCopy) LinkAsFirstChild(title, c, true);
             else LinkAfter(lastCopy, c);
@@ -294,7 +294,7 @@ int GroupingRun::ByParagraph(LINENODE* first, LINENODE* last) {
                         }
                     } else {
                         const int rc = AddParagraph(p, match);
-                        if (rc) return rc == kMsgGroupTooLarge ? -kMsgGroupTooLarge : -1;
+                        if (rc) return rc == kMsgFileTooLarge ? -kMsgFileTooLarge : -1;
                     }
                     ++joined;
                     break;
@@ -326,7 +326,7 @@ int GroupingRun::Build(int* messageId, bool toWindow) {
         dst = host.OpenGroupingWindow();
         if (!dst) {
             host.SetWaitCursor(false);
-            *messageId = kMsgGroupNoWindow;
+            *messageId = kMsgTooManyWindows;
             suppress = true;
             return 0;
         }
@@ -385,9 +385,9 @@ int GroupingRun::Build(int* messageId, bool toWindow) {
     }
     if (found > 0) return 1;
     if (found < 0) {
-        if (found == -kMsgGroupTooLarge) *messageId = kMsgGroupTooLarge;
+        if (found == -kMsgFileTooLarge) *messageId = kMsgFileTooLarge;
     } else if (!*messageId) {
-        *messageId = kMsgGroupNotFound;
+        *messageId = kMsgTextNotFound;
     }
     if (title) dst->FreeLines(title);
     title = nullptr;

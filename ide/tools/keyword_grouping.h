@@ -17,9 +17,6 @@ namespace q3v::ide {
 // Marked for deletion, only during one grouping.
 inline constexpr uint32_t LF_GROUP_DELETE = 0x00000200;
 
-inline constexpr int kMsgGroupTooLarge = 2001;     // F0202
-inline constexpr int kMsgGroupNoWindow = 2002;     // F0201
-inline constexpr int kMsgGroupNotFound = 2019;     // I3200
 inline constexpr int kMsgGroupAskDelete = 2057;    // Q2100
 inline constexpr int kStrGroupingTitle = 5018;     // "ｸﾞﾙｰﾌﾟ化 - %s"
 inline constexpr int kAnswerGroupYes = 10;

@@ -33,7 +33,7 @@ LINENODE* NewLine(CQuilloDocCore& doc, const std::string& text, int detail) {
     LINENODE* l = doc.AllocLine();
     if (!l || doc.SetLineString(l, 0, text) == 0) {
         if (l) doc.FreeLine(l);
-        doc.Messages().ShowMessageBox(kMsgDocumentTooLarge, detail, {}, kMbOk | kMbIconError);
+        doc.Messages().ShowMessageBox(kMsgFileTooLarge, detail, {}, kMbOk | kMbIconError);
         return nullptr;
     }
     return l;

@@ -18,7 +18,6 @@ class CQuilloDocCore;
 
 inline constexpr const char* kPrototypeHeading = "/* Function Prototypes */";
 // The "out of line records" message and its details.
-inline constexpr int kMsgDocumentTooLarge = 2001;
 inline constexpr int kDetailFirstNewLine = 1005;
 inline constexpr int kDetailAfterHeading = 1006;
 inline constexpr int kDetailLaterLine = 1007;

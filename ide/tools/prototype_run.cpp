@@ -16,7 +16,7 @@ LINENODE* NewHeadLine(CQuilloDocCore& doc, const std::string& text) {
     CQuilloBuffer* b = doc.GetBuffer();
     LINENODE* l = doc.AllocLine();
     if (!l) {
-        doc.Messages().ShowMessageBox(kMsgDocumentTooLarge, kDetailFirstNewLine, {}, kMbOk | kMbIconError);
+        doc.Messages().ShowMessageBox(kMsgFileTooLarge, kDetailFirstNewLine, {}, kMbOk | kMbIconError);
         return nullptr;
     }
     doc.SetLineString(l, 0, text);

@@ -197,7 +197,7 @@ TEST(PrototypeRun, OutOfLineRecordsNamesTheLineThatFailed) {
         d.host.shown.clear();
         EXPECT_EQ(WritePrototypeBlock(d.doc, d.doc.GetBuffer()->firstLine, set, 0, 3, r.newBlock), r.written);
         ASSERT_FALSE(d.host.shown.empty());
-        EXPECT_EQ(d.host.shown.back().id, kMsgDocumentTooLarge);
+        EXPECT_EQ(d.host.shown.back().id, kMsgFileTooLarge);
         EXPECT_EQ(d.host.shown.back().detail, r.detail);
         for (LINENODE* l : taken) d.doc.FreeLine(l);
     }

@@ -16,9 +16,6 @@ class CQuilloDocCore;
 struct LINENODE;
 
 // Message ids of the search and replace.
-inline constexpr int kMsgSearchFileTooLarge = 2001;  // F0202
-inline constexpr int kMsgSearchLineTooLong = 2008;   // F0203
-inline constexpr int kMsgNotFound = 2019;            // I3200
 inline constexpr int kMsgFindCancelled = 2020;       // I3204
 inline constexpr int kMsgReplacedCount = 2021;       // I3203
 inline constexpr int kMsgReplaceWrap = 2030;         // Q2207
@@ -27,7 +24,6 @@ inline constexpr int kMsgWrapSourceTop = 2103;       // Q2202
 inline constexpr int kMsgWrapSourceBottom = 2104;    // Q2203
 // Details.
 inline constexpr int kDetailReplaceTooLong = 1177;
-inline constexpr int kDetailDeleteTooLong = 1174;
 inline constexpr int kDetailDeleteTooLarge = 1010;
 inline constexpr int kDetailBreakTooLarge = 1015;
 inline constexpr int kDetailBreakNoMemory = 60;

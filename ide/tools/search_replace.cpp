@@ -1,5 +1,6 @@
 // Replace operations: replace the selected match and find the next, and replace all.
 #include "ide/editor/char_class.h"
+#include "ide/editor/view_edit_codes.h"
 #include "ide/util/messages.h"
 #include "ide/editor/doc_core.h"
 #include "ide/editor/key_record.h"
@@ -74,7 +75,7 @@ int CSearchEngine::ReplaceSelection(CQuilloDocCore& doc, int* errorId, int* erro
     const int s = std::min(b.caretColumn, b.anchorColumn);
     const int e = std::max(b.caretColumn, b.anchorColumn);
     if (int(text.size()) - (e - s) + int(repl.size()) > kLineTextBytes) {
-        *errorId = kMsgSearchLineTooLong;
+        *errorId = kMsgLineTooLong;
         *errorDetail = kDetailReplaceTooLong;
         return 0;
     }
@@ -86,7 +87,7 @@ int CSearchEngine::ReplaceSelection(CQuilloDocCore& doc, int* errorId, int* erro
     b.SetCaretColumn(s);
     b.anchorColumn = e;
     if (b.selectionMode == kSelChars && e > s && !doc.DeleteSelection()) {
-        *errorId = kMsgSearchFileTooLarge;
+        *errorId = kMsgFileTooLarge;
         *errorDetail = kDetailDeleteTooLarge;
         return 0;
     }
@@ -109,7 +110,7 @@ int CSearchEngine::ReplaceSelection(CQuilloDocCore& doc, int* errorId, int* erro
             while (j < repl.size() && repl[j] == '\n') ++j;
             // 20: no line left, the file is too large; 50: refused, nothing to tell.
             if (const int r = InsertLineBreaks(doc, int(j - i)); r != 1) {
-                *errorId = r == 20 ? kMsgSearchFileTooLarge : r == 50 ? 0 : kMsgOutOfMemory;
+                *errorId = r == 20 ? kMsgFileTooLarge : r == 50 ? 0 : kMsgOutOfMemory;
                 *errorDetail = r == 20 ? kDetailBreakTooLarge : r == 50 ? 0 : kDetailBreakNoMemory;
                 return 0;
             }
@@ -303,7 +304,7 @@ void CSearchEngine::ReplaceAllLoop(CQuilloDocCore& doc, bool fromTop) {
                 int id = 0, detail = 0;
                 const int ok = ReplaceSelection(doc, &id, &detail);
                 if (!ok) {
-                    if (id == kMsgSearchLineTooLong) {
+                    if (id == kMsgLineTooLong) {
                         doc.OpenParentLayers(line);
                         doc.SelectInLine(nullptr, line, found, length);
                     }
@@ -385,7 +386,7 @@ void CSearchEngine::ReplaceAllLoop(CQuilloDocCore& doc, bool fromTop) {
     if (replaced == 0) {
         // Nothing replaced is reported as nothing found, however the walk ended.
         if (m_host->GetEnvInt("SrchBeep", 1)) m_host->Beep();
-        if (!m_quiet && m_host->GetEnvInt("SrchMessage", 1)) m_host->ShowMessage(kMsgNotFound, 0, {});
+        if (!m_quiet && m_host->GetEnvInt("SrchMessage", 1)) m_host->ShowMessage(kMsgTextNotFound, 0, {});
         return;
     }
     m_replacedSomething = 1;

@@ -1,4 +1,5 @@
 #include "ide/tools/search_host.h"
+#include "ide/editor/view_edit_codes.h"
 #include "ide/tools/search_strings.h"
 
 #include "ui/core/string_table.h"
@@ -15,7 +16,7 @@ TEST(SearchStrings, EveryMessageOfTheSearchHasItsText) {
         const char* japanese;
     };
     const Row rows[] = {
-        {kMsgSearchLineTooLong, "F0203: 1行の文字数が、多すぎます。"},
+        {kMsgLineTooLong, "F0203: 1行の文字数が、多すぎます。"},
         {kMsgWrapToTop, "Q2200: 最終行まで検索しました。先頭から検索を続けますか？\r\n"
                         "%s ｷｰを押すと先頭から検索を続けます。"},
         {kMsgWrapToBottom, "Q2201: 先頭行まで検索しました。文末から検索を続けますか？\r\n"

@@ -137,7 +137,7 @@ LINENODE* CSearchEngine::ContinueAt(CQuilloDocCore& doc, int kind, LINENODE* L, 
 void CSearchEngine::NotFoundSignals() {
     if (!m_host) return;
     if (m_host->GetEnvInt("SrchBeep", 1)) m_host->Beep();
-    if (m_host->GetEnvInt("SrchMessage", 1)) m_host->ShowMessage(kMsgNotFound, 0, {});
+    if (m_host->GetEnvInt("SrchMessage", 1)) m_host->ShowMessage(kMsgTextNotFound, 0, {});
 }
 
 int CSearchEngine::FindInDocument(LINENODE** outLine, int* outColumn, std::string_view pattern,

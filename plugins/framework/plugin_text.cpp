@@ -16,7 +16,9 @@ int PluginText::Prompt(int id, std::vector<std::string> args, unsigned style) co
     ui::PromptRequest request;
     request.id = id + offset_;
     request.style = style;
-    request.text = ui::FormatMessageText(LoadResString(id), args);
+    std::string own = LoadResString(id);
+    if (own.empty()) own = Fixed(id);
+    request.text = ui::FormatMessageText(own, args);
     request.args = std::move(args);
     return ui::PromptFromModule(module_, request);
 }

@@ -26,8 +26,9 @@ public:
     std::string LoadResString(int id) const { return Fixed(id + offset_); }
     // The text at the id itself (keys and other texts that are not translated).
     std::string Fixed(int id) const;
-    // Formats the text at id + offset with the arguments and presents it; the button code,
-    // 0 when no presenter is installed.
+    // Formats the text at id + offset with the arguments and presents it (a message the
+    // table holds in Japanese only shows its Japanese text in either language); the button
+    // code, 0 when no presenter is installed.
     int Prompt(int id, std::vector<std::string> args, unsigned style) const;
     // Presents a text the caller composed, under the id at id + offset.
     int PromptText(int id, std::string text, unsigned style) const;

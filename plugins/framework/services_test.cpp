@@ -3,6 +3,7 @@
 #include "plugins/framework/option_plugin.h"
 #include "plugins/framework/option_text.h"
 #include "plugins/framework/path_services.h"
+#include "plugins/framework/plugin_text.h"
 #include "plugins/framework/string_list.h"
 #include "plugins/framework/tool_services.h"
 
@@ -231,6 +232,29 @@ TEST(Folders, AsksOnceAndCreatesOnlyTheFoldersOfAFile) {
         EXPECT_EQ(EnsureFolder(text, "lst", true, d.path(), true), 1);
         EXPECT_TRUE(std::filesystem::is_directory(d / "lst"));
     }
+}
+
+// A box shows the text of the sheet's language, formatted with its arguments; a message the
+// table holds in Japanese only shows its Japanese text in English too, not an empty box.
+TEST(PluginText, ABoxShowsItsLanguagesTextOrTheOnlyOneThereIs) {
+    static const q3v::ui::StringEntry table[] = {
+        {300, "%s が見つかりません"},
+        {10300, "Cannot find %s"},
+        {301, "ファイル名として不適切な文字が含まれています。"},
+    };
+    PluginText text("testp", table);
+    q3v::ui::ScriptedPrompts prompts;
+    prompts.Expect(300, q3v::ui::kIdOk).Expect(10300, q3v::ui::kIdOk).Expect(10301, q3v::ui::kIdOk);
+    text.SetLanguage(17);
+    text.Prompt(300, {"lk.exe"}, q3v::ui::kMbOk);
+    text.SetLanguage(9);
+    text.Prompt(300, {"lk.exe"}, q3v::ui::kMbOk);
+    text.Prompt(301, {}, q3v::ui::kMbOk);
+    ASSERT_EQ(prompts.shown().size(), 3u);
+    EXPECT_EQ(prompts.shown()[0].text, "lk.exe が見つかりません");
+    EXPECT_EQ(prompts.shown()[1].text, "Cannot find lk.exe");
+    EXPECT_EQ(prompts.shown()[2].text, "ファイル名として不適切な文字が含まれています。");
+    EXPECT_TRUE(prompts.done());
 }
 
 } // namespace

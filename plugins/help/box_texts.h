@@ -1,6 +1,8 @@
 // The texts an option plug-in's message boxes can show, read from its string table as the
 // plug-in reads them: a box shows the text at id + the language offset, so every text with
-// both a Japanese entry (id) and an English one (id + 10000) is one a box can show.
+// both a Japanese entry (id) and an English one (id + 10000) is one a box can show; so are
+// the few messages the table holds in Japanese only (a box shows them in either language),
+// whose English text is empty here.
 #pragma once
 
 #include "plugins/framework/option_plugin.h"
@@ -21,5 +23,7 @@ struct BoxText {
 std::span<const PluginSpec* const> OptionPlugins();
 // The plug-in's box texts by ascending id.
 std::vector<BoxText> BoxTexts(const PluginSpec& spec);
+// The ids of the plug-in's messages that its table holds in Japanese only.
+std::span<const int> JapaneseOnlyMessages(const PluginSpec& spec);
 
 } // namespace q3v::plugin

@@ -67,8 +67,9 @@ TEST(PluginMessagePages, EveryTextAPluginBoxCanShowHasItsPage) {
     }
 }
 
-// Boxes the plug-ins raise, by id: the tool missing from PATH (1300, a number three
-// plug-ins use with their own texts), the linker's input limit (1333), the assembler's
+// Boxes the plug-ins raise, by id, with their notes: the tool missing from PATH (1300, a
+// number three plug-ins use with their own texts), the linker's input limit (1333) and its
+// parameter file's bad name (a text in Japanese only), the assembler's
 // include-path and symbol limits (815, 818, literal ids of its sheet), the compiler's dropped
 // option (1070), the list converter's file limit (1700); and a key of the table that no box
 // shows gets no page.
@@ -78,15 +79,20 @@ TEST(PluginMessagePages, KnownBoxesHaveTheirPagesAndKeysHaveNone) {
         const char* module;
         int id;
         const char* english;
+        const char* cause; // a part of the page's note, or nullptr for a box without one
     } boxes[] = {
-        {"lkq3v0p", 1300, "Cannot find "},
-        {"lkq3v0p", 1333, "The linker takes at most 1024 input files"},
-        {"ocq3v0p", 1300, "Cannot find "},
-        {"lbq3v0p", 1300, "Cannot find "},
-        {"raq3v0p", 815, "Too many Include Search Path."},
-        {"raq3v0p", 818, "Too many symbols for Symbol Definition."},
-        {"ccq3v0p", 1070, "Ignored Options."},
-        {"lcnvq3v0p", 1700, "Too many files for a build with List Converter."},
+        {"lkq3v0p", 1300, "Cannot find ", "could not find its program"},
+        {"lkq3v0p", 1333, "The linker takes at most 1024 input files", "more input files"},
+        // Held in Japanese only: the page says the English box shows the Japanese text.
+        {"lkq3v0p", 1318, "There is no English text", "may not hold (&quot;#&quot; or &quot;,&quot;)"},
+        {"ocq3v0p", 1300, "Cannot find ", "could not find its program"},
+        {"lbq3v0p", 1300, "Cannot find ", "could not find its program"},
+        {"ccq3v0p", 1038, "Cannot find ", "could not find its program"},
+        {"lcnvq3v0p", 1501, "Cannot find ", "could not find its program"},
+        {"raq3v0p", 815, "Too many Include Search Path.", "(64)"},
+        {"raq3v0p", 818, "Too many symbols for Symbol Definition.", "(30)"},
+        {"ccq3v0p", 1070, "Ignored Options.", nullptr},
+        {"lcnvq3v0p", 1700, "Too many files for a build with List Converter.", "too many files"},
     };
     for (const auto& b : boxes) {
         SCOPED_TRACE(std::string(b.module) + "/" + std::to_string(b.id));
@@ -94,6 +100,10 @@ TEST(PluginMessagePages, KnownBoxesHaveTheirPagesAndKeysHaveNone) {
         const std::string page = Read(orvex / b.module / (std::to_string(b.id) + ".html"));
         ASSERT_FALSE(page.empty());
         EXPECT_NE(page.find(b.english), std::string::npos);
+        EXPECT_EQ(page.find("<h2>原因 / Cause</h2>") != std::string::npos, b.cause != nullptr);
+        if (b.cause) {
+            EXPECT_NE(page.find(b.cause), std::string::npos);
+        }
     }
     // "Version", a key of the linker's option sections, is no box's text.
     EXPECT_FALSE(std::filesystem::exists(orvex / "lkq3v0p" / "1101.html"));

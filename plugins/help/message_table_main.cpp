@@ -3,12 +3,12 @@
 // text (line breaks written "\n", tabs "\t", backslashes "\\"), by ascending id; q3vmsghelp
 // --pages makes the pages F1 on a plug-in's box opens (help/orvex/MODULE/ID.html) from it.
 //
-// The texts are those of BoxTexts(). The names given must be exactly the plug-ins built here: a plug-in left out, or a name that
-// is none, fails the run with exit 1.
+// The texts are those of BoxTexts(). The names given must be exactly the plug-ins built
+// here: a plug-in left out, or a name that is none, fails the run with exit 1.
 #include "plugins/help/box_texts.h"
+#include "tools/msghelp/page_table.h"
 
 #include <cstdio>
-#include <fstream>
 #include <set>
 #include <sstream>
 #include <string>
@@ -18,36 +18,12 @@ namespace {
 
 using q3v::plugin::PluginSpec;
 
-std::string field(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\n')
-            out += "\\n";
-        else if (c == '\t')
-            out += "\\t";
-        else if (c == '\\')
-            out += "\\\\";
-        else if (c != '\r')
-            out += c;
-    }
-    return out;
-}
-
 std::string table_of(const PluginSpec& spec) {
     std::ostringstream table;
     for (const q3v::plugin::BoxText& t : q3v::plugin::BoxTexts(spec))
-        table << t.id << "\t\t" << field(t.japanese) << '\t' << field(t.english) << '\n';
+        table << t.id << "\t\t" << q3v::msghelp::TableField(t.japanese) << '\t'
+              << q3v::msghelp::TableField(t.english) << '\n';
     return table.str();
-}
-
-bool write(const std::string& name, const std::string& bytes) {
-    const std::string tmp = name + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << bytes;
-        if (!out.flush()) return false;
-    }
-    return std::rename(tmp.c_str(), name.c_str()) == 0;
 }
 
 } // namespace
@@ -71,7 +47,7 @@ int main(int argc, char** argv) {
         }
         named.insert(spec->module);
         const std::string name = dir + "/" + spec->module + ".tsv";
-        if (!write(name, table_of(*spec))) {
+        if (!q3v::msghelp::WriteWhole(name, table_of(*spec))) {
             std::fprintf(stderr, "pluginmsgtable: cannot write '%s'\n", name.c_str());
             ++faults;
         }

@@ -28,8 +28,10 @@ WHY -->" leaves the block alone, and without either the test fails.
 The blocks of one document run in their order in one fresh folder, so a later block uses
 the files an earlier one wrote. Commands see the installed tree as $Q3V with $Q3V/bin first
 on PATH, and the source tree as $SRC. With --install CMAKE BUILD_DIR the build is first
-installed into a fresh prefix (what `make install` does), which is then $Q3V; else the
-first argument is the tree.
+installed into a fresh prefix (what `make install` does) whose path holds a blank, which is
+then $Q3V; else the first argument is the tree. A user's prefix may hold a blank too, so
+every command shown, run or not, must quote $Q3V and $SRC ("$Q3V/lib/s0l.rel"): an unquoted
+one fails the test.
 
     check_doc_commands.py [--install CMAKE BUILD_DIR | TREE] [--src SRC] DOCUMENT...
 """
@@ -45,6 +47,14 @@ FENCE = re.compile(r"^(\s*)(```+|~~~+)")
 INDENTED = re.compile(r"^(    |\t)(.*\S.*)$")
 COMMAND_WORD = re.compile(r"^[a-z][a-z0-9_.-]*$")
 SYNOPSIS = re.compile(r"\[|<|\.\.\.")
+QUOTED = re.compile(r"\"(?:[^\"\\]|\\.)*\"|'[^']*'")
+UNQUOTED = re.compile(r"\$(?:\{(?:Q3V|SRC)\}|(?:Q3V|SRC)(?![A-Za-z0-9_]))")
+
+
+def unquoted_tree(command):
+    """Whether `command` names $Q3V or $SRC outside double quotes (a blank in the path would
+    split the word)."""
+    return bool(UNQUOTED.search(QUOTED.sub("", command)))
 
 
 def indented_block(lines, i, mark, path, unmarked):
@@ -63,6 +73,7 @@ def indented_block(lines, i, mark, path, unmarked):
         if not COMMAND_WORD.match(text.split()[0]):
             continue
         if mark and mark.group(1) == "not run":
+            found.append(("shown", "", ["$ " + text], line_no))
             continue
         if mark and mark.group(1) == "run" and not mark.group(2):
             found.append(("run", "", ["$ " + text], line_no))
@@ -74,8 +85,9 @@ def indented_block(lines, i, mark, path, unmarked):
 
 
 def table_rows(lines, start, path):
-    """The commands of a marked table: the first code span of each row's last cell."""
-    rows = []
+    """The commands of a marked table: the first code span of each row's last cell, the
+    rows run and the rows shown only."""
+    rows, shown = [], []
     j = start
     while j < len(lines) and lines[j].strip().startswith("|"):
         row = lines[j].strip().strip("|")
@@ -84,15 +96,17 @@ def table_rows(lines, start, path):
         if j <= start + 2 or not cells:
             continue  # the header and its rule
         last = cells[-1]
-        if "<!-- not run" in last:
-            continue
         m = CODE.search(last)
+        if "<!-- not run" in last:
+            if m:
+                shown.append("$ " + m.group(1))
+            continue
         if not m:
             raise SystemExit(f"{path}:{j}: a table row without a command")
         rows.append("$ " + m.group(1))
     if j == start:
         raise SystemExit(f"{path}:{start}: a table must follow its mark at once")
-    return rows, j
+    return rows, shown, j
 
 
 def blocks(path, unmarked):
@@ -128,8 +142,9 @@ def blocks(path, unmarked):
             continue
         start = i + 1
         if m.group(1) == "run" and (m.group(2) or "") == "table":
-            rows, i = table_rows(lines, start, path)
+            rows, shown, i = table_rows(lines, start, path)
             yield "run", "", rows, start + 1
+            yield "shown", "", shown, start + 1
             continue
         f = FENCE.match(lines[start]) if start < len(lines) else None
         if not f and m.group(1) != "file" and (m.group(2) or "") != "table" and start < len(lines) and (
@@ -147,8 +162,7 @@ def blocks(path, unmarked):
             j += 1
         if j == len(lines):
             raise SystemExit(f"{path}:{start + 1}: the block is not closed")
-        if m.group(1) != "not run":
-            yield m.group(1), (m.group(2) or ""), body, start + 1
+        yield ("shown" if m.group(1) == "not run" else m.group(1)), (m.group(2) or ""), body, start + 1
         i = j + 1
 
 
@@ -196,6 +210,13 @@ def run_document(stage, src, path, failures):
         env["XDG_RUNTIME_DIR"] = runtime
         for kind, arg, body, line in blocks(path, failures):
             where = f"{os.path.basename(path)}:{line}"
+            if kind != "file":
+                shown = body if kind == "synopsis" else [c for c, _ in commands(body)]
+                for cmd in shown:
+                    if unquoted_tree(cmd):
+                        failures.append(f"{where}: '{cmd}' does not quote $Q3V or $SRC")
+            if kind == "shown":
+                continue
             if kind == "synopsis":
                 if not os.path.isfile(os.path.join(stage, "bin", arg)):
                     failures.append(f"{where}: the form of '{arg}', which {stage}/bin does not hold")
@@ -249,7 +270,7 @@ def main():
         print(__doc__, file=sys.stderr)
         return 2
     failures = []
-    with tempfile.TemporaryDirectory(prefix="q3vprefix.") as prefix:
+    with tempfile.TemporaryDirectory(prefix="q3v prefix.") as prefix:
         if install is not None:
             cmake, build = install
             subprocess.run([cmake, "--install", build, "--prefix", prefix], check=True,

@@ -10,7 +10,7 @@ CHECKER = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check_doc_co
 F = "```"
 
 CASES = [
-    # (name, page, exit code, text the output must hold)
+    # (name, page, exit code, text (or texts) the output must hold)
     ("a marked block runs and its output is found",
      f"<!-- run -->\n{F}sh\n$ echo hello\nhello\n{F}\n", 0, "1 commands"),
     ("a missing output line fails",
@@ -52,6 +52,20 @@ CASES = [
      "1 commands"),
     ("an indented command marked run that fails fails",
      "<!-- run -->\n\n    false\n", 1, "ended with 1, not 0"),
+    ("a command that does not quote the tree fails, shown or run; a quoted one passes",
+     f"<!-- run -->\n{F}sh\n$ test -d \"$Q3V/bin\" && echo quoted\nquoted\n{F}\n\n"
+     f"<!-- not run: needs the board -->\n{F}sh\n$ ls $Q3V/bin\n{F}\n\n"
+     "<!-- not run: a window program -->\n\n    tool -t ${Q3V}/dev\n\n"
+     "<!-- run: table -->\n| program | call |\n|---|---|\n"
+     "| `ls` | `ls '$Q3V'/x $SRC/y` <!-- not run: shown only --> |\n", 1,
+     ["'ls $Q3V/bin' does not quote", "'tool -t ${Q3V}/dev' does not quote",
+      "'ls '$Q3V'/x $SRC/y' does not quote", "1 commands"]),
+    ("every unquoted use is named, a quoted one and a longer name are not",
+     f"<!-- not run: shown -->\n{F}sh\n$ ls \"$Q3V/a\" $Q3V_LOG\n$ ls ${{Q3V}}/b\n$ ls $SRC/c\n{F}\n", 1,
+     ["'ls ${Q3V}/b' does not quote", "'ls $SRC/c' does not quote"]),
+    ("a quoted use with a quote of its own inside passes",
+     f"<!-- not run: shown -->\n{F}sh\n$ sh -c \"ls \\\"$Q3V\\\"/bin\"\n$ ls \"$Q3V/a\" $Q3V_LOG\n{F}\n", 0,
+     "0 commands"),
     ("commands run with a fresh home",
      f"<!-- run -->\n{F}sh\n$ case $HOME in */q3vhome.*) echo fresh;; esac\nfresh\n{F}\n",
      0, "1 commands"),
@@ -70,7 +84,8 @@ def main():
                 f.write(page)
             p = subprocess.run([sys.executable, CHECKER, tree, path], stdout=subprocess.PIPE,
                                stderr=subprocess.STDOUT, text=True)
-            if p.returncode != want or text not in p.stdout:
+            texts = [text] if isinstance(text, str) else text
+            if p.returncode != want or any(t not in p.stdout for t in texts):
                 failures += 1
                 print(f"FAIL {name}: exit {p.returncode} (want {want}), want '{text}' in:\n"
                       f"{p.stdout}")

@@ -12,6 +12,8 @@
 // "cause: TEXT" and "do: TEXT" follow (further indented lines continue the text before
 // them), '#' starts a comment; a code the table lacks is refused, so a note cannot outlive
 // its message. The entries are listed by number; the page is UTF-8.
+#include "tools/msghelp/page_table.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdio>
@@ -91,7 +93,8 @@ std::string trimmed(const std::string& s) {
 }
 
 // Reads the notes into the messages, found by their codes (one code may stand for several
-// messages: each gets the note); 0, or 1 after a message naming the line.
+// messages: each gets the note), a message without a code by its number; 0, or 1 after a
+// message naming the line.
 int read_notes(const std::string& name, const std::multimap<std::string, Message*>& by_code) {
     std::ifstream in(name);
     if (!in) {
@@ -117,7 +120,8 @@ int read_notes(const std::string& name, const std::multimap<std::string, Message
             codes.clear();
             std::istringstream words(t);
             for (std::string c; words >> c;) {
-                if (!valid_code(c)) return fail(name, no, "not a message code: " + c);
+                const bool number = c.find_first_not_of("0123456789") == std::string::npos;
+                if (!valid_code(c) && !number) return fail(name, no, "not a message code: " + c);
                 if (!by_code.count(c)) return fail(name, no, "no message " + c + " in the table");
                 if (lines.count(c)) return fail(name, no, c + " has notes twice");
                 lines[c] = no;
@@ -151,10 +155,11 @@ int read_notes(const std::string& name, const std::multimap<std::string, Message
     return 0;
 }
 
+// The messages by code; one without a code (a plug-in's) by its number.
 std::multimap<std::string, Message*> codes_of(std::map<int, Message>& messages) {
     std::multimap<std::string, Message*> by_code;
     for (auto& [key, m] : messages)
-        if (!m.code.empty()) by_code.emplace(m.code, &m);
+        by_code.emplace(m.code.empty() ? std::to_string(key) : m.code, &m);
     return by_code;
 }
 
@@ -245,38 +250,16 @@ int read_table(const std::string& in_name, std::map<int, Message>& messages) {
     return 0;
 }
 
-// Writes `bytes` under a temporary name and renames it, so a failed run leaves no partial
-// file; 0, or 1 after a message.
+// Writes `bytes` whole (WriteWhole); 0, or 1 after a message.
 int write_file(const std::string& name, const std::string& bytes) {
-    const std::string tmp = name + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << bytes;
-        if (!out.flush()) {
-            ::unlink(tmp.c_str());
-            std::fprintf(stderr, "q3vmsghelp: cannot write '%s'\n", name.c_str());
-            return 1;
-        }
-    }
-    if (std::rename(tmp.c_str(), name.c_str()) != 0) {
-        ::unlink(tmp.c_str());
-        std::fprintf(stderr, "q3vmsghelp: cannot write '%s'\n", name.c_str());
-        return 1;
-    }
-    return 0;
+    if (q3v::msghelp::WriteWhole(name, bytes)) return 0;
+    std::fprintf(stderr, "q3vmsghelp: cannot write '%s'\n", name.c_str());
+    return 1;
 }
 
 // A text of the environment's table as a paragraph: "\n" a line break, "\t" a tab.
 std::string paragraph(const std::string& field) {
-    std::string text;
-    for (size_t i = 0; i < field.size(); ++i) {
-        if (field[i] == '\\' && i + 1 < field.size()) {
-            const char c = field[++i];
-            text += c == 'n' ? '\n' : c == 't' ? '\t' : c;
-        } else {
-            text += field[i];
-        }
-    }
+    std::string text = q3v::msghelp::FieldText(field);
     while (!text.empty() && text.back() == '\n') text.pop_back();
     std::string out = escape(text);
     for (size_t at; (at = out.find('\n')) != std::string::npos;) out.replace(at, 1, "<br>");
@@ -332,7 +315,11 @@ int write_pages(const std::string& table, const std::string& dir, const std::str
         page << "<!DOCTYPE html>\n<html lang=\"ja\">\n<head>\n<meta charset=\"utf-8\">\n<title>"
              << escape(heading) << "</title>\n</head>\n<body>\n<h1>" << escape(heading) << "</h1>\n<p>"
              << paragraph(m.text) << "</p>\n";
-        if (m.english != m.text) page << "<p>" << paragraph(m.english) << "</p>\n";
+        if (m.english.empty())
+            page << "<p>英語のﾃｷｽﾄはありません。英語の画面でも、このﾃｷｽﾄを表示します。<br>"
+                    "There is no English text: the English box shows the text above.</p>\n";
+        else if (m.english != m.text)
+            page << "<p>" << paragraph(m.english) << "</p>\n";
         if (!m.cause.empty())
             page << "<h2>原因 / Cause</h2>\n<p>" << escape(m.cause) << "</p>\n<h2>対処 / What to do</h2>\n<p>"
                  << escape(m.action) << "</p>\n";

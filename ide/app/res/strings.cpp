@@ -1,5 +1,6 @@
 // The texts of the application shell: Japanese at the id, English at id + 10000.
 #include "ide/app/child_frame_close.h"
+#include "ide/build/vss_commands.h"
 #include "ide/app/external_editor.h"
 #include "ide/app/file_group_commands.h"
 #include "ide/app/messages.h"
@@ -38,8 +39,8 @@ const q3v::ui::StringEntry kStrings[] = {
     {kMsgReloadChanged + 10000, "Q2001: %s has been changed. Load the new file?"},
     {kMsgCloseAllFiles, "Q2009: 現在開いているﾌｧｲﾙを全て閉じますか？"},
     {kMsgCloseAllFiles + 10000, "Q2009: Close every open file?"},
-    {kMsgCheckInOnClose, "%s はﾁｪｯｸｱｳﾄされています。\r\n保存してﾁｪｯｸｲﾝを行いますか？"},
-    {kMsgCheckInOnClose + 10000, "%s is checked out.\r\nSave it and check it in?"},
+    {q3v::ide::vssmsg::kCheckInOnClose, "%s はﾁｪｯｸｱｳﾄされています。\r\n保存してﾁｪｯｸｲﾝを行いますか？"},
+    {q3v::ide::vssmsg::kCheckInOnClose + 10000, "%s is checked out.\r\nSave it and check it in?"},
     {kMsgExEditorFailedE1503, "E1503: 外部ｴﾃﾞｨﾀの起動に失敗しました。\r\nﾊﾟｽおよびﾌｧｲﾙ名を確認してください。\r\n%s"},
     {kMsgExEditorFailedE1503 + 10000, "E1503: The external editor could not be started.\r\n"
                                       "Check the path and the file name.\r\n%s"},
@@ -53,14 +54,12 @@ const q3v::ui::StringEntry kStrings[] = {
                       "QLWﾌｧｲﾙと同じ場所に保存しますか？"},
     {kMsgBadQlwDrive + 10000, "E1017: The folder given for the generated source is not valid.\r\n"
                               "Save it beside the QLW file?"},
-    {kMsgUndoCheckOut, "%s ﾌｧｲﾙは変更されています。\r\nﾁｪｯｸｱｳﾄを取り消して変更を無効にしますか?"},
-    {kMsgUndoCheckOut + 10000, "%s has been changed.\r\nUndo the check-out and drop the changes?"},
+    {q3v::ide::vssmsg::kUndoModified, "%s ﾌｧｲﾙは変更されています。\r\nﾁｪｯｸｱｳﾄを取り消して変更を無効にしますか?"},
+    {q3v::ide::vssmsg::kUndoModified + 10000, "%s has been changed.\r\nUndo the check-out and drop the changes?"},
     {kMsgReplaceAllFiles, "Q2204: 全ﾌｧｲﾙ置換を行いますか？"},
     {kMsgReplaceAllFiles + 10000, "Q2204: Replace in all files?"},
-    {kMsgCheckInAll, "いくつかのﾌｧｲﾙがﾁｪｯｸｲﾝされていません。ﾁｪｯｸｲﾝしますか?"},
-    {kMsgCheckInAll + 10000, "Some files are not checked in. Check them in?"},
-    {q3v::ide::kMsgFileBroken, "F0100: ﾌｧｲﾙが読み込めません。ﾌｧｲﾙが壊れている可能性があります。"},
-    {q3v::ide::kMsgFileBroken + 10000, "F0100: The file cannot be read. It may be damaged."},
+    {q3v::ide::vssmsg::kCheckInAll, "いくつかのﾌｧｲﾙがﾁｪｯｸｲﾝされていません。ﾁｪｯｸｲﾝしますか?"},
+    {q3v::ide::vssmsg::kCheckInAll + 10000, "Some files are not checked in. Check them in?"},
     {kMsgAskOpenReadOnly, "Q2003: %s は編集中です。読み取り専用で開きますか？\r\n"
                           "[いいえ]を選択すると、編集内容を破棄して元のﾌｧｲﾙに戻します。"},
     {kMsgAskOpenReadOnly + 10000, "Q2003: %s is being edited. Open it read-only?\r\n"
@@ -113,8 +112,8 @@ const q3v::ui::StringEntry kStrings[] = {
                      "ｿｰｽ管理ｵﾌﾟｼｮﾝの必要な項目を有効にしてください。"},
     {kMsgVssOptions + 10000, "Check the source-control settings.\r\n"
                              "Switch on the source-control options that are needed."},
-    {kMsgVssNetwork, "ﾈｯﾄﾜｰｸ情報の取得に失敗しました。ﾈｯﾄﾜｰｸの設定を確認してください。"},
-    {kMsgVssNetwork + 10000, "The network information could not be read. Check the network "
+    {q3v::ide::vssmsg::kNetwork, "ﾈｯﾄﾜｰｸ情報の取得に失敗しました。ﾈｯﾄﾜｰｸの設定を確認してください。"},
+    {q3v::ide::vssmsg::kNetwork + 10000, "The network information could not be read. Check the network "
                              "settings."},
     {kMsgOfferKeyTakeOver, "Q2705: VorazorOvazeri標準ｴﾃﾞｨﾀ(Quillo)のｷｰ設定が見つかりました。\r\n"
                            "この設定をOrvexでも使用しますか？"},
@@ -145,7 +144,7 @@ const q3v::ui::StringEntry kStrings[] = {
     {2029, "F0107: ﾃﾞﾊﾞｲｽ･ﾌｧｲﾙが読み込めません。ﾃﾞﾊﾞｲｽ･ﾌｧｲﾙが壊れている可能性があります。"},
     {12029, "F0107: The device file cannot be read. The device file may be damaged."},
     // The editor's clipboard, embedded items, deletes and function jumps.
-    {2045, "F0212: ｸﾘｯﾌﾟﾎﾞｰﾄﾞへのｺﾋﾟｰに失敗しました。\r\n"
+    {kMsgCopyFailed, "F0212: ｸﾘｯﾌﾟﾎﾞｰﾄﾞへのｺﾋﾟｰに失敗しました。\r\n"
            "ﾒﾓﾘが足りない可能性があります。他のｱﾌﾟﾘｹｰｼｮﾝを終了してください。"},
     {12045, "F0212: Copying to the clipboard failed.\r\n"
             "Memory may be short. Close other applications."},

@@ -1,4 +1,5 @@
 #include "ide/app/windows/build_services.h"
+#include "ide/build/debugger_link.h"
 
 #include "ide/app/external_editor.h"
 #include "ide/app/message_box.h"
@@ -344,7 +345,7 @@ void COrvexBuild::NewDocument() { editors_.App().OnFileNew(); }
 
 void COrvexBuild::NoDebugger() {
     // No debugger can be started yet: the user is told there is none running.
-    ShowMessageBoxWith(kMsgNoDebuggerE1511, {});
+    ShowMessageBoxWith(kMsgNoDebuggerRunningE1511, {});
 }
 
 } // namespace q3v::ide::app

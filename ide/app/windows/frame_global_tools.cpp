@@ -1,4 +1,5 @@
 #include "ide/app/windows/frame_global_tools.h"
+#include "ide/util/messages.h"
 
 #include "ide/app/message_box.h"
 #include "ide/app/quillo_app.h"
@@ -363,7 +364,7 @@ int CFrameGlobalTools::ShowMessage(int id, const std::vector<std::string>& args)
     // The replace's texts are CP932; the boxes show UTF-8.
     std::vector<std::string> shown;
     for (const std::string& a : args) shown.push_back(Utf8(a));
-    if (id == kMsgReplaceAllFilesQuestion || id == kMsgReplaceEnded) {
+    if (id == kMsgReplaceAllFiles || id == kMsgReplaceEnded) {
         // These two go through the common message dialog.
         CMessageDlg dlg(&frame_);
         dlg.m_nKind = id;

@@ -5,32 +5,12 @@
 // the string tables; a row without a text is left out and named on stderr, exit 1.
 #include "ide/app/message_policy.h"
 #include "ide/app/windows/message_tables.h"
+#include "tools/msghelp/page_table.h"
 #include "ui/core/string_table.h"
 
 #include <cstdio>
-#include <fstream>
 #include <sstream>
 #include <string>
-#include <string_view>
-
-namespace {
-
-std::string field(std::string_view text) {
-    std::string out;
-    for (char c : text) {
-        if (c == '\n')
-            out += "\\n";
-        else if (c == '\t')
-            out += "\\t";
-        else if (c == '\\')
-            out += "\\\\";
-        else if (c != '\r')
-            out += c;
-    }
-    return out;
-}
-
-} // namespace
 
 int main(int argc, char** argv) {
     using namespace q3v;
@@ -51,19 +31,11 @@ int main(int argc, char** argv) {
             ++missing;
             continue;
         }
-        table << row.id << '\t' << row.code << '\t' << field(*ja) << '\t' << field(en ? *en : *ja) << '\n';
+        table << row.id << '\t' << row.code << '\t' << msghelp::TableField(*ja) << '\t'
+              << msghelp::TableField(en ? *en : *ja) << '\n';
     }
-    const std::string name = argv[1], tmp = name + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out << table.str();
-        if (!out.flush()) {
-            std::fprintf(stderr, "orvexmsgtable: cannot write '%s'\n", name.c_str());
-            return 1;
-        }
-    }
-    if (std::rename(tmp.c_str(), name.c_str()) != 0) {
-        std::fprintf(stderr, "orvexmsgtable: cannot write '%s'\n", name.c_str());
+    if (!msghelp::WriteWhole(argv[1], table.str())) {
+        std::fprintf(stderr, "orvexmsgtable: cannot write '%s'\n", argv[1]);
         return 1;
     }
     return missing ? 1 : 0;

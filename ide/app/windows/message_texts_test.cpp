@@ -73,14 +73,17 @@ TEST(MessageTexts, EveryStringIdIsRegisteredByOneTableOnce) {
     EXPECT_EQ(differing, "") << "registered with two different texts";
 }
 
-// Each message id has one constant, declared once in the messages header of its home
-// library; the other libraries use that one, so a renumbered message cannot leave a stale
-// copy behind. Numbers that only share a value with a message id are not message ids: the
-// macro language's syntax-detail numbers (kDetail...) and control ids (kIdc...); neither are
-// constants whose value no message has.
+// Each message id has one constant, declared once in one header of the environment (the
+// messages header of its home library); the other libraries use that one, so a renumbered
+// message cannot leave a stale copy behind. Numbers that only share a value with a message
+// id are not message ids: the macro language's syntax-detail numbers (kDetail...), control
+// ids (kIdc...), limits (kMax...) and sizes (k...Size); neither are constants whose value no
+// message has.
 bool IsMessageIdConstant(const messages_headers::DeclaredConstant& c) {
     const std::string_view name = c.name;
-    if (name.starts_with("kDetail") || name.starts_with("kIdc")) return false;
+    if (name.starts_with("kDetail") || name.starts_with("kIdc") || name.starts_with("kMax") ||
+        name.ends_with("Size"))
+        return false;
     return FindMessagePolicy(c.value) != nullptr;
 }
 
@@ -96,6 +99,7 @@ TEST(MessageTexts, EachMessageIdIsDeclaredUnderOneNameInOneHeader) {
     // different libraries (else the scan, not the headers, would be at fault).
     EXPECT_TRUE(declared.count(::kMsgOutOfMemory)) << "util's messages not listed";
     EXPECT_TRUE(declared.count(msg::kE1407)) << "the project's messages not listed";
+    EXPECT_TRUE(declared.count(vssmsg::kNetwork)) << "a header outside the messages headers not listed";
     std::string twice;
     for (const auto& [id, where] : declared)
         if (times[id] > 1) twice += "\n" + std::to_string(id) + ":" + where;
@@ -116,6 +120,9 @@ TEST(MessageTexts, MessageIdConstantsAreToldFromNumbersSharingTheirValue) {
         {{"h", "kDetailIfNoClose", 2084}, false},  // a syntax-detail number of the same value
         {{"h", "kIdcQr1", 2000}, false},
         {{"h", "kCopyChunk", 4096}, false},  // a size no message has
+        {{"h", "kRingSize", 2000}, false},   // a size of a message's value
+        {{"h", "kMaxFileKeys", 2048}, false},  // a limit of a message's value
+        {{"h", "kUndoModified", 2106}, true},  // a message of a namespace of its own
         {{"h", "kWizCaption", 651}, false},  // a string id, not a message
     };
     for (const Case& c : cases)

@@ -11,8 +11,6 @@ const q3v::ui::StringEntry kStrings[] = {
     {q3v::ide::macro::kMsgKeyFileRefused + 10000,
      "The key file %s has a form that cannot be read.\r\nIt is left unread."},
     // Key-operation macros.
-    {2009, "E1002: 編集中のﾌｧｲﾙ名に変更できません。\r\n別のﾌｧｲﾙ名を指定してください。"},
-    {12009, "E1002: A file being edited cannot be used.\r\nGive another file name."},
     {2031, "F0110: ﾏｸﾛ･ﾌｧｲﾙ %s が読み込めません。正しいﾌｧｲﾙ名を指定したかを調べてください。"},
     {12031, "F0110: The macro file %s cannot be read. Check the file name."},
     {2032, "E1618: 無効な命令です。\r\n\r\n(%d) : %s"},

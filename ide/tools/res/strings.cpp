@@ -1,6 +1,7 @@
 // The texts of the search and replace: Japanese at the id, English at id + 10000. I3200,
 // F0001 and F0202 belong to the application's and the document's tables.
 #include "ide/tools/search_host.h"
+#include "ide/editor/view_edit_codes.h"
 #include "ide/tools/search_strings.h"
 #include "ui/core/string_table.h"
 #include "ide/util/messages.h"
@@ -16,8 +17,8 @@ const q3v::ui::StringEntry kStrings[] = {
                    "[Yes] deletes the lines and clears the undo buffer.\r\n[No] deletes nothing."},
     {5018, "ｸﾞﾙｰﾌﾟ化 - %s"},
     {5018 + 10000, "Grouping - %s"},
-    {kMsgSearchLineTooLong, "F0203: 1行の文字数が、多すぎます。"},
-    {kMsgSearchLineTooLong + 10000, "F0203: The line is too long."},
+    {kMsgLineTooLong, "F0203: 1行の文字数が、多すぎます。"},
+    {kMsgLineTooLong + 10000, "F0203: The line is too long."},
     {kMsgWrapSourceTop, "Q2202: QLW生成ｿｰｽ･ﾌｧｲﾙの最終行まで検索しました。"
                         "QLW生成ｿｰｽ･ﾌｧｲﾙの先頭から検索を続けますか？\r\n"
                         "%s ｷｰを押すとQLW生成ｿｰｽ･ﾌｧｲﾙの先頭から検索を続けます。"},

@@ -60,6 +60,10 @@ const q3v::ui::StringEntry kStrings[] = {
     {kMsgSeveralWorkspaces + 10000, "E1035: Several workspaces or projects cannot be dropped."},
     {kMsgNumberRange, "%s から %s までの整数を入力してください。"},
     {kMsgNumberRange + 10000, "Enter a whole number from %s to %s."},
+    {kMsgFileBroken, "F0100: ﾌｧｲﾙが読み込めません。ﾌｧｲﾙが壊れている可能性があります。"},
+    {kMsgFileBroken + 10000, "F0100: The file cannot be read. It may be damaged."},
+    {kMsgNameInUse, "E1002: 編集中のﾌｧｲﾙ名に変更できません。\r\n別のﾌｧｲﾙ名を指定してください。"},
+    {kMsgNameInUse + 10000, "E1002: A file being edited cannot be used.\r\nGive another file name."},
     {kStrSelectFolder, "ﾌｫﾙﾀﾞの選択"},
     {kStrSelectFolder + 10000, "Select Folder"},
 };
@@ -68,4 +72,10 @@ const q3v::ui::StringEntry kStrings[] = {
 
 void q3v::ide::util::RegisterStrings() {
     q3v::ui::RegisterStrings(kStrings);
+}
+
+std::string_view q3v::ide::util::StringText(int id) {
+    for (const q3v::ui::StringEntry& e : kStrings)
+        if (e.id == id) return e.text;
+    return {};
 }
