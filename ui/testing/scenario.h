@@ -78,6 +78,10 @@ struct ScenarioHooks {
     std::function<std::vector<StatusPane>()> status_panes;
     // `wait build-end`: true while a build runs (no hook: no build ever runs).
     std::function<bool()> building;
+    // True while the program's own work runs that a step must not cut into (a macro playing
+    // its commands, which may wait in loops of their own). No step starts then unless a modal
+    // window is up (the work's question or dialog, which the steps answer).
+    std::function<bool()> busy;
 };
 
 // The process's hooks (one registry per program).

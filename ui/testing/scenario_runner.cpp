@@ -180,6 +180,11 @@ void ScenarioRunner::tick() {
         arm_idle(idle_delay_ms_);
         return;
     }
+    if (const ScenarioHooks& hooks = GetScenarioHooks();
+        hooks.busy && hooks.busy() && !QApplication::activeModalWidget()) {
+        arm_idle(kRetryMs);
+        return;
+    }
     if (next_ >= steps_.size()) {
         finish(status_, "passed");
         return;

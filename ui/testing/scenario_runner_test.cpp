@@ -16,6 +16,7 @@
 #include <QMainWindow>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include <gtest/gtest.h>
@@ -277,6 +278,38 @@ TEST_F(ScenarioRunnerTest, NoStepStartsWhileTheProgramPollsItsEvents) {
         EXPECT_EQ(seen, (std::vector<std::string>{"part 0", "part 1", "part 2", "part 3", "step",
                                                   "answered"}));
     }
+}
+
+// While the program says it is busy (a macro playing) no step starts, not even inside a loop
+// of the work's own that waits; a step answers the work's question, which is modal.
+TEST_F(ScenarioRunnerTest, NoStepStartsWhileTheProgramIsBusyButItsQuestionIsAnswered) {
+    bool busy = false;
+    std::vector<std::string> seen;
+    GetScenarioHooks().busy = [&] { return busy; };
+    GetScenarioHooks().command = [&](int) -> HookResult {
+        QMetaObject::invokeMethod(
+            &window_,
+            [&] {
+                busy = true;
+                show_box(5, QMessageBox::Ok);
+                seen.push_back("answered");
+                QEventLoop loop;
+                QTimer::singleShot(150, &loop, &QEventLoop::quit);
+                loop.exec();
+                seen.push_back("waited");
+                busy = false;
+            },
+            Qt::QueuedConnection);
+        return std::nullopt;
+    };
+    GetScenarioHooks().status_panes = [&] {
+        seen.push_back("step");
+        return std::vector<StatusPane>{{0, "zero"}};
+    };
+    const Result r = run("command 1\nanswer 5 OK\nwait idle\nexpect status 0 zero\n");
+    EXPECT_EQ(r.status, kScenarioPassed) << r.transcript;
+    seen.resize(std::min<size_t>(seen.size(), 3));
+    EXPECT_EQ(seen, (std::vector<std::string>{"answered", "waited", "step"}));
 }
 
 // Keys and typed text reach the focus widget of a modal dialog, which has its own loop.

@@ -268,6 +268,8 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     customisation.KeyHook().findDialogActive = [&search] { return search.DialogActive(); };
     customisation.KeyHook().setSearchKeyFlag = [&search] { search.SetSearchKeyFlag(); };
     customisation.KeyHook().macroPlaying = [&macros] { return macros.IsPlaying(); };
+    // The scenario driver starts no step while a macro plays (its questions aside).
+    q3v::ui::testing::GetScenarioHooks().busy = [&macros] { return macros.IsPlaying(); };
     CFrameGlobalTools globalTools(frame, editors, search);
     frame.BarSupport().SetGlobalTools(&globalTools);
     globalTools.searchBoxText = [&frame] { return frame.GetSearchComboText(); };
@@ -623,6 +625,7 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     customisation.KeyHook().findDialogActive = nullptr;
     customisation.KeyHook().setSearchKeyFlag = nullptr;
     customisation.KeyHook().macroPlaying = nullptr;
+    q3v::ui::testing::GetScenarioHooks().busy = nullptr;
     endSignal = endSignals.Received();
     return rc;
 }
