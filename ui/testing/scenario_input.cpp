@@ -102,7 +102,18 @@ QWidget* KeyTarget() {
     return ActiveWindow();
 }
 
+// A dialog just opened that neither the window system has activated nor has a focus child
+// yet would swallow the keys (the field it gives the keyboard to on activation does not have
+// it yet): the key step waits for it.
+HookResult KeysNotTakenYet() {
+    if (QApplication::activePopupWidget()) return std::nullopt;
+    QWidget* modal = QApplication::activeModalWidget();
+    if (!modal || modal->isActiveWindow() || modal->focusWidget()) return std::nullopt;
+    return HookError{"the dialog has not taken the keyboard", 0, true};
+}
+
 HookResult SendKeys(const KeyStep& step) {
+    if (HookResult waiting = KeysNotTakenYet()) return waiting;
     for (const auto& s : step.strokes) {
         QWidget* target = KeyTarget();
         if (!target) return failed("no window takes keys");
@@ -125,6 +136,7 @@ std::string WithWorkFolder(std::string text) {
 }
 
 HookResult TypeText(const std::string& text) {
+    if (HookResult waiting = KeysNotTakenYet()) return waiting;
     const QString qs = QString::fromStdString(WithWorkFolder(text));
     for (char32_t c : qs.toUcs4()) {
         QWidget* target = KeyTarget();
