@@ -55,25 +55,103 @@ bool TakeFolder(std::string& setting, const std::string& shown, const std::strin
     return true;
 }
 
-// The pages filled from the settings, with their load corrections.
-void LoadPages(EditorSettingsHost& host, CQuilloSetupSheet& sheet, COptionWspace& wspace,
-               ShownFolders& shown) {
-    const AppSettings& s = host.Settings();
-    wspace.m_bOpenLastWorkSpace = s.OpenLastWorkSpace;
-    wspace.m_bCheckIncFileExist = s.CheckIncFileExist;
-    wspace.m_bRestoreEachWorkspace = s.RestoreEachWorkspace;
+// Which way the plain values go: onto the pages when the sheet opens, back into the settings
+// when it closes with OK.
+enum class Way { ToPages, ToSettings };
+
+// The values a page shows exactly as the settings hold them, each named once for both ways.
+// A value with a rule of its own (a range, a correction, a side effect when it changes, a
+// width the documents keep) is handled beside this list by LoadPages and StorePages.
+void PlainValues(Way way, AppSettings& s, CQuilloSetupSheet& sheet, COptionWspace& wspace) {
+    const auto link = [way](auto& setting, auto& shown) {
+        if (way == Way::ToPages)
+            shown = setting;
+        else
+            setting = shown;
+    };
+    link(s.OpenLastWorkSpace, wspace.m_bOpenLastWorkSpace);
+    link(s.CheckIncFileExist, wspace.m_bCheckIncFileExist);
+    link(s.RestoreEachWorkspace, wspace.m_bRestoreEachWorkspace);
 
     CQuilloSetupFile& f = sheet.file;
-    f.FileKanshi = s.FileKanshi;
-    f.ReadLayerOn = s.ReadLayerOn;
-    f.LayerAllOn = s.LayerAllOn;
-    f.SpcTabDel = s.SpcTabDel;
-    f.BuckUpFile = s.BuckUpFile;
-    f.SaveUndoClr = s.SaveUndoClr;
-    f.UserExt1 = s.UserExt1;
-    f.UserExt2 = s.UserExt2;
-    f.UserExt3 = s.UserExt3;
-    f.UserExt4 = s.UserExt4;
+    link(s.FileKanshi, f.FileKanshi);
+    link(s.ReadLayerOn, f.ReadLayerOn);
+    link(s.LayerAllOn, f.LayerAllOn);
+    link(s.SpcTabDel, f.SpcTabDel);
+    link(s.BuckUpFile, f.BuckUpFile);
+    link(s.SaveUndoClr, f.SaveUndoClr); // the page already chose by the trailing-blank box
+    link(s.UserExt1, f.UserExt1);
+    link(s.UserExt2, f.UserExt2);
+    link(s.UserExt3, f.UserExt3);
+    link(s.UserExt4, f.UserExt4);
+
+    CQuilloSetUpRFile& h = sheet.history;
+    link(s.RecentFile, h.RecentFile);
+    link(s.RecentWorkspace, h.RecentWorkspace);
+
+    link(s.ComparativeFile, sheet.srcfile.ComparativeFile);
+
+    CQuilloSetupWindow& w = sheet.window;
+    link(s.RecWndQLW, w.RecWndQLW);
+    link(s.RecWndSrch, w.RecWndSrch);
+    link(s.RecWndRep, w.RecWndRep);
+    link(s.RecWndFnc, w.RecWndFnc);
+
+    CQuilloSetupPath& p = sheet.path;
+    link(s.Help1, p.Help1);
+    link(s.Help2, p.Help2);
+    link(s.Help3, p.Help3);
+    link(s.UseBackupPath, p.UseBackupPath);
+    link(s.UseOpenCloseParth, p.UseOpenCloseParth);
+
+    CQuilloSetupEdit& e = sheet.edit;
+    link(s.Beep, e.Beep);
+    link(s.NotLowDel, e.NotLowDel);
+    link(s.DblSel, e.DblSel);
+    link(s.AutoIndent, e.AutoIndent);
+    link(s.TagStrSel, e.TagStrSel);
+    link(s.ResetSel, e.ResetSel);
+    link(s.CyaretNotMove, e.CyaretNotMove);
+    link(s.ImgSave, e.ImgSave);
+    link(s.DisableObjectResize, e.DisableObjectResize);
+    link(s.ObjPaste, e.ObjPaste);
+    link(s.ItsDispFncList, e.ItsDispFncList);
+    link(s.InTellisenceChar, e.InTellisenceChar);
+    link(s.PasteReserveWord, e.PasteReserveWord);
+    link(s.PasteReserveFileName, e.PasteReserveFileName);
+    link(s.candidateWords, e.Keyword_Paste);
+
+    link(s.CaretTop, sheet.view.CaretTop);
+    link(s.TabSpcQLW, sheet.view.TabSpcQLW);
+    link(s.IndentSpcQLW, sheet.layer.IndentSpcQLW);
+    link(s.CloseLow, sheet.layer.CloseLow);
+
+    CQuilloSetupScroll& sc = sheet.scroll;
+    link(s.VFastScroll, sc.VFastScroll);
+    link(s.ScrolCaret, sc.ScrolCaret);
+    link(s.HalfScroll, sc.HalfScroll);
+    link(s.Wheel, sc.Wheel);
+
+    CQuilloSetupSearch& q = sheet.search;
+    link(s.SrchBeep, q.SrchBeep);
+    link(s.Direct, q.Direct);
+    link(s.SrchMessage, q.SrchMessage);
+    link(s.SrchFinishTopEnd, q.SrchFinishTopEnd);
+    link(s.SrchReverse, q.SrchReverse);
+    link(s.ReplaceReverse, q.ReplaceReverse);
+    link(s.DelTopOfUnderLine, q.DelTopOfUnderLine);
+    link(s.SrchTopOfStruct, q.SrchTopOfStruct);
+    link(s.SearchStrQLW, q.SearchStrQLW);
+}
+
+// The pages filled from the settings: the plain values, then those with a rule, then the
+// pages' load corrections.
+void LoadPages(EditorSettingsHost& host, CQuilloSetupSheet& sheet, COptionWspace& wspace,
+               ShownFolders& shown) {
+    AppSettings& s = host.Settings();
+    PlainValues(Way::ToPages, s, sheet, wspace);
+
+    CQuilloSetupFile& f = sheet.file;
     f.BkFileExt_QLW = s.BkFileExt_QLW;
     f.BkFileExt_TEXT = s.BkFileExt_TEXT;
     f.AutoSave = s.AutoSave;
@@ -85,11 +163,8 @@ void LoadPages(EditorSettingsHost& host, CQuilloSetupSheet& sheet, COptionWspace
     h.workspaceEntries = NonEmptyEntries(host.RecentWorkspaces());
     h.RecentFileLine = InRange(s.RecentFileLine, 0, 4, 1);
     h.RecentWorkspaceLine = InRange(s.RecentWorkspaceLine, 0, 4, 1);
-    h.RecentFile = s.RecentFile;
-    h.RecentWorkspace = s.RecentWorkspace;
 
     CQuilloSetupSrcfile& src = sheet.srcfile;
-    src.ComparativeFile = s.ComparativeFile;
     src.ReadNewFile = InRange(s.ReadNewFile, 0, 1, 1);
     src.LayerOptionUpdate = InRange(s.LayerOptionUpdate, 0, 2, 1);
     src.LayerIndent = s.LayerIndent;
@@ -98,20 +173,11 @@ void LoadPages(EditorSettingsHost& host, CQuilloSetupSheet& sheet, COptionWspace
 
     CQuilloSetupWindow& w = sheet.window;
     w.EditMaxSize = s.EditMaxSize;
-    w.RecWndQLW = s.RecWndQLW;
-    w.RecWndSrch = s.RecWndSrch;
-    w.RecWndRep = s.RecWndRep;
-    w.RecWndFnc = s.RecWndFnc;
     w.FrameMaxSize = s.FrameMaxSize;
     w.CorrectLoadedValues();
 
     CQuilloSetupPath& p = sheet.path;
-    p.Help1 = s.Help1;
-    p.Help2 = s.Help2;
-    p.Help3 = s.Help3;
-    p.UseBackupPath = s.UseBackupPath;
     p.BackupDir = s.BackupDir;
-    p.UseOpenCloseParth = s.UseOpenCloseParth;
     p.PathOpenCloseDir = s.PathOpenCloseDir;
     p.MacroDir = s.MacroDir;
     p.macroFolderDefault = host.MacroFolderOf("");
@@ -120,22 +186,7 @@ void LoadPages(EditorSettingsHost& host, CQuilloSetupSheet& sheet, COptionWspace
     shown = {p.BackupDir, p.PathOpenCloseDir, p.MacroDir};
 
     CQuilloSetupEdit& e = sheet.edit;
-    e.Beep = s.Beep;
-    e.NotLowDel = s.NotLowDel;
-    e.DblSel = s.DblSel;
-    e.AutoIndent = s.AutoIndent;
-    e.TagStrSel = s.TagStrSel;
-    e.ResetSel = s.ResetSel;
-    e.CyaretNotMove = s.CyaretNotMove;
-    e.ImgSave = s.ImgSave;
-    e.DisableObjectResize = s.DisableObjectResize;
-    e.ObjPaste = s.ObjPaste;
     e.InTellisence = s.InTellisence;
-    e.ItsDispFncList = s.ItsDispFncList;
-    e.InTellisenceChar = s.InTellisenceChar;
-    e.PasteReserveWord = s.PasteReserveWord;
-    e.PasteReserveFileName = s.PasteReserveFileName;
-    e.Keyword_Paste = s.candidateWords;
     e.CorrectLoadedValues();
 
     SettingsDocument* active = host.ActiveDocument();
@@ -147,8 +198,6 @@ void LoadPages(EditorSettingsHost& host, CQuilloSetupSheet& sheet, COptionWspace
     v.VScroll = s.VScroll;
     v.Tab = CQuilloSetupView::TabChoice(active ? active->TabWidth() : s.Tab);
     v.DispFull = s.DispFull;
-    v.CaretTop = s.CaretTop;
-    v.TabSpcQLW = s.TabSpcQLW;
     v.FlatToolbar = s.FlatToolbar;
     v.SetColourStore(host.Registry(), host.Colours(), host.WindowColour());
     v.CorrectLoadedValues();
@@ -157,26 +206,9 @@ void LoadPages(EditorSettingsHost& host, CQuilloSetupSheet& sheet, COptionWspace
     l.TopChainAri = s.TopChainAri;
     l.TopChainNai = s.TopChainNai;
     l.Indent = CQuilloSetupLayer::IndentChoice(active ? active->IndentWidth() : s.Indent);
-    l.CloseLow = s.CloseLow;
-    l.IndentSpcQLW = s.IndentSpcQLW;
 
     CQuilloSetupScroll& sc = sheet.scroll;
-    sc.VFastScroll = s.VFastScroll;
-    sc.ScrolCaret = s.ScrolCaret;
-    sc.HalfScroll = s.HalfScroll;
-    sc.Wheel = s.Wheel;
     sc.CorrectLoadedValues();
-
-    CQuilloSetupSearch& q = sheet.search;
-    q.SrchBeep = s.SrchBeep;
-    q.Direct = s.Direct;
-    q.SrchMessage = s.SrchMessage;
-    q.SrchFinishTopEnd = s.SrchFinishTopEnd;
-    q.SrchReverse = s.SrchReverse;
-    q.ReplaceReverse = s.ReplaceReverse;
-    q.DelTopOfUnderLine = s.DelTopOfUnderLine;
-    q.SrchTopOfStruct = s.SrchTopOfStruct;
-    q.SearchStrQLW = s.SearchStrQLW;
 
     if (host.VersionControlMode()) {
         sheet.vss.VssPath = s.VssPath;
@@ -202,21 +234,15 @@ bool ApplyWidth(EditorSettingsHost& host, int width, bool perDocument, int& sett
     return true;
 }
 
-void StorePages(EditorSettingsHost& host, CQuilloSetupSheet& sheet, const COptionWspace& wspace,
+void StorePages(EditorSettingsHost& host, CQuilloSetupSheet& sheet, COptionWspace& wspace,
                 const ShownFolders& shown) {
     AppSettings& s = host.Settings();
     SettingsDocument* active = host.ActiveDocument();
     bool redraw = false;
+    PlainValues(Way::ToSettings, s, sheet, wspace);
 
     // Files.
     const CQuilloSetupFile& f = sheet.file;
-    s.OpenLastWorkSpace = wspace.m_bOpenLastWorkSpace;
-    s.CheckIncFileExist = wspace.m_bCheckIncFileExist;
-    s.RestoreEachWorkspace = wspace.m_bRestoreEachWorkspace;
-    s.SpcTabDel = f.SpcTabDel;
-    s.SaveUndoClr = f.SaveUndoClr; // the page already chose by the trailing-blank box
-    s.BuckUpFile = f.BuckUpFile;
-    s.FileKanshi = f.FileKanshi;
     if (f.AutoSave != s.AutoSave) {
         if (f.AutoSave)
             host.StartAutoSaveTimer();
@@ -227,18 +253,11 @@ void StorePages(EditorSettingsHost& host, CQuilloSetupSheet& sheet, const COptio
     if (f.SaveTime != s.SaveTime && f.SaveTime < host.AutoSaveMinuteCounter())
         host.SetAutoSaveMinuteCounter(f.SaveTime);
     s.SaveTime = InRange(f.SaveTime, 1, 120, 10);
-    s.UserExt1 = f.UserExt1;
-    s.UserExt2 = f.UserExt2;
-    s.UserExt3 = f.UserExt3;
-    s.UserExt4 = f.UserExt4;
-    s.ReadLayerOn = f.ReadLayerOn;
-    s.LayerAllOn = f.LayerAllOn;
     s.BkFileExt_QLW = WithDot(f.BkFileExt_QLW);
     s.BkFileExt_TEXT = WithDot(f.BkFileExt_TEXT);
 
     // Generated sources.
     const CQuilloSetupSrcfile& src = sheet.srcfile;
-    s.ComparativeFile = src.ComparativeFile;
     s.ReadNewFile = InRange(src.ReadNewFile, 0, 1, 1);
     s.LayerOptionUpdate = InRange(src.LayerOptionUpdate, 0, 2, 1);
     const bool sourcesChanged = src.NoReplaceLayer != s.NoReplaceLayer ||
@@ -256,17 +275,11 @@ void StorePages(EditorSettingsHost& host, CQuilloSetupSheet& sheet, const COptio
     Refill(host.RecentWorkspaces(), h.workspaceEntries);
     s.RecentFileLine = h.RecentFileLine;
     s.RecentWorkspaceLine = h.RecentWorkspaceLine;
-    s.RecentFile = h.RecentFile;
-    s.RecentWorkspace = h.RecentWorkspace;
 
     // Windows.
     const CQuilloSetupWindow& w = sheet.window;
     if (s.FrameMaxSize == 0 && w.FrameMaxSize != 0) host.ShowFrameMaximised();
     s.FrameMaxSize = w.FrameMaxSize;
-    s.RecWndQLW = w.RecWndQLW;
-    s.RecWndRep = w.RecWndRep;
-    s.RecWndSrch = w.RecWndSrch;
-    s.RecWndFnc = w.RecWndFnc;
     s.EditMaxSize = w.EditMaxSize;
     if (s.EditMaxSize == 0) host.MaximiseActiveChild();
 
@@ -274,39 +287,18 @@ void StorePages(EditorSettingsHost& host, CQuilloSetupSheet& sheet, const COptio
     // empty one (shown as the folder in use) stays empty and the macros are read again only
     // for a new folder.
     const CQuilloSetupPath& p = sheet.path;
-    s.UseBackupPath = p.UseBackupPath;
-    s.UseOpenCloseParth = p.UseOpenCloseParth;
-    s.Help1 = p.Help1;
-    s.Help2 = p.Help2;
-    s.Help3 = p.Help3;
     TakeFolder(s.BackupDir, shown.backup, p.BackupDir);
     TakeFolder(s.PathOpenCloseDir, shown.openClose, p.PathOpenCloseDir);
     const bool macroFolderChanged = TakeFolder(s.MacroDir, shown.macro, p.MacroDir);
 
     // Editing.
     const CQuilloSetupEdit& e = sheet.edit;
-    s.Beep = e.Beep;
-    s.NotLowDel = e.NotLowDel;
-    s.DblSel = e.DblSel;
-    s.AutoIndent = e.AutoIndent;
-    s.TagStrSel = e.TagStrSel;
-    s.ResetSel = e.ResetSel;
-    s.CyaretNotMove = e.CyaretNotMove;
-    s.ImgSave = e.ImgSave;
     const bool lookupOn = e.InTellisence && !s.InTellisence;
     s.InTellisence = e.InTellisence;
     if (lookupOn) host.CollectCompletionCandidates();
-    s.InTellisenceChar = e.InTellisenceChar;
-    s.ItsDispFncList = e.ItsDispFncList;
-    s.PasteReserveWord = e.PasteReserveWord;
-    s.PasteReserveFileName = e.PasteReserveFileName;
-    s.candidateWords = e.Keyword_Paste;
-    s.DisableObjectResize = e.DisableObjectResize;
-    s.ObjPaste = e.ObjPaste;
 
     // View.
     const CQuilloSetupView& v = sheet.view;
-    s.CaretTop = v.CaretTop;
     for (auto [from, to] : {std::pair{v.CrEof, &s.CrEof}, std::pair{v.DispTabSpac, &s.DispTabSpac},
                             std::pair{v.UnderLine, &s.UnderLine}}) {
         if (*to != from) redraw = true;
@@ -330,7 +322,6 @@ void StorePages(EditorSettingsHost& host, CQuilloSetupSheet& sheet, const COptio
     s.HScroll = v.HScroll;
     if (v.VScroll != s.VScroll) host.SetSplitterScrollBar(false, v.VScroll != 0);
     s.VScroll = v.VScroll;
-    s.TabSpcQLW = v.TabSpcQLW;
     if (ApplyWidth(host, CQuilloSetupView::TabWidth(v.Tab), s.TabSpcQLW != 0, s.Tab,
                    &SettingsDocument::TabWidth, &SettingsDocument::SetTabWidth))
         redraw = true;
@@ -345,28 +336,9 @@ void StorePages(EditorSettingsHost& host, CQuilloSetupSheet& sheet, const COptio
             redraw = true;
         }
     }
-    s.IndentSpcQLW = l.IndentSpcQLW;
     if (ApplyWidth(host, CQuilloSetupLayer::IndentWidth(l.Indent), s.IndentSpcQLW != 0, s.Indent,
                    &SettingsDocument::IndentWidth, &SettingsDocument::SetIndentWidth))
         redraw = true;
-    s.CloseLow = l.CloseLow;
-
-    // Scrolling and searching.
-    const CQuilloSetupScroll& sc = sheet.scroll;
-    s.ScrolCaret = sc.ScrolCaret;
-    s.VFastScroll = sc.VFastScroll;
-    s.HalfScroll = sc.HalfScroll;
-    s.Wheel = sc.Wheel;
-    const CQuilloSetupSearch& q = sheet.search;
-    s.SrchBeep = q.SrchBeep;
-    s.Direct = q.Direct;
-    s.SrchMessage = q.SrchMessage;
-    s.SrchFinishTopEnd = q.SrchFinishTopEnd;
-    s.SrchReverse = q.SrchReverse;
-    s.ReplaceReverse = q.ReplaceReverse;
-    s.DelTopOfUnderLine = q.DelTopOfUnderLine;
-    s.SrchTopOfStruct = q.SrchTopOfStruct;
-    s.SearchStrQLW = q.SearchStrQLW;
 
     if (host.VersionControlMode()) {
         s.VssPath = sheet.vss.VssPath;

@@ -367,6 +367,48 @@ TEST_F(SettingsCommand, TheSourceControlPageOpensFromTheVersionControlCommands) 
 }
 
 // The user's store after the sheet changed a few settings and the program ended.
+// A value of each page that has no rule of its own: the page shows what the settings hold,
+// and OK takes what the user left on it (both ways of the one list of plain values).
+TEST_F(SettingsCommand, EachPagesPlainValuesGoOntoThePageAndBackWithOk) {
+    struct Case {
+        const char* name;
+        int AppSettings::*setting;
+        std::function<int&(CQuilloSetupSheet&)> shown;
+    };
+    const Case cases[] = {
+        {"FileKanshi", &AppSettings::FileKanshi, [](CQuilloSetupSheet& t) -> int& { return t.file.FileKanshi; }},
+        {"RecentFile", &AppSettings::RecentFile, [](CQuilloSetupSheet& t) -> int& { return t.history.RecentFile; }},
+        {"ComparativeFile", &AppSettings::ComparativeFile, [](CQuilloSetupSheet& t) -> int& { return t.srcfile.ComparativeFile; }},
+        {"RecWndSrch", &AppSettings::RecWndSrch, [](CQuilloSetupSheet& t) -> int& { return t.window.RecWndSrch; }},
+        {"UseBackupPath", &AppSettings::UseBackupPath, [](CQuilloSetupSheet& t) -> int& { return t.path.UseBackupPath; }},
+        {"ObjPaste", &AppSettings::ObjPaste, [](CQuilloSetupSheet& t) -> int& { return t.edit.ObjPaste; }},
+        {"CaretTop", &AppSettings::CaretTop, [](CQuilloSetupSheet& t) -> int& { return t.view.CaretTop; }},
+        {"CloseLow", &AppSettings::CloseLow, [](CQuilloSetupSheet& t) -> int& { return t.layer.CloseLow; }},
+        {"HalfScroll", &AppSettings::HalfScroll, [](CQuilloSetupSheet& t) -> int& { return t.scroll.HalfScroll; }},
+        {"SrchTopOfStruct", &AppSettings::SrchTopOfStruct, [](CQuilloSetupSheet& t) -> int& { return t.search.SrchTopOfStruct; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        host.settings.*c.setting = 1;
+        host.user = [&](CQuilloSetupSheet& sheet) {
+            EXPECT_EQ(c.shown(sheet), 1);
+            c.shown(sheet) = 0;
+            return true;
+        };
+        host.Run();
+        EXPECT_EQ(host.settings.*c.setting, 0);
+    }
+    // A text goes the same ways.
+    host.settings.UserExt2 = ".inc";
+    host.user = [](CQuilloSetupSheet& sheet) {
+        EXPECT_EQ(sheet.file.UserExt2, ".inc");
+        sheet.file.UserExt2 = ".h";
+        return true;
+    };
+    host.Run();
+    EXPECT_EQ(host.settings.UserExt2, ".h");
+}
+
 TEST_F(SettingsCommand, TheStoreAfterExit) {
     FakeDocument& a = host.Add("a", "/work/main.c");
     host.active = &a;
