@@ -4,7 +4,7 @@
 // character; no row holds more bytes than the page's columns allow.
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/quillo_buffer.h"
-#include "ide/editor/testing/view_fixture.h"
+#include "ide/view/testing/view_fixture.h"
 #include "ide/tools/print_engine.h"
 
 #include <cstddef>

@@ -6,9 +6,9 @@
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/quillo_buffer.h"
-#include "ide/editor/quillo_view.h"
-#include "ide/editor/testing/fake_view_env.h"
-#include "ide/editor/testing/recording_view_window.h"
+#include "ide/view/quillo_view.h"
+#include "ide/view/testing/fake_view_env.h"
+#include "ide/view/testing/recording_view_window.h"
 
 #include <algorithm>
 #include <chrono>

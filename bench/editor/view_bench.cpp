@@ -11,7 +11,7 @@
 #include "ide/app/windows/view_open_adapter.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/testing/fake_host.h"
-#include "ide/editor/windows/quillo_view_window.h"
+#include "ide/view/windows/quillo_view_window.h"
 #include "ui/qt/font_setup.h"
 
 #include <QApplication>

@@ -4,7 +4,7 @@
 // it again from its saved state; the growth from 10k to 100k lines (10 is linear).
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/quillo_buffer.h"
-#include "ide/editor/testing/view_fixture.h"
+#include "ide/view/testing/view_fixture.h"
 #include "ide/tools/print_engine.h"
 #include "ui/qt/print_job.h"
 

@@ -11,7 +11,7 @@
 #include "ide/app/windows/main_frame.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/document/windows/quillo_setup_sheet.h"
-#include "ide/editor/windows/quillo_view_window.h"
+#include "ide/view/windows/quillo_view_window.h"
 #include "ui/qt/command_actions.h"
 #include "ui/qt/font_setup.h"
 

@@ -126,7 +126,7 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     // view, else null.
     CQuilloView* GetActiveDocView();
 
-    // The layer side of the views (ide/editor/view_layers.cpp). Opens one title: its
+    // The layer side of the views (ide/view/view_layers.cpp). Opens one title: its
     // children show, each of them closed; `extraRows` (may be null) gains the object rows
     // beyond one of each child.
     void OpenLayer(CQuilloView* view, LINENODE* title, int* extraRows);
@@ -134,7 +134,7 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     // line: direction 1 down, 2 up, by `count`.
     void ShiftOtherViewsTop(CQuilloView* view, int direction, int count);
 
-    // The caret and scrolling side of the views (ide/editor/view_caret.cpp, view_scroll.cpp).
+    // The caret and scrolling side of the views (ide/view/view_caret.cpp, view_scroll.cpp).
     // Brings a line into the active view: mode 1 also makes it the caret line (the top bit
     // of mode is ignored); 1 when a new top line was set. The caller repaints. The one-line
     // form is the common call: the line shown, made the caret line, its number set.
@@ -147,7 +147,7 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
                                const LogFont& logFont);
 
     // The editing operations undo and redo run again, carried out by the active view; the
-    // editor view installs them (ide/editor/view_edit_undo.cpp).
+    // editor view installs them (ide/view/view_edit_undo.cpp).
     class Editing {
       public:
         virtual ~Editing() = default;

@@ -3,7 +3,7 @@
 #include "ide/editor/doc_core.h"
 #include "ide/util/messages.h"
 #include "ide/editor/key_record.h"
-#include "ide/editor/view_edit_codes.h"
+#include "ide/editor/edit_codes.h"
 
 #include <vector>
 

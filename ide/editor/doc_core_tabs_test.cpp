@@ -3,7 +3,7 @@
 #include "ide/editor/testing/plain_doc_core.h"
 #include "ide/editor/testing/invariants.h"
 #include "ide/editor/testing/tree_fixture.h"
-#include "ide/editor/view_edit_codes.h"
+#include "ide/editor/edit_codes.h"
 
 #include <gtest/gtest.h>
 

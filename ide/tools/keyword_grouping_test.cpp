@@ -1,6 +1,6 @@
 #include "ide/editor/key_record.h"
 #include "ide/editor/line_functions.h"
-#include "ide/editor/testing/view_fixture.h"
+#include "ide/view/testing/view_fixture.h"
 #include "ide/tools/keyword_grouping.h"
 #include "ide/tools/mark_list.h"
 #include "ide/tools/testing/memory_mark_store.h"

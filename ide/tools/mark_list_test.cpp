@@ -1,5 +1,5 @@
 #include "ide/editor/line_functions.h"
-#include "ide/editor/testing/view_fixture.h"
+#include "ide/view/testing/view_fixture.h"
 #include "ide/tools/mark_list.h"
 #include "ide/tools/search_engine.h"
 #include "ide/tools/testing/memory_mark_store.h"

@@ -4,7 +4,7 @@
 #include "ide/editor/atom_table.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/quillo_buffer.h"
-#include "ide/editor/quillo_view.h"
+#include "ide/view/quillo_view.h"
 #include "platform/codepage.h"
 
 #include <algorithm>

@@ -7,7 +7,7 @@
 #include "ide/editor/picture_item.h"
 #include "ide/editor/quillo_buffer.h"
 #include "ide/editor/testing/test_png.h"
-#include "ide/editor/testing/view_fixture.h"
+#include "ide/view/testing/view_fixture.h"
 #include "platform/codepage.h"
 #include "ui/core/string_table.h"
 

@@ -1,6 +1,6 @@
 // Replace operations: replace the selected match and find the next, and replace all.
 #include "ide/editor/char_class.h"
-#include "ide/editor/view_edit_codes.h"
+#include "ide/editor/edit_codes.h"
 #include "ide/util/messages.h"
 #include "ide/editor/doc_core.h"
 #include "ide/editor/key_record.h"

@@ -1,5 +1,5 @@
 #include "ide/tools/search_host.h"
-#include "ide/editor/view_edit_codes.h"
+#include "ide/editor/edit_codes.h"
 #include "ide/tools/search_strings.h"
 
 #include "ui/core/string_table.h"

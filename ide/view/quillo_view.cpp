@@ -1,5 +1,5 @@
 // Construction, destruction and the accessors of the editor view.
-#include "ide/editor/quillo_view.h"
+#include "ide/view/quillo_view.h"
 
 #include "ide/document/quillo_doc.h"
 

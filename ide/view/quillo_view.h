@@ -1,6 +1,6 @@
 // The editor view: the window in which an editor document is shown and edited. A plain C++
 // class that keeps the view's state and algorithms; its window (a ui::ViewWindow in
-// ide/editor/windows, a recording window in tests) forwards events to the On... handlers
+// ide/view/windows, a recording window in tests) forwards events to the On... handlers
 // and carries out the requests made through m_pWnd.
 //
 // The first view of a document is its main view: it shares its top line and visible size
@@ -17,9 +17,9 @@
 #include "ide/editor/line_node.h"
 #include "ide/editor/object_tracker.h"
 #include "ide/editor/quillo_thread.h"
-#include "ide/editor/quillo_view_env.h"
+#include "ide/view/quillo_view_env.h"
 #include "ide/editor/row_display_list.h"
-#include "ide/editor/view_font.h"
+#include "ide/view/view_font.h"
 #include "ide/document/source_rename.h"
 #include "ui/core/clipboard.h"
 #include "ui/core/command.h"

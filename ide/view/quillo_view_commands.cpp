@@ -1,7 +1,7 @@
 // The view's command table. Every command of the view has its row here; a row without
 // handlers is one whose handlers come with the part of the editor that builds them (it is
 // then neither run nor enabled by the view).
-#include "ide/editor/quillo_view.h"
+#include "ide/view/quillo_view.h"
 
 namespace q3v::ide {
 namespace {

@@ -1,4 +1,4 @@
-#include "ide/editor/quillo_view_env.h"
+#include "ide/view/quillo_view_env.h"
 
 #include "ide/editor/picture_item.h"
 #include "ide/util/file_util.h"

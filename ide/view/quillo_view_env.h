@@ -6,7 +6,7 @@
 #include "ide/editor/editor_host.h"
 #include "ide/editor/print_options.h"
 #include "ide/editor/quillo_thread.h"
-#include "ide/editor/view_font.h"
+#include "ide/view/view_font.h"
 
 #include <cstdint>
 #include <string>

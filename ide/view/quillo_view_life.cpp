@@ -1,6 +1,6 @@
 // The view's lifecycle: window creation, initial update, activation, update hints, size,
 // focus, input-method composition and the window's end.
-#include "ide/editor/quillo_view.h"
+#include "ide/view/quillo_view.h"
 
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/line_functions.h"

@@ -1,4 +1,4 @@
-#include "ide/editor/testing/view_fixture.h"
+#include "ide/view/testing/view_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // Painting and erasing the view.
 #include "ide/document/quillo_doc.h"
-#include "ide/editor/quillo_view.h"
+#include "ide/view/quillo_view.h"
 #include "ide/editor/row_paint.h"
 
 #include <mutex>

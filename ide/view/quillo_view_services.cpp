@@ -1,6 +1,6 @@
 // The view's display services: the worker's stop, the sub-view test, the visible size, the
 // caret-line underline, the top line after deletions, the pending press and the frame icon.
-#include "ide/editor/quillo_view.h"
+#include "ide/view/quillo_view.h"
 
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/line_functions.h"

@@ -1,5 +1,5 @@
-#include "ide/editor/scroll_fixture.h"
-#include "ide/editor/testing/view_fixture.h"
+#include "ide/view/scroll_fixture.h"
+#include "ide/view/testing/view_fixture.h"
 
 namespace q3v::ide {
 namespace {

@@ -4,8 +4,8 @@
 #include "ide/editor/key_record.h"
 #include "ide/editor/testing/invariants.h"
 #include "ide/editor/testing/test_png.h"
-#include "ide/editor/view_edit_codes.h"
-#include "ide/editor/view_keys_fixture.h"
+#include "ide/editor/edit_codes.h"
+#include "ide/view/view_keys_fixture.h"
 #include "platform/codepage.h"
 #include "ui/core/clipboard.h"
 

@@ -9,7 +9,7 @@
 #include "ide/editor/atom_table.h"
 #include "ide/editor/comment_marks.h"
 #include "ide/editor/line_functions.h"
-#include "ide/editor/quillo_view.h"
+#include "ide/view/quillo_view.h"
 
 #include <mutex>
 

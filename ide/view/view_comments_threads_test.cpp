@@ -1,5 +1,5 @@
 // The view's comment scan with its worker thread: these tests also run under ThreadSanitizer.
-#include "ide/editor/testing/view_fixture.h"
+#include "ide/view/testing/view_fixture.h"
 
 #include "ide/editor/keyword_coloring.h"
 #include "ui/core/keys.h"

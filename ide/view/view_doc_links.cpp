@@ -8,7 +8,7 @@
 #include "ide/editor/line_functions.h"
 #include "ide/editor/object_tracker.h"
 #include "ide/editor/quillo_buffer.h"
-#include "ide/editor/quillo_view.h"
+#include "ide/view/quillo_view.h"
 
 #include <unordered_map>
 

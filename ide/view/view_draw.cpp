@@ -3,7 +3,7 @@
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/keyword_coloring.h"
 #include "ide/editor/line_functions.h"
-#include "ide/editor/quillo_view.h"
+#include "ide/view/quillo_view.h"
 #include "ide/editor/row_paint.h"
 #include "ide/editor/visible_rows.h"
 #include "platform/codepage.h"

@@ -2,7 +2,7 @@
 // the view's settings, selection, scroll position and services (golden testdata/draw/view.txt,
 // Q3V_UPDATE_GOLDEN=1 rewrites it).
 #include "ide/editor/testing/draw_fixture.h"
-#include "ide/editor/testing/view_fixture.h"
+#include "ide/view/testing/view_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -5,8 +5,8 @@
 #include "ide/editor/key_record.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/quillo_buffer.h"
-#include "ide/editor/quillo_view.h"
-#include "ide/editor/view_edit_codes.h"
+#include "ide/view/quillo_view.h"
+#include "ide/editor/edit_codes.h"
 #include "ui/core/keys.h"
 
 namespace q3v::ide {

@@ -2,8 +2,8 @@
 // they record and when their enable rules let them run.
 #include "ide/editor/key_record.h"
 #include "ide/editor/testing/fake_cntr_item.h"
-#include "ide/editor/view_edit_codes.h"
-#include "ide/editor/view_keys_fixture.h"
+#include "ide/editor/edit_codes.h"
+#include "ide/view/view_keys_fixture.h"
 
 #include <map>
 #include <vector>

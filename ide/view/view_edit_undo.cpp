@@ -4,8 +4,8 @@
 #include "ide/document/quillo_doc.h"
 #include "ide/util/messages.h"
 #include "ide/editor/quillo_buffer.h"
-#include "ide/editor/quillo_view.h"
-#include "ide/editor/view_edit_codes.h"
+#include "ide/view/quillo_view.h"
+#include "ide/editor/edit_codes.h"
 
 namespace q3v::ide {
 

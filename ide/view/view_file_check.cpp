@@ -4,7 +4,7 @@
 #include "ide/document/quillo_doc.h"
 #include "ide/util/messages.h"
 #include "ide/editor/quillo_buffer.h"
-#include "ide/editor/quillo_view.h"
+#include "ide/view/quillo_view.h"
 
 namespace q3v::ide {
 

@@ -2,7 +2,7 @@
 // which are asked about, and that unsaved edits are never replaced without a Yes.
 #include "ide/editor/quillo_buffer.h"
 #include "ide/util/messages.h"
-#include "ide/editor/testing/view_fixture.h"
+#include "ide/view/testing/view_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // The view's screen font: the face (or the default face) at the size asked for, grown in
 // tenths of a point until a half-width cell is exactly half of a full-width character; the
 // system's fixed font when the face is missing or a font cannot be made.
-#include "ide/editor/quillo_view.h"
+#include "ide/view/quillo_view.h"
 
 namespace q3v::ide {
 namespace {

@@ -3,8 +3,8 @@
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/key_record.h"
 #include "ide/editor/quillo_buffer.h"
-#include "ide/editor/quillo_view.h"
-#include "ide/editor/view_edit_codes.h"
+#include "ide/view/quillo_view.h"
+#include "ide/editor/edit_codes.h"
 #include "platform/codepage.h"
 #include "ui/core/keys.h"
 

@@ -1,5 +1,5 @@
 // Double clicks, the right button and the menu key on a view in a recording window.
-#include "ide/editor/view_keys_fixture.h"
+#include "ide/view/view_keys_fixture.h"
 
 namespace q3v::ide {
 namespace {

@@ -1,5 +1,5 @@
 // Insert File with the editor view in place: the run shows, one undo takes it out again.
-#include "ide/editor/testing/view_fixture.h"
+#include "ide/view/testing/view_fixture.h"
 
 #include <gtest/gtest.h>
 

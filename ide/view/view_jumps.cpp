@@ -10,8 +10,8 @@
 #include "ide/editor/key_record.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/quillo_buffer.h"
-#include "ide/editor/quillo_view.h"
-#include "ide/editor/view_edit_codes.h"
+#include "ide/view/quillo_view.h"
+#include "ide/editor/edit_codes.h"
 #include "platform/codepage.h"
 
 #include <algorithm>

@@ -3,8 +3,8 @@
 // selection, the function definition and the first error line.
 #include "ide/editor/key_record.h"
 #include "ide/editor/testing/invariants.h"
-#include "ide/editor/view_edit_codes.h"
-#include "ide/editor/view_keys_fixture.h"
+#include "ide/editor/edit_codes.h"
+#include "ide/view/view_keys_fixture.h"
 #include "platform/scratch_dir_for_tests.h"
 
 #include <filesystem>

@@ -4,9 +4,9 @@
 #include "ide/document/quillo_doc.h"
 #include "ide/util/messages.h"
 #include "ide/editor/quillo_buffer.h"
-#include "ide/editor/quillo_view.h"
-#include "ide/editor/view_edit_codes.h"
-#include "ide/editor/view_settings.h"
+#include "ide/view/quillo_view.h"
+#include "ide/editor/edit_codes.h"
+#include "ide/view/view_settings.h"
 #include "platform/codepage.h"
 #include "ui/core/keys.h"
 

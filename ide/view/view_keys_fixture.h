@@ -4,7 +4,7 @@
 #pragma once
 
 #include "ide/editor/quillo_buffer.h"
-#include "ide/editor/testing/view_fixture.h"
+#include "ide/view/testing/view_fixture.h"
 #include "ui/core/keys.h"
 
 #include <gtest/gtest.h>

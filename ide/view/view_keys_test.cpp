@@ -1,6 +1,6 @@
 // Typed characters and the editing keys on a view in a recording window.
-#include "ide/editor/view_edit_codes.h"
-#include "ide/editor/view_keys_fixture.h"
+#include "ide/editor/edit_codes.h"
+#include "ide/view/view_keys_fixture.h"
 
 namespace q3v::ide {
 namespace {

@@ -1,7 +1,7 @@
 // The undo engine's script, typed through the view: every step undoes to the dump before it
 // and redoes to the dump after it, replayed by the view's own editing operations.
 #include "ide/editor/testing/invariants.h"
-#include "ide/editor/view_keys_fixture.h"
+#include "ide/view/view_keys_fixture.h"
 
 #include <functional>
 #include <map>

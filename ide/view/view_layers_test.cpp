@@ -3,9 +3,9 @@
 // the toggle's text, the played keywords and the other views' top lines.
 #include "ide/editor/key_record.h"
 #include "ide/editor/testing/invariants.h"
-#include "ide/editor/view_edit_codes.h"
+#include "ide/editor/edit_codes.h"
 #include "ide/editor/testing/fake_cntr_item.h"
-#include "ide/editor/view_keys_fixture.h"
+#include "ide/view/view_keys_fixture.h"
 
 #include <functional>
 #include <map>

@@ -3,7 +3,7 @@
 #include "ide/document/test_files.h"
 #include "ide/editor/atom_table.h"
 #include "ide/editor/quillo_buffer.h"
-#include "ide/editor/testing/view_fixture.h"
+#include "ide/view/testing/view_fixture.h"
 
 #include <gtest/gtest.h>
 #include <fcntl.h>

@@ -2,8 +2,8 @@
 // by 16 pixels: hit zones, selection steps, the edge timer and drops.
 #include "ide/document/test_files.h"
 #include "ide/editor/testing/invariants.h"
-#include "ide/editor/view_edit_codes.h"
-#include "ide/editor/view_keys_fixture.h"
+#include "ide/editor/edit_codes.h"
+#include "ide/view/view_keys_fixture.h"
 #include "platform/process_for_tests.h"
 
 #include <vector>

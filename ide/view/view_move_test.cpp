@@ -1,5 +1,5 @@
 // Arrow keys and Shift+arrow selection on a view in a recording window.
-#include "ide/editor/view_keys_fixture.h"
+#include "ide/view/view_keys_fixture.h"
 
 #include <vector>
 

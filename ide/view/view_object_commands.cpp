@@ -5,9 +5,9 @@
 #include "ide/editor/line_functions.h"
 #include "ide/editor/picture_item.h"
 #include "ide/editor/quillo_buffer.h"
-#include "ide/editor/quillo_view.h"
+#include "ide/view/quillo_view.h"
 #include "ide/editor/undo_record.h"
-#include "ide/editor/view_edit_codes.h"
+#include "ide/editor/edit_codes.h"
 
 namespace q3v::ide {
 

@@ -3,8 +3,8 @@
 // nothing, the enable rules, and activation through Insert New Object.
 #include "ide/document/test_files.h"
 #include "ide/editor/testing/fake_cntr_item.h"
-#include "ide/editor/view_edit_codes.h"
-#include "ide/editor/view_keys_fixture.h"
+#include "ide/editor/edit_codes.h"
+#include "ide/view/view_keys_fixture.h"
 
 namespace q3v::ide {
 namespace {

@@ -8,8 +8,8 @@
 #include "ide/editor/object_tracker.h"
 #include "ide/editor/picture_item.h"
 #include "ide/editor/quillo_buffer.h"
-#include "ide/editor/quillo_view.h"
-#include "ide/editor/view_edit_codes.h"
+#include "ide/view/quillo_view.h"
+#include "ide/editor/edit_codes.h"
 #include "platform/codepage.h"
 #include "ui/core/keys.h"
 

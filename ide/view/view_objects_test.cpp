@@ -3,7 +3,7 @@
 // pasted and copied with their lines.
 #include "ide/editor/picture_item.h"
 #include "ide/editor/testing/test_png.h"
-#include "ide/editor/view_keys_fixture.h"
+#include "ide/view/view_keys_fixture.h"
 #include "platform/codepage.h"
 #include "platform/scratch_dir_for_tests.h"
 #include "ui/core/clipboard.h"

@@ -3,7 +3,7 @@
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/char_class.h"
 #include "ide/editor/quillo_buffer.h"
-#include "ide/editor/quillo_view.h"
+#include "ide/view/quillo_view.h"
 
 namespace q3v::ide {
 

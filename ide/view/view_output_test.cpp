@@ -2,7 +2,7 @@
 // document, a piece without a final break is continued, over-long lines are cut, and the
 // view scrolls one line per new line once the output passes its bottom.
 #include "ide/editor/quillo_buffer.h"
-#include "ide/editor/testing/view_fixture.h"
+#include "ide/view/testing/view_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/key_record.h"
 #include "ide/editor/quillo_buffer.h"
-#include "ide/editor/testing/view_fixture.h"
+#include "ide/view/testing/view_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // points on lines that the new content no longer has: these tests also run under the
 // sanitizers (label "threads").
 #include "ide/editor/testing/fake_cntr_item.h"
-#include "ide/editor/testing/view_fixture.h"
+#include "ide/view/testing/view_fixture.h"
 
 #include <gtest/gtest.h>
 

@@ -7,10 +7,10 @@
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/column_geometry.h"
 #include "ide/editor/quillo_buffer.h"
-#include "ide/editor/quillo_view.h"
+#include "ide/view/quillo_view.h"
 #include "ide/editor/scroll_geometry.h"
-#include "ide/editor/view_settings.h"
-#include "ide/editor/view_walks.h"
+#include "ide/view/view_settings.h"
+#include "ide/view/view_walks.h"
 
 #include <algorithm>
 

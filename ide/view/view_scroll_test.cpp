@@ -1,4 +1,4 @@
-#include "ide/editor/scroll_fixture.h"
+#include "ide/view/scroll_fixture.h"
 
 namespace q3v::ide {
 namespace {

@@ -1,4 +1,4 @@
-#include "ide/editor/view_walks.h"
+#include "ide/view/view_walks.h"
 #include "ide/editor/testing/plain_doc_core.h"
 
 #include "ide/editor/doc_core.h"

@@ -12,7 +12,7 @@
 #include "ide/build/windows/build_dialogs.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/quillo_buffer.h"
-#include "ide/editor/quillo_view.h"
+#include "ide/view/quillo_view.h"
 #include "ide/util/file_util.h"
 
 #include <algorithm>

@@ -1,7 +1,7 @@
 #include "ide/app/windows/child_frame.h"
 
 #include "ide/document/quillo_doc.h"
-#include "ide/editor/windows/quillo_view_window.h"
+#include "ide/view/windows/quillo_view_window.h"
 #include "ui/qt/mdi_frame.h"
 #include "ui/qt/splitter_wnd.h"
 

@@ -9,7 +9,7 @@
 #include "ide/app/windows/recorded_prompts_for_tests.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/document/test_files.h"
-#include "ide/editor/windows/quillo_view_window.h"
+#include "ide/view/windows/quillo_view_window.h"
 #include "ide/util/registry_keys.h"
 #include "ui/qt/command_actions.h"
 #include "ui/qt/splitter_wnd.h"

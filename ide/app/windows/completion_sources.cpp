@@ -5,7 +5,7 @@
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/completion_candidates.h"
 #include "ide/editor/line_functions.h"
-#include "ide/editor/windows/completion_windows.h"
+#include "ide/view/windows/completion_windows.h"
 #include "ide/util/file_util.h"
 
 #include <fstream>

@@ -9,7 +9,7 @@
 #include "ide/app/windows/shortcut_dialogs.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/keyword_coloring.h"
-#include "ide/editor/quillo_view.h"
+#include "ide/view/quillo_view.h"
 #include "ide/macro/key_files.h"
 #include "ide/macro/shortcut_store.h"
 #include "ide/macro/windows/user_custom_sheet.h"

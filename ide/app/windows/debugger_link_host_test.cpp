@@ -9,7 +9,7 @@
 #include "ide/app/windows/recorded_prompts_for_tests.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/document/test_files.h"
-#include "ide/editor/quillo_view.h"
+#include "ide/view/quillo_view.h"
 
 #include <QApplication>
 

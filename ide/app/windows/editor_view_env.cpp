@@ -7,7 +7,7 @@
 #include "ide/document/auto_layer.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/picture_item.h"
-#include "ide/editor/windows/quillo_view_window.h"
+#include "ide/view/windows/quillo_view_window.h"
 #include "ide/util/windows/default_beep.h"
 #include "ui/core/clipboard.h"
 #include "ui/core/command.h"

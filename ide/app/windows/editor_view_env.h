@@ -4,8 +4,8 @@
 #pragma once
 
 #include "ide/app/windows/source_control_hooks.h"
-#include "ide/editor/quillo_view_env.h"
-#include "ide/editor/windows/qt_screen_fonts.h"
+#include "ide/view/quillo_view_env.h"
+#include "ide/view/windows/qt_screen_fonts.h"
 
 #include <functional>
 #include <string>

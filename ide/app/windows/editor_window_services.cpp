@@ -11,7 +11,7 @@
 #include "ide/util/registry_keys.h"
 #include "ui/qt/mdi_frame.h"
 
-#include "ide/editor/quillo_view.h"
+#include "ide/view/quillo_view.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>

@@ -11,7 +11,7 @@
 #include "ide/app/windows/output_window.h"
 #include "ide/app/windows/message_dlg.h"
 #include "ide/app/windows/view_open_adapter.h"
-#include "ide/editor/windows/quillo_view_window.h"
+#include "ide/view/windows/quillo_view_window.h"
 #include "ide/document/auto_layer.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/util/file_util.h"

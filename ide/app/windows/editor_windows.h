@@ -8,7 +8,7 @@
 #include "ide/app/env_host.h"
 #include "ide/app/quillo_app.h"
 #include "ide/app/windows/editor_view_env.h"
-#include "ide/editor/quillo_view.h"
+#include "ide/view/quillo_view.h"
 #include "ide/app/windows/orvex_app.h"
 #include "ide/document/document_host.h"
 #include "ide/app/child_frame_rules.h"

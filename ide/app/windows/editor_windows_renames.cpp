@@ -4,7 +4,7 @@
 
 #include "ide/editor/atom_table.h"
 #include "ide/document/quillo_doc.h"
-#include "ide/editor/quillo_view.h"
+#include "ide/view/quillo_view.h"
 
 namespace q3v::ide::app {
 

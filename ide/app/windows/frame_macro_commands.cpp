@@ -10,7 +10,7 @@
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/quillo_buffer.h"
-#include "ide/editor/quillo_view.h"
+#include "ide/view/quillo_view.h"
 #include "ide/editor/undo_group.h"
 #include "ide/macro/macro_keywords.h"
 #include "ide/macro/macro_messages.h"

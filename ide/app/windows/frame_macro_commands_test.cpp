@@ -9,7 +9,7 @@
 #include "ide/document/quillo_doc.h"
 #include "ide/document/test_files.h"
 #include "ide/editor/quillo_buffer.h"
-#include "ide/editor/windows/quillo_view_window.h"
+#include "ide/view/windows/quillo_view_window.h"
 #include "ui/qt/command_actions.h"
 #include "ui/testing/dialog_script.h"
 

@@ -9,7 +9,7 @@
 #include "ide/app/windows/editor_window_services.h"
 #include "ide/app/windows/editor_windows.h"
 #include "ide/document/quillo_doc.h"
-#include "ide/editor/quillo_view.h"
+#include "ide/view/quillo_view.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

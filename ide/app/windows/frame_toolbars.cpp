@@ -3,8 +3,8 @@
 #include "ide/app/windows/frame_global_tools.h"
 #include "ide/app/windows/child_frame.h"
 #include "ide/app/windows/frame_macro_commands.h"
-#include "ide/editor/quillo_view.h"
-#include "ide/editor/windows/quillo_view_window.h"
+#include "ide/view/quillo_view.h"
+#include "ide/view/windows/quillo_view_window.h"
 
 #include "ide/app/app_help.h"
 #include "ide/app/windows/frame_profile.h"

@@ -11,7 +11,7 @@
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/outline_text.h"
 #include "ide/editor/quillo_buffer.h"
-#include "ide/editor/quillo_view.h"
+#include "ide/view/quillo_view.h"
 #include "ide/tools/windows/layer_rule_dlg.h"
 #include "ide/util/registry_keys.h"
 #include "platform/registry.h"

@@ -11,7 +11,7 @@
 #include "ide/build/debugger_link.h"
 #include "ide/build/windows/debugger_setting_dlg.h"
 #include "ide/document/windows/setup_page_support.h"
-#include "ide/editor/windows/font_dlg.h"
+#include "ide/view/windows/font_dlg.h"
 #include "ide/macro/command_table.h"
 #include "ide/macro/messages.h"
 #include "ide/project/add_file_check.h"

@@ -12,7 +12,7 @@
 #include "ide/build/windows/source_control_dialogs.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/quillo_buffer.h"
-#include "ide/editor/quillo_view.h"
+#include "ide/view/quillo_view.h"
 #include "ide/project/prj_tree_list.h"
 #include "ui/core/esc_watch.h"
 #include "ui/core/prompt.h"

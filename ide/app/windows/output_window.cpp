@@ -3,7 +3,7 @@
 #include "ide/app/windows/child_frame.h"
 #include "ide/app/windows/editor_windows.h"
 #include "ide/document/quillo_doc.h"
-#include "ide/editor/quillo_view.h"
+#include "ide/view/quillo_view.h"
 #include "platform/codepage.h"
 #include "ui/qt/resources.h"
 

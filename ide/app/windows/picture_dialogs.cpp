@@ -1,6 +1,6 @@
 #include "ide/app/windows/picture_dialogs.h"
 
-#include "ide/editor/quillo_view_env.h"
+#include "ide/view/quillo_view_env.h"
 
 #include <QBuffer>
 #include <QDialogButtonBox>

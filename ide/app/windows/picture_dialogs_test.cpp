@@ -3,7 +3,7 @@
 
 #include "ide/document/test_files.h"
 #include "ide/editor/picture_item.h"
-#include "ide/editor/quillo_view_env.h"
+#include "ide/view/quillo_view_env.h"
 
 #include <QImage>
 #include <QListWidget>

@@ -2,7 +2,7 @@
 
 #include "ide/app/windows/child_frame.h"
 #include "ide/app/windows/main_frame.h"
-#include "ide/editor/windows/quillo_view_window.h"
+#include "ide/view/windows/quillo_view_window.h"
 #include "ide/util/windows/qlw_dialog.h"
 #include "ui/core/dispatcher.h"
 #include "ui/qt/win_app.h"

@@ -12,7 +12,7 @@
 #include "ide/document/doc_messages.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/quillo_buffer.h"
-#include "ide/editor/windows/quillo_view_window.h"
+#include "ide/view/windows/quillo_view_window.h"
 #include "ide/tools/windows/fnc_view_dlg.h"
 #include "ide/tools/windows/layer_rule_dlg.h"
 #include "ide/tools/windows/prototype_dlg.h"

@@ -3,7 +3,7 @@
 
 #include "ide/app/windows/child_frame.h"
 #include "ide/app/windows/editor_windows.h"
-#include "ide/editor/windows/quillo_view_window.h"
+#include "ide/view/windows/quillo_view_window.h"
 #include "ide/app/windows/main_frame.h"
 #include "ide/document/qlw_ini.h"
 #include "ide/document/quillo_doc.h"

@@ -1,7 +1,7 @@
 // The texts of the search and replace: Japanese at the id, English at id + 10000. I3200,
 // F0001 and F0202 belong to the application's and the document's tables.
 #include "ide/tools/search_host.h"
-#include "ide/editor/view_edit_codes.h"
+#include "ide/editor/edit_codes.h"
 #include "ide/tools/search_strings.h"
 #include "ui/core/string_table.h"
 #include "ide/util/messages.h"

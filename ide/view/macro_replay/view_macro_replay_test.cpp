@@ -3,7 +3,7 @@
 // their playback needs.
 #include "ide/document/test_files.h"
 #include "ide/editor/key_record.h"
-#include "ide/editor/view_keys_fixture.h"
+#include "ide/view/view_keys_fixture.h"
 #include "ide/macro/macro_recorder.h"
 #include "ide/macro/recorded_key.h"
 #include "ide/macro/testing/fake_macro_host.h"

@@ -2,7 +2,7 @@
 // metrics, a screen of known resolution, and counters of what the view asked for.
 #pragma once
 
-#include "ide/editor/quillo_view_env.h"
+#include "ide/view/quillo_view_env.h"
 #include "ide/editor/testing/fake_host.h"
 
 #include <functional>

@@ -1,4 +1,4 @@
-#include "ide/editor/testing/recording_view_window.h"
+#include "ide/view/testing/recording_view_window.h"
 
 namespace q3v::ide::testing {
 

@@ -1,9 +1,9 @@
-#include "ide/editor/windows/completion_windows.h"
+#include "ide/view/windows/completion_windows.h"
 
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/popup_place.h"
-#include "ide/editor/view_edit_codes.h"
+#include "ide/editor/edit_codes.h"
 #include "platform/codepage.h"
 
 #include <QGuiApplication>

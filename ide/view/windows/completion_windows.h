@@ -5,7 +5,7 @@
 #pragma once
 
 #include "ide/editor/completion_popups.h"
-#include "ide/editor/quillo_view.h"
+#include "ide/view/quillo_view.h"
 
 #include <QWidget>
 

@@ -1,6 +1,6 @@
 #include "ide/document/testing/null_document_host.h"
-#include "ide/editor/testing/view_fixture.h"
-#include "ide/editor/windows/quillo_view_window.h"
+#include "ide/view/testing/view_fixture.h"
+#include "ide/view/windows/quillo_view_window.h"
 
 #include <QApplication>
 #include <QGuiApplication>

@@ -1,6 +1,6 @@
-#include "ide/editor/windows/font_dlg.h"
+#include "ide/view/windows/font_dlg.h"
 
-#include "ide/editor/windows/res/print_templates.h"
+#include "ide/view/windows/res/print_templates.h"
 #include "ui/core/prompt.h"
 #include "ui/core/string_table.h"
 #include "ui/qt/font_dialog.h"

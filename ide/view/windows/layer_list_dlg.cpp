@@ -1,9 +1,9 @@
-#include "ide/editor/windows/layer_list_dlg.h"
+#include "ide/view/windows/layer_list_dlg.h"
 
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/atom_table.h"
 #include "ide/editor/layer_list.h"
-#include "ide/editor/quillo_view.h"
+#include "ide/view/quillo_view.h"
 #include "ide/util/app_util.h"
 #include "ide/util/windows/qlw_size_grip.h"
 #include "ide/util/windows/qlw_tree_ctrl.h"

@@ -4,8 +4,8 @@
 #include "ide/editor/atom_table.h"
 #include "ide/editor/layer_list.h"
 #include "ide/editor/testing/invariants.h"
-#include "ide/editor/testing/view_fixture.h"
-#include "ide/editor/windows/layer_list_dlg.h"
+#include "ide/view/testing/view_fixture.h"
+#include "ide/view/windows/layer_list_dlg.h"
 #include "ide/util/windows/qlw_tree_ctrl.h"
 
 #include <QApplication>

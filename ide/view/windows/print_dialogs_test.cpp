@@ -1,10 +1,10 @@
 // The font dialog, the print options dialog and the header and footer dialog, offscreen.
-#include "ide/editor/windows/font_dlg.h"
-#include "ide/editor/windows/quillo_print_dlg.h"
+#include "ide/view/windows/font_dlg.h"
+#include "ide/view/windows/quillo_print_dlg.h"
 
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/quillo_buffer.h"
-#include "ide/editor/testing/view_fixture.h"
+#include "ide/view/testing/view_fixture.h"
 #include "ui/core/prompt.h"
 #include "ui/testing/dialog_script.h"
 

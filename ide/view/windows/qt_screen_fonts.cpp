@@ -1,4 +1,4 @@
-#include "ide/editor/windows/qt_screen_fonts.h"
+#include "ide/view/windows/qt_screen_fonts.h"
 
 #include "ui/qt/font_setup.h"
 

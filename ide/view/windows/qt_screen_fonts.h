@@ -3,7 +3,7 @@
 // screen of a given resolution, the system's fixed font as the fallback.
 #pragma once
 
-#include "ide/editor/view_font.h"
+#include "ide/view/view_font.h"
 
 #include <QFont>
 #include <QFontMetricsF>

@@ -1,4 +1,4 @@
-#include "ide/editor/windows/quillo_view_window.h"
+#include "ide/view/windows/quillo_view_window.h"
 
 #include "ide/document/quillo_doc.h"
 

@@ -4,9 +4,9 @@
 // that remains) and takes it out of its document.
 #pragma once
 
-#include "ide/editor/quillo_view.h"
-#include "ide/editor/windows/completion_windows.h"
-#include "ide/editor/windows/qt_screen_fonts.h"
+#include "ide/view/quillo_view.h"
+#include "ide/view/windows/completion_windows.h"
+#include "ide/view/windows/qt_screen_fonts.h"
 #include "ui/qt/view_window.h"
 
 #include <memory>

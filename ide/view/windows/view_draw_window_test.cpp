@@ -3,8 +3,8 @@
 // test's working folder, to look at.
 #include "ide/document/testing/null_document_host.h"
 #include "ide/editor/testing/draw_fixture.h"
-#include "ide/editor/testing/view_fixture.h"
-#include "ide/editor/windows/quillo_view_window.h"
+#include "ide/view/testing/view_fixture.h"
+#include "ide/view/windows/quillo_view_window.h"
 #include "ui/testing/fonts.h"
 
 #include <QApplication>

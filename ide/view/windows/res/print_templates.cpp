@@ -1,4 +1,4 @@
-#include "ide/editor/windows/res/print_templates.h"
+#include "ide/view/windows/res/print_templates.h"
 
 namespace q3v::ide {
 
