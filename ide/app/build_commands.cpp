@@ -1,5 +1,6 @@
 #include "ide/app/build_commands.h"
 #include "ide/build/debugger_link.h"
+#include "ide/build/make_engine.h"
 #include "ui/core/ini_text.h"
 
 #include "ui/core/string_table.h"
@@ -135,17 +136,17 @@ void BuildCommands::OnUpdateDownload(ui::CmdUI& cmd) {
 
 // --- handlers ---
 
-void BuildCommands::OnBuild() { host_.StartBuild(2); }
-void BuildCommands::OnRebuild() { host_.StartBuild(3); }
+void BuildCommands::OnBuild() { host_.StartBuild(kBuildBuild); }
+void BuildCommands::OnRebuild() { host_.StartBuild(kBuildRebuild); }
 
 void BuildCommands::OnBuildDebug() {
     host_.SetDebugAfterBuild(true);
-    host_.StartBuild(2);
+    host_.StartBuild(kBuildBuild);
 }
 
 void BuildCommands::OnRebuildDebug() {
     host_.SetDebugAfterBuild(true);
-    host_.StartBuild(3);
+    host_.StartBuild(kBuildRebuild);
 }
 
 void BuildCommands::OnCompile() {
