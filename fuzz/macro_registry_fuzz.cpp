@@ -25,6 +25,7 @@ const std::string& ScratchFile() {
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    using namespace q3v::ide;
     using namespace q3v::ide::macro;
     const std::string& path = ScratchFile();
     std::ofstream(path, std::ios::binary | std::ios::trunc)

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ui/core/command.h"
+#include "ide/util/command_ids.h"
 
 #include <string>
 #include <vector>
@@ -37,13 +38,9 @@ inline constexpr unsigned kIdViewProjectWindow = 32883;
 inline constexpr unsigned kIdViewOutputWindow = 32933;
 inline constexpr unsigned kIdSortByRegistration = 33072;
 inline constexpr unsigned kIdSortAscending = 33073;
-inline constexpr unsigned kIdOpenLinkGenerator = 33081;
-inline constexpr unsigned kIdAddMemo = 33083;
-inline constexpr unsigned kIdDeleteMemo = 33084;
 inline constexpr unsigned kIdHelpMainWindow = 33013;
 inline constexpr unsigned kIdHelpCurrentWindow = 33014;
 inline constexpr unsigned kIdUpdateDependencies = 33088;
-inline constexpr unsigned kIdUpdateDependenciesContext = 33089;
 inline constexpr unsigned kIdHelp = 57670;
 inline constexpr int kMaxMemos = 256;
 

@@ -91,7 +91,7 @@ const ui::CommandEntry<BuildCommands> BuildCommands::kCommands[] = {
     ui::Command(kIdBuildModeSettings, &BuildCommands::OnBuildModeSettings, &BuildCommands::OnUpdateLetters),
     ui::Command(kIdBuildSettings, &BuildCommands::OnBuildSettings, &BuildCommands::OnUpdateLetters),
     ui::Command(kIdClean, &BuildCommands::OnClean, &BuildCommands::OnUpdateLetters),
-    ui::Command(kIdEdit, &BuildCommands::OnEdit, &BuildCommands::OnUpdateEdit),
+    ui::Command(kIdEditButton, &BuildCommands::OnEdit, &BuildCommands::OnUpdateEdit),
     ui::Command(kIdDebug, &BuildCommands::OnDebug, &BuildCommands::OnUpdateLetters),
     ui::Command(kIdDownloadModules, &BuildCommands::OnDownloadModules, &BuildCommands::OnUpdateDownload),
     ui::Command(kIdDebuggerSettings, &BuildCommands::OnDebuggerSettings, &BuildCommands::OnUpdateLetters),

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ide/app/window_command_rules.h" // kIdBatchBuild
+#include "ide/util/command_ids.h"
 #include "ui/core/ini_text.h"
 #include "ui/core/command.h"
 #include "ide/build/debugger_link.h"
@@ -15,18 +16,13 @@
 
 namespace q3v::ide::app {
 
-inline constexpr unsigned kIdBuildDirectMode = 33012;
 inline constexpr unsigned kIdBuildDebug = 32965;
 inline constexpr unsigned kIdRebuildDebug = 33071;
-inline constexpr unsigned kIdCompile = 32966;
 inline constexpr unsigned kIdBuild = 32967;
-inline constexpr unsigned kIdProjectBuild = 33080;
 inline constexpr unsigned kIdStopBuild = 32969;
 inline constexpr unsigned kIdRebuild = 32968;
 inline constexpr unsigned kIdBatchRebuild = 33101;
 inline constexpr unsigned kIdClean = 33065;
-inline constexpr unsigned kIdEdit = 32989;
-inline constexpr unsigned kIdDebug = 32970;
 inline constexpr unsigned kIdDownloadModules = 33074;
 inline constexpr unsigned kIdBuildModeSettings = 32991;
 inline constexpr unsigned kIdBuildSettings = 32992;

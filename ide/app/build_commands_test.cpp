@@ -89,7 +89,7 @@ TEST(BuildCommandRules, TheLetterTable) {
         {kIdRebuildDebug, "WITNDS"},  {kIdBatchBuild, "WIT"},     {kIdBatchRebuild, "WIT"},
         {kIdBatchBuildSettings, "WIT"}, {kIdBuildModeSettings, "WCI"}, {kIdBuildSettings, "WCI"},
         {kIdClean, "WIT"},            {kIdDebug, "WICNDS"},       {kIdDebuggerSettings, "WICN"},
-        {kIdProjectBuild, "WIT"},     {kIdEdit, ""},
+        {kIdProjectBuild, "WIT"},     {kIdEditButton, ""},
     };
     // R: a version-control command holds the runner, which counts as I.
     const std::string letters = "WICTDSNR";
@@ -301,7 +301,7 @@ TEST(BuildCommands, SettingsDialogsAndEdit) {
         g.filesPage = e.filesPage;
         g.exEditor = e.exEditor;
         BuildCommands c(g);
-        Do(c, kIdEdit);
+        Do(c, kIdEditButton);
         EXPECT_EQ(g.log.empty() ? "" : g.log[0], std::string(e.runs));
     }
 }

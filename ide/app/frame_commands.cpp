@@ -44,7 +44,7 @@ const ui::CommandEntry<FrameCommands> FrameCommands::kCommands[] = {
     ui::Command(kIdMarkJump, &FrameCommands::OnMarkJump, &FrameCommands::OnUpdateEditorView),
     ui::Command(kIdSymbolBrowse, &FrameCommands::OnSymbolBrowse),
     ui::Command(kIdMacroRegister, &FrameCommands::OnMacroRegister, &FrameCommands::OnUpdateAlways),
-    ui::CommandRange(kIdFirstRegisteredMacro, kIdLastRegisteredMacro, &FrameCommands::OnRegisteredMacro),
+    ui::CommandRange(kIdFirstRegisteredCommand, kIdLastRegisteredCommand, &FrameCommands::OnRegisteredMacro),
     ui::Command(kIdResetGrouping, &FrameCommands::OnResetGrouping, &FrameCommands::OnUpdateEditorView),
     ui::Command(kIdFileCompare, &FrameCommands::OnFileCompare, &FrameCommands::OnUpdateAlways),
     ui::Command(kIdProjectSearch, &FrameCommands::OnProjectSearch, &FrameCommands::OnUpdateProjectSearch),
@@ -56,9 +56,9 @@ const ui::CommandEntry<FrameCommands> FrameCommands::kCommands[] = {
                      &FrameCommands::OnUpdateBarToggle),
     ui::CommandRange(kIdExToolBarToggle, kIdExToolBarToggle, &FrameCommands::OnBarToggle,
                      &FrameCommands::OnUpdateBarToggle),
-    ui::CommandRange(kIdDirectSearch, kIdDirectBuildMode, &FrameCommands::OnDirectCombo,
+    ui::CommandRange(kIdSearchCombo, kIdBuildModeCombo, &FrameCommands::OnDirectCombo,
                      &FrameCommands::OnUpdateDirectCombo),
-    ui::CommandRange(kIdDirectProject, kIdDirectProject, &FrameCommands::OnDirectCombo,
+    ui::CommandRange(kIdProjectCombo, kIdProjectCombo, &FrameCommands::OnDirectCombo,
                      &FrameCommands::OnUpdateDirectCombo),
     ui::Command(kIdHelpContents, &FrameCommands::OnHelpContents),
 };
@@ -224,11 +224,11 @@ void FrameCommands::OnDirectCombo(unsigned id) {
 
 void FrameCommands::OnUpdateDirectCombo(ui::CmdUI& cmd) {
     const FrameCommandState s = host_.State();
-    if (cmd.id() == kIdDirectSearch) {
+    if (cmd.id() == kIdSearchCombo) {
         cmd.Enable(s.searchCombo && s.searchableDocuments > 0 && s.editorViewActive);
         return;
     }
-    const bool box = cmd.id() == kIdDirectBuildMode ? s.buildModeCombo : s.projectCombo;
+    const bool box = cmd.id() == kIdBuildModeCombo ? s.buildModeCombo : s.projectCombo;
     cmd.Enable(box && s.workspaceOpen && s.currentProject && !s.buildBusy && !s.analysisBusy);
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "ui/core/command.h"
+#include "ide/util/command_ids.h"
 
 #include <array>
 #include <cstdint>
@@ -54,11 +55,6 @@ inline constexpr unsigned kIdWordDown = 30120;
 inline constexpr unsigned kIdGlobalReplace = 30128;
 inline constexpr unsigned kIdMarkJump = 30303;
 inline constexpr unsigned kIdSymbolBrowse = 30401;
-inline constexpr unsigned kIdMacroRegister = 30505;
-inline constexpr unsigned kIdFirstRegisteredMacro = 30506;
-inline constexpr unsigned kIdLastRegisteredMacro = 30537;
-inline constexpr unsigned kIdExternalHelp1 = 31000;
-inline constexpr unsigned kIdExternalHelp3 = 31002;
 inline constexpr unsigned kIdResetGrouping = 32852;
 inline constexpr unsigned kIdFileCompare = 32903;
 inline constexpr unsigned kIdProjectSearch = 32932;
@@ -66,9 +62,6 @@ inline constexpr unsigned kIdStandardBarToggle = 59392;
 inline constexpr unsigned kIdBuildBarToggle = 32971;
 inline constexpr unsigned kIdPluginBarToggle = 32973;
 inline constexpr unsigned kIdExToolBarToggle = 32975;
-inline constexpr unsigned kIdDirectSearch = 33011;
-inline constexpr unsigned kIdDirectBuildMode = 33012;
-inline constexpr unsigned kIdDirectProject = 33091;
 inline constexpr unsigned kIdHelpContents = 57667;
 inline constexpr int kProjectWordSize = 200;
 

@@ -100,24 +100,24 @@ TEST(FrameCommands, UpdateRules) {
              s.barButtons[3] = 2;
          },
          kIdExToolBarToggle, true, 1},
-        {"33011 with the box", [](FrameCommandState& s) { s.searchCombo = true; }, kIdDirectSearch, true},
-        {"33011 without the box", none, kIdDirectSearch, false},
+        {"33011 with the box", [](FrameCommandState& s) { s.searchCombo = true; }, kIdSearchCombo, true},
+        {"33011 without the box", none, kIdSearchCombo, false},
         {"33012 with a project",
          [](FrameCommandState& s) {
              s.buildModeCombo = s.workspaceOpen = s.currentProject = true;
          },
-         kIdDirectBuildMode, true},
+         kIdBuildModeCombo, true},
         {"33012 during a build",
          [](FrameCommandState& s) {
              s.buildModeCombo = s.workspaceOpen = s.currentProject = s.buildBusy = true;
          },
-         kIdDirectBuildMode, false},
+         kIdBuildModeCombo, false},
         {"33091 while the analysis runs",
          [](FrameCommandState& s) {
              s.projectCombo = s.workspaceOpen = s.currentProject = s.analysisBusy = true;
          },
-         kIdDirectProject, false},
-        {"33091 without a workspace", [](FrameCommandState& s) { s.projectCombo = true; }, kIdDirectProject, false},
+         kIdProjectCombo, false},
+        {"33091 without a workspace", [](FrameCommandState& s) { s.projectCombo = true; }, kIdProjectCombo, false},
     };
     for (const RuleCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -201,7 +201,7 @@ TEST(FrameCommands, GlobalSearchBarsCombosAndExternalHelp) {
     host.state.barVisible = {true, false, false, false};
     commands.OnBarToggle(kIdStandardBarToggle);
     commands.OnBarToggle(kIdBuildBarToggle);
-    commands.OnDirectCombo(kIdDirectBuildMode);
+    commands.OnDirectCombo(kIdBuildModeCombo);
     EXPECT_EQ(host.log, (std::vector<std::string>{"message 2002", "global search", "bar 0 hide", "bar 1 show",
                                                   "hide caret", "focus 33012"}));
     struct Case {

@@ -335,8 +335,8 @@ void PC::TrimRecentFileMenu(ui::Menu& popup) {
         const ui::MenuItem& item = popup.items()[pos];
         if (item.kind != ui::MenuItem::Kind::command)
             continue;
-        const bool file = item.id >= kIdRecentFileFirst + static_cast<unsigned>(files) &&
-                          item.id <= kIdRecentFileFirst + 9;
+        const bool file = item.id >= kIdFirstRecentFile + static_cast<unsigned>(files) &&
+                          item.id <= kIdFirstRecentFile + 9;
         const bool workspace = item.id >= kIdWorkspaceHistoryFirst + static_cast<unsigned>(workspaces) &&
                                item.id <= kIdWorkspaceHistoryLast;
         if (file || workspace)

@@ -9,6 +9,7 @@
 #pragma once
 
 #include "ide/build/debugger_link.h"
+#include "ide/util/command_ids.h"
 #include "ui/core/ini_text.h"
 #include "ide/project/messages.h"
 
@@ -35,42 +36,16 @@ class RecentFileList;
 // Command ids.
 inline constexpr unsigned kIdWorkspaceHistoryFirst = 33051;
 inline constexpr unsigned kIdWorkspaceHistoryLast = 33060;
-inline constexpr unsigned kIdRecentFileFirst = 57616;
 inline constexpr unsigned kIdNewWorkSpace = 33006;
 inline constexpr unsigned kIdAddNewProject = 33036;
-inline constexpr unsigned kIdPrjWndAddNewProject = 33086;
 inline constexpr unsigned kIdInsertProject = 33037;
-inline constexpr unsigned kIdPrjWndInsertProject = 33090;
 inline constexpr unsigned kIdSelectActiveProject = 32976;
-inline constexpr unsigned kIdSetActiveProject = 33038;
-inline constexpr unsigned kIdRenameProjectGroup = 33035;
-inline constexpr unsigned kIdChangeProjectTitle = 33066;
-inline constexpr unsigned kIdDeleteProject = 33082;
 inline constexpr unsigned kIdExportMakefile = 32963;
 inline constexpr unsigned kIdProjectSettings = 32964;
-inline constexpr unsigned kIdPrjWndProjectSettings = 33087;
 inline constexpr unsigned kIdPrjAddSourceFile = 33097;
-inline constexpr unsigned kIdPrjWndAddSourceFile = 33043;
 inline constexpr unsigned kIdPrjAddRelatedFile = 33093;
-inline constexpr unsigned kIdPrjWndAddRelatedFile = 33045;
 inline constexpr unsigned kIdPrjAddOtherFile = 33092;
-inline constexpr unsigned kIdPrjWndAddOtherFile = 33046;
-inline constexpr unsigned kIdPrjWndRemoveSourceFile = 33047;
 inline constexpr unsigned kIdPrjWndRemoveIncludeFile = 33048;
-inline constexpr unsigned kIdPrjWndRemoveRelatedFile = 33049;
-inline constexpr unsigned kIdPrjWndRemoveOtherFile = 33050;
-inline constexpr unsigned kIdPrjWndCompilerOptions = 33032;
-inline constexpr unsigned kIdPrjWndAssemblerOptions = 33033;
-inline constexpr unsigned kIdPrjWndStructAsmOptions = 33100;
-inline constexpr unsigned kIdPrjWndClearCompilerOptions = 33041;
-inline constexpr unsigned kIdPrjWndClearAssemblerOptions = 33042;
-inline constexpr unsigned kIdPrjWndClearStructAsmOptions = 33099;
-inline constexpr unsigned kIdPrjWndOpenFile = 33062;
-inline constexpr unsigned kIdPrjWndOpenWithAssociation = 33070;
-inline constexpr unsigned kIdPrjWndFileProperties = 33067;
-inline constexpr unsigned kIdPrjWndFixWindow = 33068;
-inline constexpr unsigned kIdPrjWndDispRegistration = 33095;
-inline constexpr unsigned kIdPrjWndDispAscending = 33096;
 inline constexpr unsigned kIdDeviceFileInstaller = 33005;
 inline constexpr unsigned kIdHelpMakerWeb = 33015;
 inline constexpr unsigned kIdHelpOtherFamilyFaq = 33016;

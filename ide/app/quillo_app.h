@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ide/app/app_settings.h"
+#include "ide/util/command_ids.h"
 #include "ide/app/command_line.h"
 #include "ide/app/customisation.h"
 #include "ide/app/dde_command.h"
@@ -193,7 +194,6 @@ public:
     // active child's), its font the settings' default editor font.
     void UpdateRecentFileTable(const NewWindowState& fresh);
     // File > 1..10 (57616..57625): the recent file at the index in a new window.
-    static constexpr unsigned kIdFileMru1 = 57616;
     void OpenRecentFile(int index);
 
     // Help menu web addresses: maker's page, the other family's and this family's

@@ -45,7 +45,7 @@ constexpr Rule kRules[] = {
     {kIdHelpMainWindow, Always},
     {kIdBatchBuild, BatchBuild},
     {kIdWindowListDlg, Always},
-    {kIdNextSplitPane, Split},
+    {kIdNextPane, Split},
     {kIdNextWindow, MoreThanOneWindow},
     {kIdPrevWindow, MoreThanOneWindow},
     {kIdProjectWindow, Workspace},

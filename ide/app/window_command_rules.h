@@ -3,14 +3,10 @@
 #pragma once
 
 #include <optional>
+#include "ide/util/command_ids.h"
 
 namespace q3v::ide::app {
 
-inline constexpr unsigned kIdWindowListDlg = 30402;
-inline constexpr unsigned kIdNextSplitPane = 32926;
-inline constexpr unsigned kIdNextWindow = 32942;
-inline constexpr unsigned kIdPrevWindow = 32943;
-inline constexpr unsigned kIdProjectWindow = 32895;
 inline constexpr unsigned kIdPrototypes = 32901;
 inline constexpr unsigned kIdJumpToSource = 32941;
 inline constexpr unsigned kIdGroupByKeyword = 30107;

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ide/macro/macro_containers.h"
+#include "ide/util/command_ids.h"
 #include "ide/macro/macro_host.h"
 #include "ide/macro/macro_tokenizer.h"
 
@@ -39,7 +40,6 @@ struct MacroError {
 };
 
 // Menu commands.
-inline constexpr uint32_t kIdMacroRecord = 30500;
 inline constexpr uint32_t kIdMacroPlay = 30501;
 inline constexpr uint32_t kIdMacroSave = 30502;
 inline constexpr uint32_t kIdMacroLoad = 30503;

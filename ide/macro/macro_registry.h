@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ide/macro/macro_containers.h"
+#include "ide/util/command_ids.h"
 
 #include <cstdint>
 #include <string>
@@ -12,9 +13,6 @@ namespace q3v::ide::macro {
 
 inline constexpr char kRegistrationFileName[] = "qmcreg.ini";
 inline constexpr char kRegistrationSection[] = "Macro";
-inline constexpr uint32_t kIdMacroRegister = 30505;
-inline constexpr uint32_t kIdFirstRegisteredCommand = 30506;
-inline constexpr uint32_t kIdLastRegisteredCommand = 30537;
 // Titles hold at most this many CP932 bytes.
 inline constexpr size_t kMaxMacroTitleBytes = 32;
 inline constexpr size_t kMaxMacroFileBytes = 255;

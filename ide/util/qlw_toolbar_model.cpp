@@ -22,7 +22,7 @@ struct CatalogueRow {
     const char* tip; // null: the command's own text
 };
 constexpr CatalogueRow kCatalogue[] = {
-    {kIdFileHistoryButton, kImageDropDown, "ﾌｧｲﾙの履歴"},
+    {kIdFirstRecentFile, kImageDropDown, "ﾌｧｲﾙの履歴"},
     {57600, 57600, "新規作成"}, {57601, 57601, "開く"}, {57602, 57602, nullptr},
     {57603, 57603, "保存"}, {57608, 57608, "ﾀﾞｲﾚｸﾄ印刷"}, {57609, 57609, "印刷ﾌﾟﾚﾋﾞｭｰ"},
     {57635, 57635, "切り取り"}, {57634, 57634, "ｺﾋﾟ-"}, {57637, 57637, "貼り付け"},
@@ -222,11 +222,11 @@ std::string PluginTip(const std::string& menuText) {
 }
 
 std::optional<std::string> ToolTipText(unsigned command, const ToolTipSources& sources) {
-    if (command == kIdFileHistoryButton) {
+    if (command == kIdFirstRecentFile) {
         const std::string recent = sources.recentFile0 ? sources.recentFile0() : std::string();
         return FileHistoryTip(recent, sources.currentFolder ? sources.currentFolder() : std::string());
     }
-    if (command == kIdKeyRecording)
+    if (command == kIdMacroRecord)
         return std::string(sources.recording && sources.recording() ? "記録終了" : "ｷｰ操作の記録");
     if (command >= kFirstPluginCommand && command <= kLastPluginCommand)
         return PluginTip(sources.pluginMenuText ? sources.pluginMenuText(command) : std::string());

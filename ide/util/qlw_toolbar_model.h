@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ui/core/draw_surface.h"
+#include "ide/util/command_ids.h"
 
 #include <cstdint>
 #include <functional>
@@ -18,11 +19,6 @@ class CRegistry;
 
 namespace q3v::ide::util {
 
-inline constexpr unsigned kIdFileHistoryButton = 57616;
-inline constexpr unsigned kIdKeyRecording = 30500;
-inline constexpr unsigned kIdSearchCombo = 33011;
-inline constexpr unsigned kIdBuildModeCombo = 33012;
-inline constexpr unsigned kIdProjectCombo = 33091;
 inline constexpr unsigned kIdSkippedCommand = 268;
 inline constexpr unsigned kFirstPluginCommand = 35000;
 inline constexpr unsigned kLastPluginCommand = 35499;

@@ -10,6 +10,7 @@
 
 namespace {
 
+using namespace q3v::ide;
 using namespace q3v::ide::util;
 
 constexpr std::array<uint32_t, 24> kStandard = {57616, 57600, 57601, 57603, 0,     57608, 57609, 0,
@@ -32,7 +33,7 @@ TEST(QlwToolbarModel, LoadWithoutCountGivesTheDefaultsWithTheSearchBoxAt13) {
     ASSERT_EQ(m.ButtonCount(), 24);
     EXPECT_EQ(m.CommandIds(), std::vector<unsigned>(kStandard.begin(), kStandard.end()));
     EXPECT_EQ(m.Slots()[13], (ToolbarSlot{ToolbarSlot::combo, kIdSearchCombo, 0, false}));
-    EXPECT_EQ(m.Slots()[0], (ToolbarSlot{ToolbarSlot::button, kIdFileHistoryButton, kImageDropDown, true}));
+    EXPECT_EQ(m.Slots()[0], (ToolbarSlot{ToolbarSlot::button, kIdFirstRecentFile, kImageDropDown, true}));
     EXPECT_EQ(m.Slots()[4].kind, ToolbarSlot::separator);
     EXPECT_TRUE(m.HasSearchCombo());
     EXPECT_FALSE(m.HasBuildModeCombo());

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <functional>
+#include "ide/util/command_ids.h"
 
 #include "ide/app/child_frame_close.h"
 #include "ide/app/child_frame_rules.h"
@@ -21,7 +22,6 @@ class QuilloViewWindow;
 
 namespace q3v::ide::app {
 
-inline constexpr unsigned kIdNextPane = 32926;
 
 // The environment as the child frame needs it beyond its close.
 class ChildFrameHost : public ChildCloseHost {

@@ -43,7 +43,7 @@ template <class Run> auto KeepingFocus(Run run) {
 
 const ui::CommandEntry<CustomisationWindows> CustomisationWindows::kCommands[] = {
     ui::Command(kIdShortcutList, &CustomisationWindows::OnShortcutList),
-    ui::Command(kIdCustomize, &CustomisationWindows::OnCustomize),
+    ui::Command(kIdCustomise, &CustomisationWindows::OnCustomize),
     ui::CommandRange(kIdRightButtonMenu, kIdLastUserMenu, &CustomisationWindows::OnPopupMenuCommand),
 };
 

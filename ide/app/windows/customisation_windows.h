@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ide/app/customisation.h"
+#include "ide/util/command_ids.h"
 #include "ide/app/windows/pretranslate.h"
 #include "ide/macro/windows/user_custom_sheet.h"
 #include "ui/core/command.h"
@@ -30,7 +31,6 @@ class CMainFrame;
 class CQuilloApp;
 
 inline constexpr unsigned kIdShortcutList = 31003;
-inline constexpr unsigned kIdCustomize = 30804;
 
 class CustomisationWindows : public ui::CommandTarget, public macro::CustomSheetHost {
 public:

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ide/app/windows/option_ex_editor.h"
+#include "ide/util/command_ids.h"
 
 #include <string>
 #include <vector>
@@ -23,7 +24,6 @@ namespace q3v::ide::app {
 struct AppSettings;
 class RecentFileList;
 
-inline constexpr unsigned kIdEditorSettings = 30800;
 
 // One open editor document as the command changes it.
 class SettingsDocument {

@@ -18,7 +18,7 @@ constexpr std::array kBars = {
 };
 
 constexpr char kToolBarSection[] = "ToolBar";
-constexpr std::array kBuildNotStored = {kIdDebugButton, kIdEditButton};
+constexpr std::array kBuildNotStored = {kIdDebug, kIdEditButton};
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include "ide/util/command_ids.h"
 #include <span>
 #include <string_view>
 #include <vector>
@@ -25,8 +26,6 @@ inline constexpr unsigned kIdStatusBar = 0xE801;
 
 // The Debug and Edit buttons of the build bar are rebuilt from the project and the external
 // editor setting, never stored.
-inline constexpr unsigned kIdDebugButton = 32970;
-inline constexpr unsigned kIdEditButton = 32989;
 inline constexpr int kMaxStoredButtons = 64;
 // The bitmap that makes a button added by message 0x4C8 a drop-down button.
 inline constexpr unsigned kDropDownBitmap = 441;

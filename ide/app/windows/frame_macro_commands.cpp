@@ -48,15 +48,15 @@ public:
 };
 
 const ui::CommandEntry<FrameMacroCommands> FrameMacroCommands::kCommands[] = {
-    ui::Command(macro::kIdMacroRecord, &FrameMacroCommands::OnToggleRecording,
+    ui::Command(kIdMacroRecord, &FrameMacroCommands::OnToggleRecording,
                 &FrameMacroCommands::OnUpdateRecording),
     ui::Command(macro::kIdMacroPlay, &FrameMacroCommands::OnPlay, &FrameMacroCommands::OnUpdatePlayOrSave),
     ui::Command(macro::kIdMacroSave, &FrameMacroCommands::OnSave, &FrameMacroCommands::OnUpdatePlayOrSave),
     ui::Command(macro::kIdMacroLoad, &FrameMacroCommands::OnLoad),
     ui::Command(macro::kIdMacroRun, &FrameMacroCommands::OnRun),
-    ui::Command(macro::kIdMacroRegister, &FrameMacroCommands::OnMacroRegister,
+    ui::Command(kIdMacroRegister, &FrameMacroCommands::OnMacroRegister,
                 &FrameMacroCommands::OnUpdateMacroRegister),
-    ui::CommandRange(macro::kIdFirstRegisteredCommand, macro::kIdLastRegisteredCommand,
+    ui::CommandRange(kIdFirstRegisteredCommand, kIdLastRegisteredCommand,
                      &FrameMacroCommands::OnRegisteredMacro),
 };
 

@@ -172,7 +172,7 @@ TEST(FrameBars, DisplayFlagsDefaultToOneAndGoBack) {
 TEST(FrameBars, BuildBarListLeavesOutDebugAndEditWithoutGaps) {
     MemoryFrameProfile profile;
     const std::vector<unsigned> standard = {57600, 0, 57601};
-    const std::vector<unsigned> build = {33012, kIdDebugButton, 0, 32971, kIdEditButton, 32972};
+    const std::vector<unsigned> build = {33012, kIdDebug, 0, 32971, kIdEditButton, 32972};
     SaveToolBarButtons(profile, &standard, &build);
     EXPECT_EQ(profile.writes,
               (std::vector<std::string>{"ToolBar/StdBtn0=57600", "ToolBar/StdBtn1=0", "ToolBar/StdBtn2=57601",

@@ -1,4 +1,5 @@
 #include "ide/app/windows/frame_toolbars.h"
+#include "ide/util/command_ids.h"
 #include "ide/app/windows/frame_search.h"
 #include "ide/app/windows/frame_global_tools.h"
 #include "ide/app/windows/child_frame.h"
@@ -41,8 +42,6 @@ constexpr std::array<uint32_t, 24> kStandardDefaults = {
 constexpr std::array<uint32_t, 10> kBuildDefaults = {
     33091, 33012, 0, 32966, 32967, 32968, 32965, 32969, 0, 33005,
 };
-constexpr unsigned kIdSettings = 30800;
-constexpr unsigned kIdCustomise = 30804;
 // The message a keyword search of a help file without a viewer shows.
 constexpr unsigned kKeywordHelpPage = 2400;
 constexpr int kSearchHistoryShown = 10;
@@ -59,7 +58,7 @@ std::span<const uint32_t> BuildDefaultButtons() { return kBuildDefaults; }
 // ---- the bars' host ----
 
 FrameBarSupport::FrameBarSupport(CMainFrame& frame) : frame_(frame), bar_menu_(nullptr), history_menu_(nullptr) {
-    bar_menu_.AddItem(kIdSettings, "環境設定(&S)...");
+    bar_menu_.AddItem(kIdEditorSettings, "環境設定(&S)...");
     bar_menu_.AddSeparator();
     bar_menu_.AddItem(kIdCustomise, "ｶｽﾀﾏｲｽﾞ(&C)...");
 }
@@ -151,8 +150,8 @@ void FrameBarSupport::ShowBar(int bar, bool visible) { frame_.ToggleBar(static_c
 void FrameBarSupport::FocusCombo(unsigned command) {
     for (size_t i = 0; i < 2; ++i) {
         util::CQlwToolbar& bar = frame_.Bar(i);
-        const bool done = command == kIdDirectSearch      ? bar.FocusSearchCombo()
-                          : command == kIdDirectBuildMode ? bar.FocusBuildModeCombo()
+        const bool done = command == kIdSearchCombo      ? bar.FocusSearchCombo()
+                          : command == kIdBuildModeCombo ? bar.FocusBuildModeCombo()
                                                           : bar.FocusProjectCombo();
         if (done) return;
     }
@@ -229,9 +228,9 @@ void CMainFrame::CreateToolBars() {
     for (size_t i = 0; i < 2; ++i) {
         util::CQlwToolbar& bar = *bars_[i];
         bar.SetDefaultButtons(defaults[i]);
-        bar.AddComboEntry(util::kIdSearchCombo, util::kComboStyleDropDown);
-        bar.AddComboEntry(util::kIdBuildModeCombo, util::kComboStyleDropDownList);
-        bar.AddComboEntry(util::kIdProjectCombo, util::kComboStyleDropDownList);
+        bar.AddComboEntry(kIdSearchCombo, util::kComboStyleDropDown);
+        bar.AddComboEntry(kIdBuildModeCombo, util::kComboStyleDropDownList);
+        bar.AddComboEntry(kIdProjectCombo, util::kComboStyleDropDownList);
     }
     LoadToolBarButtons();
 }
@@ -403,13 +402,13 @@ void CMainFrame::AddProgramButton(unsigned command, const std::string& program) 
     }
     bar.RemoveButton(bar.CommandToIndex(command));
     int at = -1;
-    if (command == kIdEditButton && bar.CommandToIndex(kIdDebugButton) >= 0) at = bar.CommandToIndex(kIdDebugButton);
+    if (command == kIdEditButton && bar.CommandToIndex(kIdDebug) >= 0) at = bar.CommandToIndex(kIdDebug);
     bar.InsertPictureButton(at, command, ui::Resources::Masked(bar.RecordImage(index), ui::kMaskGray));
     RecalcToolbarLayout();
     bar.ShowBar(bar.ButtonCount() > 0 && display_.bars[1] != 0);
 }
 
-void CMainFrame::UpdateDebugButton(const std::string& program) { AddProgramButton(kIdDebugButton, program); }
+void CMainFrame::UpdateDebugButton(const std::string& program) { AddProgramButton(kIdDebug, program); }
 
 void CMainFrame::UpdateEditButton(const std::string& program) { AddProgramButton(kIdEditButton, program); }
 
@@ -421,11 +420,11 @@ void CMainFrame::RemoveProgramButton(unsigned command) {
     bar.ShowBar(bar.ButtonCount() > 0 && display_.bars[1] != 0);
 }
 
-void CMainFrame::RemoveDebugButton() { RemoveProgramButton(kIdDebugButton); }
+void CMainFrame::RemoveDebugButton() { RemoveProgramButton(kIdDebug); }
 
 void CMainFrame::RemoveEditButton() { RemoveProgramButton(kIdEditButton); }
 
-int CMainFrame::FindDebugButton() const { return bars_[1]->CommandToIndex(kIdDebugButton); }
+int CMainFrame::FindDebugButton() const { return bars_[1]->CommandToIndex(kIdDebug); }
 
 int CMainFrame::FindEditButton() const { return bars_[1]->CommandToIndex(kIdEditButton); }
 

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ide/app/frame_jump_services.h"
+#include "ide/util/command_ids.h"
 #include "ide/app/windows/auto_save_timer.h"
 #include "ide/app/work_buffers.h"
 #include "ide/app/windows/frame_bars.h"
@@ -80,7 +81,6 @@ public:
 
 inline constexpr unsigned kIdToggleInsert = 30125;
 inline constexpr unsigned kIdViewStatusBar = 59393; // View > Status Bar
-inline constexpr unsigned kIdFirstRecentFile = 57616;
 inline constexpr char kPositionSection[] = "Position";
 inline constexpr char kLayoutSection[] = "General-Summary";
 inline constexpr char kLayoutKey[] = "Bars";

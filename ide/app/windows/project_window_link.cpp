@@ -1,4 +1,5 @@
 #include "ide/app/windows/project_window_link.h"
+#include "ide/util/command_ids.h"
 #include "ide/build/debugger_link.h"
 #include "ide/document/quillo_doc.h"
 
@@ -23,7 +24,6 @@ namespace q3v::ide::app {
 namespace {
 
 constexpr char kPositionKey[] = "SOFTWARE\\KAV Tools\\Orvex\\Position";
-constexpr unsigned kIdRemoveSourceFiles = 33047;
 
 } // namespace
 
@@ -110,7 +110,7 @@ bool COrvexProjectWindow::OpenFile(const std::string& path) {
 void COrvexProjectWindow::CloseUnusedUntitled() { editors_.App().CloseUnusedUntitled(); }
 
 void COrvexProjectWindow::RemoveSourceFiles() {
-    actions_.Dispatch(kIdRemoveSourceFiles, ui::CommandSource::key);
+    actions_.Dispatch(kIdPrjWndRemoveSourceFile, ui::CommandSource::key);
 }
 
 bool COrvexProjectWindow::Building() { return build_.Engine().IsBuilding(); }

@@ -622,13 +622,13 @@ CPrjWndFile::ContextMenu CPrjWndFile::BuildContextMenu() const {
         for (size_t i = at; i < popup->size();) {
             const ui::MenuItem& m = popup->items()[i];
             if (m.kind == ui::MenuItem::Kind::command &&
-                (m.id == prjwnd::kIdOptCompiler || m.id == prjwnd::kIdOptAssembler))
+                (m.id == kIdPrjWndCompilerOptions || m.id == kIdPrjWndAssemblerOptions))
                 popup->RemoveAt(i);
             else
                 ++i;
         }
     if (plan.menu == prjwnd::kMenuGroup || plan.menu == prjwnd::kMenuProject)
-        result.radio = plan.ascendingRadio ? prjwnd::kIdOrderAscending : prjwnd::kIdOrderRegistration;
+        result.radio = plan.ascendingRadio ? kIdPrjWndDispAscending : kIdPrjWndDispRegistration;
     return result;
 }
 

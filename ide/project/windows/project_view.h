@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ide/project/windows/prj_pos.h"
+#include "ide/util/command_ids.h"
 #include "ide/project/windows/prj_wnd_file.h"
 #include "ide/project/windows/prj_wnd_memo.h"
 #include "ui/core/document.h"
@@ -29,14 +30,7 @@ namespace q3v::ide {
 
 class ProjectWindowHost;
 
-inline constexpr unsigned kIdWindowList = 30402;
-inline constexpr unsigned kIdProjectWindow = 32895;
 inline constexpr unsigned kIdOutputWindow = 32896;
-inline constexpr unsigned kIdNextWindow = 32942;
-inline constexpr unsigned kIdPrevWindow = 32943;
-inline constexpr unsigned kIdFileClose = 57602;
-inline constexpr unsigned kIdFileSave = 57603;
-inline constexpr unsigned kIdFileSaveAs = 57604;
 
 class CProjectDoc : public ui::Document {
   public:

@@ -1,4 +1,5 @@
 #include "ide/util/windows/qlw_tree_ctrl.h"
+#include "ide/util/command_ids.h"
 
 #include "ui/core/command.h"
 #include "ui/core/services.h"
@@ -15,10 +16,8 @@ using q3v::ui::TreeItem;
 
 namespace {
 
-// The external help commands by the keys held with F1, and the project window's topic.
-constexpr unsigned kIdExternalHelp1 = 31000; // Ctrl
-constexpr unsigned kIdExternalHelp2 = 31001; // Shift
-constexpr unsigned kIdExternalHelp3 = 31002; // Ctrl + Shift
+// The project window's help topic (the external help commands by the keys held with F1 are
+// q3v::ide::kIdExternalHelp1-3).
 constexpr unsigned kProjectWindowHelpContext = 0x20203;
 
 // The main frame's indicator panes and what the focus leaves in them: no encoding or line
@@ -243,9 +242,9 @@ bool CQlwTreeCtrl::HelpByKeys(QObject* context, Qt::KeyboardModifiers keys) {
         q3v::ui::ShowHelp(kProjectWindowHelpContext);
         return true;
     }
-    const unsigned id = ctrl && shift ? kIdExternalHelp3
-                        : ctrl        ? kIdExternalHelp1
-                                      : kIdExternalHelp2;
+    const unsigned id = ctrl && shift ? q3v::ide::kIdExternalHelp3
+                        : ctrl        ? q3v::ide::kIdExternalHelp1
+                                      : q3v::ide::kIdExternalHelp2;
     // Posted, so the help opens after the key has been handled.
     QMetaObject::invokeMethod(
         context,

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ide/app/window_command_rules.h" // kIdAppExit
+#include "ide/util/command_ids.h"
 #include "ui/core/string_table.h"
 
 #include <QImage>
@@ -19,9 +20,6 @@ namespace q3v::ide::app {
 
 inline constexpr unsigned kIdFileNew = 57600;
 inline constexpr unsigned kIdFileOpen = 57601;
-inline constexpr unsigned kIdFileClose = 57602;
-inline constexpr unsigned kIdFileSave = 57603;
-inline constexpr unsigned kIdFileSaveAs = 57604;
 inline constexpr unsigned kIdAppAbout = 57664;
 // The File menu's entry while the recent-file list is empty.
 inline constexpr char kNoRecentFileText[] = "最近使ったﾌｧｲﾙ";

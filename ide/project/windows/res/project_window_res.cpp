@@ -72,46 +72,46 @@ std::unique_ptr<ui::MenuModel> LoadProjectWindowMenu(unsigned id) {
     switch (id) {
     case kMenuGroup:
         root.AddPopup("PrjWnd1stMenu")
-            .AddItem(kIdRenameGroup, "ﾌﾟﾛｼﾞｪｸﾄ･ｸﾞﾙｰﾌﾟ名の変更(&E)...")
+            .AddItem(kIdRenameProjectGroup, "ﾌﾟﾛｼﾞｪｸﾄ･ｸﾞﾙｰﾌﾟ名の変更(&E)...")
             .AddSeparator()
-            .AddItem(kIdNewProject, "新規ﾌﾟﾛｼﾞｪｸﾄを追加(&A)...")
-            .AddItem(kIdInsertProject, "ﾌﾟﾛｼﾞｪｸﾄの挿入(&I)...")
+            .AddItem(kIdPrjWndAddNewProject, "新規ﾌﾟﾛｼﾞｪｸﾄを追加(&A)...")
+            .AddItem(kIdPrjWndInsertProject, "ﾌﾟﾛｼﾞｪｸﾄの挿入(&I)...")
             .AddSeparator()
-            .AddItem(kIdOrderRegistration, "登録順表示(&G)")
-            .AddItem(kIdOrderAscending, "昇順表示（&C）")
+            .AddItem(kIdPrjWndDispRegistration, "登録順表示(&G)")
+            .AddItem(kIdPrjWndDispAscending, "昇順表示（&C）")
             .AddSeparator()
-            .AddItem(kIdFixWindow, "ｳｨﾝﾄﾞｳを固定(&F)");
+            .AddItem(kIdPrjWndFixWindow, "ｳｨﾝﾄﾞｳを固定(&F)");
         break;
     case kMenuProject:
         root.AddPopup("PrjWnd2ndMenu")
             .AddItem(kIdSetActiveProject, "ｱｸﾃｨﾌﾞ･ﾌﾟﾛｼﾞｪｸﾄに設定(&P)")
             .AddSeparator()
-            .AddItem(kIdBuildProject, "ﾋﾞﾙﾄﾞ(&B)")
+            .AddItem(kIdProjectBuild, "ﾋﾞﾙﾄﾞ(&B)")
             .AddSeparator()
-            .AddItem(kIdOptCompiler, "ｺﾝﾊﾟｲﾗ･ｵﾌﾟｼｮﾝの設定(&O)...")
-            .AddItem(kIdOptAssembler, "ｱｾﾝﾌﾞﾗ･ｵﾌﾟｼｮﾝの設定(&A)...")
+            .AddItem(kIdPrjWndCompilerOptions, "ｺﾝﾊﾟｲﾗ･ｵﾌﾟｼｮﾝの設定(&O)...")
+            .AddItem(kIdPrjWndAssemblerOptions, "ｱｾﾝﾌﾞﾗ･ｵﾌﾟｼｮﾝの設定(&A)...")
             .AddSeparator()
-            .AddItem(kIdRenameTitle, "ﾌﾟﾛｼﾞｪｸﾄ･ﾀｲﾄﾙの変更(&E)...")
-            .AddItem(kIdProjectSettings, "ﾌﾟﾛｼﾞｪｸﾄの設定(&S)...")
-            .AddItem(kIdRemoveProject, "ﾌﾟﾛｼﾞｪｸﾄの削除(&D)")
+            .AddItem(kIdChangeProjectTitle, "ﾌﾟﾛｼﾞｪｸﾄ･ﾀｲﾄﾙの変更(&E)...")
+            .AddItem(kIdPrjWndProjectSettings, "ﾌﾟﾛｼﾞｪｸﾄの設定(&S)...")
+            .AddItem(kIdDeleteProject, "ﾌﾟﾛｼﾞｪｸﾄの削除(&D)")
             .AddSeparator()
-            .AddItem(kIdOrderRegistration, "登録順表示(&G)")
-            .AddItem(kIdOrderAscending, "昇順表示（&C）")
+            .AddItem(kIdPrjWndDispRegistration, "登録順表示(&G)")
+            .AddItem(kIdPrjWndDispAscending, "昇順表示（&C）")
             .AddSeparator()
-            .AddItem(kIdFixWindow, "ｳｨﾝﾄﾞｳを固定(&F)");
+            .AddItem(kIdPrjWndFixWindow, "ｳｨﾝﾄﾞｳを固定(&F)");
         break;
     case kMenuCategory:
         root.AddPopup("PrjWnd3rdRMenu")
             .AddSeparator()
-            .AddItem(kIdOptCompiler, "ｺﾝﾊﾟｲﾗ･ｵﾌﾟｼｮﾝの設定(&O)...")
-            .AddItem(kIdOptAssembler, "ｱｾﾝﾌﾞﾗ･ｵﾌﾟｼｮﾝの設定(&A)...");
+            .AddItem(kIdPrjWndCompilerOptions, "ｺﾝﾊﾟｲﾗ･ｵﾌﾟｼｮﾝの設定(&O)...")
+            .AddItem(kIdPrjWndAssemblerOptions, "ｱｾﾝﾌﾞﾗ･ｵﾌﾟｼｮﾝの設定(&A)...");
         break;
     case kMenuFile:
         root.AddPopup("PrjWnd4thRMenu")
-            .AddItem(kIdOptCompiler, "ｺﾝﾊﾟｲﾗ･ｵﾌﾟｼｮﾝの設定(&O)...")
-            .AddItem(kIdOptAssembler, "ｱｾﾝﾌﾞﾗ･ｵﾌﾟｼｮﾝの設定(&A)...")
+            .AddItem(kIdPrjWndCompilerOptions, "ｺﾝﾊﾟｲﾗ･ｵﾌﾟｼｮﾝの設定(&O)...")
+            .AddItem(kIdPrjWndAssemblerOptions, "ｱｾﾝﾌﾞﾗ･ｵﾌﾟｼｮﾝの設定(&A)...")
             .AddSeparator()
-            .AddItem(kIdProperties, "ﾌﾟﾛﾊﾟﾃｨ(&P)...");
+            .AddItem(kIdPrjWndFileProperties, "ﾌﾟﾛﾊﾟﾃｨ(&P)...");
         break;
     case kMenuMemo:
         root.AddPopup("ProjectWndMemo")

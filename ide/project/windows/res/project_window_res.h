@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/core/menu_model.h"
+#include "ide/util/command_ids.h"
 #include "ide/util/messages.h"
 #include "ide/project/messages.h"
 #include "ui/qt/dialog_template.h"
@@ -31,37 +32,6 @@ inline constexpr int kBitmapTreeImages = 701;
 inline constexpr int kTreeImageCount = 12;
 
 // Commands of the menus.
-inline constexpr unsigned kIdCompileFile = 32966;
-inline constexpr unsigned kIdOptCompiler = 33032;
-inline constexpr unsigned kIdOptAssembler = 33033;
-inline constexpr unsigned kIdRenameGroup = 33035;
-inline constexpr unsigned kIdSetActiveProject = 33038;
-inline constexpr unsigned kIdOwnCompilerOff = 33041;
-inline constexpr unsigned kIdOwnAssemblerOff = 33042;
-inline constexpr unsigned kIdAddSources = 33043;
-inline constexpr unsigned kIdAddRelated = 33045;
-inline constexpr unsigned kIdAddOther = 33046;
-inline constexpr unsigned kIdRemoveSource = 33047;
-inline constexpr unsigned kIdRemoveRelated = 33049;
-inline constexpr unsigned kIdRemoveOther = 33050;
-inline constexpr unsigned kIdOpenItem = 33062;
-inline constexpr unsigned kIdRenameTitle = 33066;
-inline constexpr unsigned kIdProperties = 33067;
-inline constexpr unsigned kIdFixWindow = 33068;
-inline constexpr unsigned kIdOpenAssociated = 33070;
-inline constexpr unsigned kIdBuildProject = 33080;
-inline constexpr unsigned kIdLinkGenerator = 33081;
-inline constexpr unsigned kIdRemoveProject = 33082;
-inline constexpr unsigned kIdAddMemo = 33083;
-inline constexpr unsigned kIdDeleteMemo = 33084;
-inline constexpr unsigned kIdNewProject = 33086;
-inline constexpr unsigned kIdProjectSettings = 33087;
-inline constexpr unsigned kIdUpdateDependencies = 33089;
-inline constexpr unsigned kIdInsertProject = 33090;
-inline constexpr unsigned kIdOrderRegistration = 33095;
-inline constexpr unsigned kIdOrderAscending = 33096;
-inline constexpr unsigned kIdOwnStructAsmOff = 33099;
-inline constexpr unsigned kIdOwnStructAsm = 33100;
 
 // Messages (string ids).
 inline constexpr int kMsgNotEditableE1411 = 2212;
