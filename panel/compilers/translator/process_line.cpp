@@ -354,6 +354,7 @@ Result ParseProcessLine(BoardModel& board, std::string_view line) {
     const auto tag = c.tag();
     if (!tag || tag->size() > kTagChars) return kSyntaxError;
     if (starts_with(*tag, "NC")) return kOk;
+    if (is_uart0_panel(*tag)) return kLimitError;
     if (!starts_with(*tag, "LINE")) {
         CellRecord& r = board.add_cell(cell.x, cell.y, *tag);
         cell.record = board.cells().size() - 1;
