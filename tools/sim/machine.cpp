@@ -95,7 +95,7 @@ void Machine::write(uint16_t addr, uint8_t v) {
     const uint8_t before = mem_[p];
     mem_[p] = v;
     if (lcd_ && addr == lcd_port_) lcd_pins(before, v);
-    if (transmitter_ && addr == transmit_address_) sent_.push_back(v);
+    if (transmitter_ && addr == transmit_address_) sent_.push_back({result_.steps, v});
     if (pwm_)
         for (uint16_t r : pwm_regs_)
             if (addr == r) {

@@ -138,9 +138,14 @@ class Machine {
     // the analog pin selection register `select` (0 when none is set).
     void attach_converter(uint16_t result, uint16_t select);
     void set_analog_input(unsigned channel, uint8_t value) { analog_inputs_[channel & 3] = value; }
-    // The serial channel's transmitter: every byte the program writes to `transmit` is kept.
+    // The serial channel's transmitter: every byte the program writes to `transmit` is kept,
+    // with the instructions run before the write.
+    struct SentByte {
+        uint64_t step = 0;
+        uint8_t byte = 0;
+    };
     void attach_transmitter(uint16_t transmit) { transmitter_ = true; transmit_address_ = transmit; }
-    const std::vector<uint8_t>& sent() const { return sent_; }
+    const std::vector<SentByte>& sent() const { return sent_; }
     // The PWM timer: the output's setting after each write that changes it, with the
     // instructions run before that write. The output is off unless the mode register
     // `control` has bits 7 (count) and 0 (drive the pin) set; then it has the count clock
@@ -199,7 +204,7 @@ class Machine {
     uint8_t analog_inputs_[4] = {};
     bool transmitter_ = false;
     uint16_t transmit_address_ = 0;
-    std::vector<uint8_t> sent_;
+    std::vector<SentByte> sent_;
     bool pwm_ = false;
     uint16_t pwm_regs_[4] = {}; // control, period, high, clock
     std::vector<PwmSetting> pwm_settings_;

@@ -46,7 +46,8 @@ constexpr const char* kHelp =
     "  --trace            print each instruction before it runs\n"
     "  --irq NAME@STEP    request the interrupt source NAME once STEP instructions have run\n"
     "  --analog ANIn=V    the A/D converter's input n (0-3) holds V (0-255) for the run\n"
-    "  --uart             print the bytes the program wrote to TXS after the run\n"
+    "  --uart             print the bytes the program wrote to TXS after the run, then each\n"
+    "                     with the instructions run before its write\n"
     "  --uart-rx BYTE@STEP  the byte arrives in RXB with an INTSR request once STEP\n"
     "                     instructions have run (in the order of the --irq requests)\n"
     "  --pwm              print each setting of timer 5's PWM output after the run\n"
@@ -444,8 +445,10 @@ int main(int argc, char** argv) {
     print_requests(m);
     if (uart) {
         std::printf("uart sent:");
-        for (uint8_t b : m.sent()) std::printf(" %02X", b);
+        for (const auto& s : m.sent()) std::printf(" %02X", s.byte);
         std::printf("\n");
+        for (const auto& s : m.sent())
+            std::printf("uart %llu: %02X\n", static_cast<unsigned long long>(s.step), s.byte);
     }
     if (pwm) {
         // The count clock as the divisor of the peripheral clock; TCL5 values above 4 are

@@ -127,6 +127,7 @@ Result ParseInputLine(BoardModel& board, std::string_view line) {
     int row = 0;
     std::string tag;
     if (Result r = take_panel_head(c, board, "I_", row, tag); r != kOk) return r;
+    if (is_uart0_panel(tag)) return kLimitError;
     if (!c.blank()) return kSyntaxError;
     PanelRows panel(board, Column::Input, row, tag);
     return read_properties(c, panel);

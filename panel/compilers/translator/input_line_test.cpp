@@ -40,7 +40,7 @@ TEST(InputLine, FormsOfEveryKind) {
          "1 ANI B ANI2 7 8 F\n2 ANI B ANI2 6 0 N\n3 ANI B ANI2 5 0 N\n4 ANI B ANI2 4 0 N\n"
          "5 ANI B ANI2 3 0 N\n6 ANI B ANI2 2 0 N\n7 ANI B ANI2 1 0 N\n8 ANI B ANI2 0 0 L\n"
          "1=1 2=2 3=3 4=4 5=5 6=6 7=7 8=8 "},
-        {"I_05:UARI0 C,65,66", kOk, "5 UARI0 C - 65 2 F\n6 UARI0 C - 66 0 L\n5=1 6=2 "},
+        {"I_05:UARI C,65,66", kOk, "5 UARI C - 65 2 F\n6 UARI C - 66 0 L\n5=1 6=2 "},
         {"I_01:WEBIN 3", kOk, "1 WEBIN 0 - 2 0 F\n2 WEBIN 0 - 1 0 N\n3 WEBIN 0 - 0 0 N\n1=1 2=2 3=3 "},
         {"I_01:UARTI6 9600,0,8,1,C,48", kOk, "1 UARTI6 C - 48 0 T [9600,0,8,1,]\n1=1 "},
         {"I_04:ENC L3,abc def", kOk,

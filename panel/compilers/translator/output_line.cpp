@@ -178,6 +178,7 @@ Result ParseOutputLine(BoardModel& board, std::string_view line) {
     int row = 0;
     std::string tag;
     if (Result r = take_panel_head(c, board, "O_", row, tag); r != kOk) return r;
+    if (is_uart0_panel(tag)) return kLimitError;
     // The board has one seven-segment display: a second one would share its pins and its
     // digits, so it is refused with its line rather than built into a program that drops it.
     if (starts_with(tag, "7SEG"))

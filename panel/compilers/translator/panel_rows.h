@@ -42,6 +42,13 @@ class PanelRows {
 inline bool starts_with(std::string_view text, std::string_view head) {
     return text.substr(0, head.size()) == head;
 }
+// A UART0 panel: receive (UARTI0, UARI0), send (UARTO0, UARO0) or bit (UART0). The boards'
+// one serial channel is UART6, so the readers refuse these as a limit error of their line.
+inline bool is_uart0_panel(std::string_view tag) {
+    for (std::string_view t : {"UARTI0", "UARI0", "UARTO0", "UARO0", "UART0"})
+        if (starts_with(tag, t)) return true;
+    return false;
+}
 // Level 'H' or 'L'.
 bool take_level(LineCursor& c, char& mode);
 // A property text running to the end, no longer than its field.

@@ -3,6 +3,7 @@
 #include "panel/compilers/translator/process_times.h"
 
 #include <algorithm>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -42,9 +43,10 @@ Result read_side_in(LineCursor& c, Cell& cell) {
 }
 
 // n ',' side
-Result read_numbered_side(LineCursor& c, Cell& cell, Result (*side)(LineCursor&, Cell&)) {
+Result read_numbered_side(LineCursor& c, Cell& cell, Result (*side)(LineCursor&, Cell&),
+                          int largest = std::numeric_limits<int>::max()) {
     const auto n = c.number();
-    if (!n || !c.accept(",")) return kSyntaxError;
+    if (!n || *n > largest || !c.accept(",")) return kSyntaxError;
     cell.rec().number = uint8_t(*n);
     return side(c, cell);
 }
@@ -327,9 +329,9 @@ Result read_properties(LineCursor& c, Cell& cell, const std::string& tag) {
     if (starts_with(tag, "TIM1")) return read_timer(c, cell, "RN");
     if (starts_with(tag, "TIM")) return read_timer(c, cell, "HT");
     if (starts_with(tag, "DLY")) return read_timer(c, cell, "");
-    if (starts_with(tag, "UART0") || starts_with(tag, "UART") || starts_with(tag, "7S_B") ||
-        starts_with(tag, "7S4_B"))
-        return read_numbered_side(c, cell, read_side_in);
+    // A UART bit panel names a bit of the byte sent, 0 to 7.
+    if (starts_with(tag, "UART")) return read_numbered_side(c, cell, read_side_in, 7);
+    if (starts_with(tag, "7S_B") || starts_with(tag, "7S4_B")) return read_numbered_side(c, cell, read_side_in);
     if (starts_with(tag, "7S_D")) return read_seven_segment(c, cell, false, false);
     if (starts_with(tag, "7S_S")) return read_seven_segment(c, cell, false, true);
     if (starts_with(tag, "7S4_D")) return read_seven_segment(c, cell, true, false);
@@ -354,6 +356,7 @@ Result ParseProcessLine(BoardModel& board, std::string_view line) {
     const auto tag = c.tag();
     if (!tag || tag->size() > kTagChars) return kSyntaxError;
     if (starts_with(*tag, "NC")) return kOk;
+    if (is_uart0_panel(*tag)) return kLimitError;
     if (!starts_with(*tag, "LINE")) {
         CellRecord& r = board.add_cell(cell.x, cell.y, *tag);
         cell.record = board.cells().size() - 1;

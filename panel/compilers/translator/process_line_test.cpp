@@ -91,7 +91,11 @@ TEST(ProcessLine, CountersTimersSegmentsAndMotors) {
         {"0202:7S4_D 3P,L", kOk, "2,2 7S4_D 0 3 0 p 0\n2,2:1/0/102/0/0 "},
         {"0202:7S4_S 5a,L", kSyntaxError, "2,2 7S4_S 0 0 0 0 0\n2,2:1/0/0/0/0 "},
         {"0202:7S_D HG,U", kSyntaxError, "2,2 7S_D 0 H 0 0 0\n2,2:1/0/0/0/0 "},
-        {"0202:UART0 1,L", kOk, "2,2 UART0 1 0 0 0 0\n2,2:1/0/102/0/0 "},
+        {"0202:UART 1,L", kOk, "2,2 UART 1 0 0 0 0\n2,2:1/0/102/0/0 "},
+        // A UART bit panel's bit is one of the byte's eight.
+        {"0202:UART 7,U", kOk, "2,2 UART 7 0 0 0 0\n2,2:1/201/0/0/0 "},
+        {"0202:UART 8,L", kSyntaxError, "2,2 UART 0 0 0 0 0\n2,2:1/0/0/0/0 "},
+        {"0202:UART 263,L", kSyntaxError, "2,2 UART 0 0 0 0 0\n2,2:1/0/0/0/0 "},
         {"0202:SMOT 1,100", kOk,
          "2,2 SMOT 1 0 100 0 F\n2,3 SMOT 1 0 0 0 N\n2,4 SMOT 1 0 0 0 N\n2,5 SMOT 1 0 0 0 L\n"
          "2,2:1/201/102/0/2 2,3:2/201/102/0/2 2,4:3/201/102/0/2 2,5:4/201/102/0/2 "},

@@ -146,6 +146,24 @@ TEST(TranslateErrors, AnLcdTheDisplayCannotShowNamesItsLine) {
         }
 }
 
+// The boards' one serial channel is UART6: a UART0 panel of any kind, placed or in the
+// older forms, is refused with its line on both routes, never built without it.
+TEST(TranslateErrors, AUart0PanelNamesItsLine) {
+    const char* refused[] = {
+        "I_02:UARTI0 9600,8,0,0,C,65", "I_02:UARI0 B,8", "0102:UART0 3,L", "O_02:UARTO0 L9,9600,8,0,1,1",
+        "O_02:UARO0",
+    };
+    for (const char* line : refused)
+        for (Route route : {Route::C, Route::Assembler}) {
+            const std::string section = line[0] == 'I' ? "INPUT\n" : line[0] == 'O' ? "OUTPUT\n" : "PROCESS\n";
+            const auto t = translate({"INPUT\nI_01:SW H,P0.0\nPROCESS\n0101:LINE LR\nOUTPUT\nO_01:LAMP H,P4.0\n" +
+                                          section + line + "\n",
+                                      route, 1});
+            EXPECT_TRUE(t.log.ends_with(std::string("\n>") + line + "\n\nThe limitation excess error occurred.\n"))
+                << t.log;
+        }
+}
+
 TEST(TranslateErrors, FilesThatCannotBeReadOrWritten) {
     platform::testing::ScratchDir dir;
     TranslateRequest r;

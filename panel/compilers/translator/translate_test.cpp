@@ -43,11 +43,11 @@ TEST(Translate, CRouteLinesOfEveryKindOfCell) {
          "MOV1_\t\tI_00,KEY10\n;\nMOVF\t\tF0100,I_00\nTIM\t\t1 1 1,1,500,F0100,F0200\n"
          "TIM\t\t1 1 4,0,200,F0200,F0300\nDLY\t\t1 1 2,000,F0300,F0400\n;\n"},
         {"INPUT\nI_01:KEY H,P1.0\nI_02:KEY H,P1.1\nI_03:KEY H,P1.2\nI_04:KEY H,P1.3\nI_05:KEY H,P1.4\n"
-         "PROCESS\n0101:7S_S Habg,L\n0102:7S4_D 2A,L\n0103:7S_B 4,L\n0104:UART0 2,L\n0105:7S4_S 1ag,L\n",
+         "PROCESS\n0101:7S_S Habg,L\n0102:7S4_D 2A,L\n0103:7S_B 4,L\n0104:UART 2,L\n0105:7S4_S 1ag,L\n",
          1, kOk,
          "MOV1_\t\tI_00,KEY10\nMOV1_\t\tI_01,KEY11\nMOV1_\t\tI_02,KEY12\nMOV1_\t\tI_03,KEY13\n"
          "MOV1_\t\tI_04,KEY14\n;\nSEG_SH\t\t10111100B,I_00\nSEG_D2\t\ta,I_01\nSEG_B\t\t4,I_02\n"
-         "UTX0_B\t\t2,I_03\nSEG_S1\t\t11011110B,I_04\n;\n"},
+         "UTX_B\t\t2,I_03\nSEG_S1\t\t11011110B,I_04\n;\n"},
         // Row 1 has nothing above it.
         {"INPUT\nI_01:KEY H,P1.0\nPROCESS\n0101:XYZ UL1R2D,abc\n", 1, kWiringError, "MOV1_\t\tI_00,KEY10\n;\n"},
         {"INPUT\nI_02:KEY H,P1.0\nPROCESS\n0101:ON D\n0102:XYZ UL1R2D,abc\n0201:CLK R1,0.50S\n", 2, kOk,

@@ -281,7 +281,7 @@ def board_trace(args, design, values, inputs, last_row, work, expected):
     if "HALT at" not in text:
         raise Failure(f"q3vsim did not end at HALT:\n{text}")
     checked = "checks passed" in text
-    args.sent["asm"] = parse_sent(text)
+    args.sent["asm"] = sent_by_tick(text, args.ticks)
     args.pwm_states["asm"] = pwm_by_tick(text, args.ticks)
     args.lcd_states["asm"] = pwm_by_tick(text, args.ticks, "lcd", LCD_BLANK)
     mem = parse_dump(text)
@@ -468,7 +468,7 @@ def c_board_trace(args, design, values, inputs, outputs, last_row, work, expecte
         text = run(sim, out, "q3vsim", args.verbose, allowed=(0, 1))
         if "HALT at" not in text:
             raise Failure(f"q3vsim did not end at HALT:\n{text}")
-        args.sent["c"] = parse_sent(text)  # the last window runs from reset to the end
+        args.sent["c"] = sent_by_tick(text, run_to)  # the last window runs from reset to the end
         args.pwm_states["c"] = pwm_by_tick(text, run_to)
         args.lcd_states["c"] = pwm_by_tick(text, run_to, "lcd", LCD_BLANK)
         mem = parse_dump(text)
@@ -568,9 +568,21 @@ def parse_pwm_text(text, ticks, kind="pwm"):
     return states
 
 
-def parse_sent(text):
-    m = re.search(r"^uart sent:(.*)$", text, re.M)
-    return m.group(1).split() if m else None
+def sent_by_tick(text, ticks):
+    """The bytes sent with the tick of the pass that sent them, "41@20", from q3vsim's
+    "uart STEP: BYTE" lines (a write before the INTTM0 of tick k + 1 was accepted is one of
+    tick k, as for the PWM settings); None without the report."""
+    if not re.search(r"^uart sent:", text, re.M):
+        return None
+    writes = [(int(m.group(1)), m.group(2)) for m in re.finditer(r"^uart (\d+): ([0-9A-F]{2})$", text, re.M)]
+    accepted = [int(m.group(1)) for m in
+                re.finditer(r"^irq INTTM0@\d+: accepted after (\d+) instructions", text, re.M)]
+    sent = []
+    for step, byte in writes:
+        tick = sum(1 for a in accepted if a <= step)
+        if tick <= ticks:
+            sent.append(f"{byte}@{tick}")
+    return sent
 
 
 def trace_text(trace):
@@ -639,7 +651,7 @@ def golden_run(args, design, name, inputs, outputs, last_row, work, asm_route, c
     """Both routes' whole port bytes against the reviewed trace and against each other."""
     # The analog and serial panels follow the converter's inputs (--analog) and the bytes
     # received (--uart-rx), not the script.
-    inputs = {r: i for r, i in inputs.items() if not i[0].startswith(("ANI", "UARTI"))}
+    inputs = {r: i for r, i in inputs.items() if not i[0].startswith(("ANI", "UARTI", "UARI"))}
     bad = [f"I_{r:02d}" for r, i in inputs.items() if i[2] not in INPUT_PORTS]
     if bad:
         raise Usage(f"panels on ports the harness does not drive: {', '.join(bad)}")

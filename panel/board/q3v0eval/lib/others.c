@@ -349,6 +349,8 @@ UCHAR SMOT_DECLARE()
     return 0;
 }
 
+/* The board has no UART0: the translator refuses its panels before a build, so nothing
+   calls these; they stand for the words of the C route's generator. */
 UCHAR URX0_BIT()
 {
     return 0;
@@ -417,9 +419,11 @@ UCHAR UTX0_SET2()
 /* The serial channel UART6 (RXB, TXS; its interrupts stay masked, the panels poll the
    receive flag). URX6_PROC takes a received byte (the last one stays shown) and the kind of
    the rows; URX6_OUT gives each row: compare, the byte received equals v (none before the
-   first byte); bit, bit v of it. UTX6_PROC sends the byte of its bit inputs when its enable
-   turns on. */
-static UCHAR urx6_byte, urx6_got, urx6_type, utx6_enabled;
+   first byte); bit, bit v of it. A send panel sends its byte in the pass its enable is on
+   after a pass it was off (panel_utx6_send, the panel's own enable of the pass before in
+   *on); the older send panel's byte is that of the UART bit panels (UTX6_SET2), the bits no
+   panel names staying 0. */
+static UCHAR urx6_byte, urx6_got, urx6_type, utx6_bits;
 
 UCHAR URX6_INIT0()
 {
@@ -452,25 +456,27 @@ UCHAR panel_urx6_out(int v)
     return (UCHAR)(urx6_got && urx6_byte == v);
 }
 
-UCHAR UTX6_PROC(int en, int b7, int b6, int b5, int b4, int b3, int b2, int b1, int b0)
+UCHAR panel_utx6_send(UCHAR *on, int en, UCHAR byte)
 {
     if (!en) {
-        utx6_enabled = 0;
-    } else if (!utx6_enabled) {
-        utx6_enabled = 1;
-        TXS = (UCHAR)((b7 ? 0x80 : 0) | (b6 ? 0x40 : 0) | (b5 ? 0x20 : 0) | (b4 ? 0x10 : 0) |
-                      (b3 ? 0x08 : 0) | (b2 ? 0x04 : 0) | (b1 ? 0x02 : 0) | (b0 ? 0x01 : 0));
+        *on = 0;
+    } else if (!*on) {
+        *on = 1;
+        TXS = byte;
     }
     return 0;
 }
 
-UCHAR UTX6_PROC2()
+UCHAR panel_utx6_bits(void)
 {
-    return 0;
+    return utx6_bits;
 }
 
-UCHAR UTX6_SET2()
+UCHAR UTX6_SET2(int n, int v)
 {
+    UCHAR mask = (UCHAR)(1 << (n & 7));
+    if (v) utx6_bits |= mask;
+    else utx6_bits &= (UCHAR)~mask;
     return 0;
 }
 

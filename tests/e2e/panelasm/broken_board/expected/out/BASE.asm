@@ -67,9 +67,11 @@ PULS_PH:	DS	1
 PULS_TAKEN:	DS	1
 ; The analog inputs: the value the panel being evaluated read.
 ANI_VAL:	DS	1
-; The serial channel: the last byte received, 1 once one was.
+; The serial channel: the last byte received, 1 once one was; the byte the UART bit
+; panels set for the older send panel.
 UART_BYTE:	DS	1
 UART_GOT:	DS	1
+UART6_BITS:	DS	1
 
 B_TRACE	DSEG
 _panel_trace:	DS	TRACE_TICKS * 3 + 1

@@ -338,9 +338,14 @@ UCHAR UTX0_PROC();
 UCHAR UTX0_PROC2();
 UCHAR UTX0_SET2();
 UCHAR UTX6_INIT0();
-UCHAR UTX6_PROC(int en, int b7, int b6, int b5, int b4, int b3, int b2, int b1, int b0);
-UCHAR UTX6_PROC2();
-UCHAR UTX6_SET2();
+/* Each send panel keeps its own enable of the pass before. UTX6_PROC: the newer panel with
+   its bit inputs; UTX6_PROC2: the older one, which sends the byte of the UART bit panels
+   (UTX6_SET2 n, v: bit n of that byte follows v). */
+UCHAR panel_utx6_send(UCHAR *on, int en, UCHAR byte);
+UCHAR panel_utx6_bits(void);
+#define UTX6_PROC(en, b7, b6, b5, b4, b3, b2, b1, b0)	{ static UCHAR on_; panel_utx6_send(&on_, (en), (UCHAR)(((b7) ? 0x80 : 0) | ((b6) ? 0x40 : 0) | ((b5) ? 0x20 : 0) | ((b4) ? 0x10 : 0) | ((b3) ? 0x08 : 0) | ((b2) ? 0x04 : 0) | ((b1) ? 0x02 : 0) | ((b0) ? 0x01 : 0))); }
+#define UTX6_PROC2(en)	{ static UCHAR on_; panel_utx6_send(&on_, (en), panel_utx6_bits()); }
+UCHAR UTX6_SET2(int n, int v);
 UCHAR WEBI_OUT();
 UCHAR WEBO_PROC();
 
