@@ -85,9 +85,15 @@ TEST(PanelBitmap, LabelSplits) {
     EXPECT_EQ(b.image().texts[0].rect, (Rect{3, 18, 28, 30}));
     ASSERT_EQ(b.LoadWithLabels(10001, nullptr, "S", "", 0), 1);
     EXPECT_EQ(b.image().texts[0].rect, (Rect{4, 18, 28, 30}));
+    // A title alone may go on into the lower half; beside a label it keeps its band and is
+    // set smaller there rather than cut.
     ASSERT_EQ(b.LoadWithLabels(10001, "T", nullptr, nullptr, 0), 1);
-    EXPECT_EQ(b.image().texts[0].rect, (Rect{4, 5, 29, 15}));
+    EXPECT_EQ(b.image().texts[0].rect, (Rect{4, 5, 29, 30}));
+    EXPECT_EQ(b.image().texts[0].flags, kTextVCenter | kTextWordBreak);
     EXPECT_EQ(b.image().texts[0].font, PanelFont::title);
+    ASSERT_EQ(b.LoadWithLabels(10001, "T", "S", nullptr, 0), 1);
+    EXPECT_EQ(b.image().texts[0].rect, (Rect{4, 5, 29, 17}));
+    EXPECT_EQ(b.image().texts[0].flags, kTextVCenter | kTextShrink);
     EXPECT_EQ(b.LoadWithLabels(kNoBitmap, nullptr, nullptr, nullptr, 0), 0);
 }
 
