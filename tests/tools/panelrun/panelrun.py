@@ -738,7 +738,7 @@ def main():
                     help="--run-only, --golden: the grid's columns (the model's board has 16)")
     ap.add_argument("--trace-bytes", type=int, default=C_TRACE_BYTES,
                     help="C route: the trace bytes of one window (a run from reset)")
-    ap.add_argument("--golden", help="no model: compare the whole bytes of ports 2-4 with this "
+    ap.add_argument("--golden", help="no model: compare the whole bytes of ports 2-4 and 6 with this "
                     "reviewed trace (for the families the model does not simulate)")
     ap.add_argument("--print-trace", action="store_true",
                     help="with --golden: print the assembler route's trace in the golden's form")
