@@ -25,7 +25,7 @@ const std::vector<ArtEntry>& ArtTable() {
          "process frame, last row, right connector"},
         {278, ArtKind::bitmap, 32, 32, 0xFFFFFF, "c 000000; r 2 2 28 28; c 000000; l 16 0 16 2; P 13 0 16 3 19 0; c 000000; l 0 16 2 16; P 0 13 3 16 0 19; c 000000; l 29 16 31 16; P 29 13 31 16 29 19;",
          "process frame with an upper input (timer, compare, delay)"},
-        {323, ArtKind::bitmap, 32, 32, 0xFFFFFF, "c 000000; r 2 2 28 28; c 000000; l 29 16 31 16; P 29 13 31 16 29 19; c 000000; l 8 22 11 22; l 11 22 11 16; l 11 16 15 16; l 15 16 15 22; l 15 22 19 22; l 19 22 19 16; l 19 16 23 16;",
+        {323, ArtKind::bitmap, 32, 32, 0xFFFFFF, "c 000000; r 2 2 28 28; c 000000; l 29 16 31 16; P 29 13 31 16 29 19; c 000000; l 6 22 9 22; l 9 22 9 16; l 9 16 13 16; l 13 16 13 22; l 13 22 17 22; l 17 22 17 16; l 17 16 20 16;",
          "clock"},
         {10070, ArtKind::bitmap, 64, 32, 0xFFFFFF, "c 000000; r 1 1 53 29; l 54 16 63 16; P 60 13 63 16 60 19;",
          "input panel frame, one row"},
