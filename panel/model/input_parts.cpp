@@ -36,10 +36,7 @@ CSwitchPart::CSwitchPart(const std::string& text) : CPinLevelPart(186) {
     labels_from_tokens = 0;
     comment_label = 1;
     if (!text.empty()) SetPropertyText(text);
-    if (!tokens.empty() && is_switch_tag(tokens[0])) {
-        bitmap_id = 10076;
-        required_tokens = 4;
-    }
+    if (!tokens.empty() && is_switch_tag(tokens[0])) bitmap_id = 10076;
 }
 
 int CSwitchPart::SetPropertyText(const std::string& text) {
@@ -51,6 +48,11 @@ int CSwitchPart::SetPropertyText(const std::string& text) {
                 tokens.insert(tokens.begin() + 3, old.chattering);
                 break;
             }
+    // An older tag kept (level and pin, no chattering token) is complete as it is: the panel
+    // compilers read it in that form.
+    required_tokens = 4;
+    for (const OldSwitchTag& old : kOldSwitchTags)
+        if (!tokens.empty() && tokens[0] == old.tag) required_tokens = 3;
     UseMainPort();
     return result;
 }

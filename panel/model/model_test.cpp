@@ -85,9 +85,15 @@ TEST(PanelBitmap, LabelSplits) {
     EXPECT_EQ(b.image().texts[0].rect, (Rect{3, 18, 28, 30}));
     ASSERT_EQ(b.LoadWithLabels(10001, nullptr, "S", "", 0), 1);
     EXPECT_EQ(b.image().texts[0].rect, (Rect{4, 18, 28, 30}));
+    // A title alone may go on into the lower half; beside a label it keeps its band and is
+    // set smaller there rather than cut.
     ASSERT_EQ(b.LoadWithLabels(10001, "T", nullptr, nullptr, 0), 1);
-    EXPECT_EQ(b.image().texts[0].rect, (Rect{4, 5, 29, 15}));
+    EXPECT_EQ(b.image().texts[0].rect, (Rect{4, 5, 29, 30}));
+    EXPECT_EQ(b.image().texts[0].flags, kTextVCenter | kTextWordBreak);
     EXPECT_EQ(b.image().texts[0].font, PanelFont::title);
+    ASSERT_EQ(b.LoadWithLabels(10001, "T", "S", nullptr, 0), 1);
+    EXPECT_EQ(b.image().texts[0].rect, (Rect{4, 5, 29, 17}));
+    EXPECT_EQ(b.image().texts[0].flags, kTextVCenter | kTextShrink);
     EXPECT_EQ(b.LoadWithLabels(kNoBitmap, nullptr, nullptr, nullptr, 0), 0);
 }
 
@@ -264,6 +270,53 @@ struct BoardFixture : ::testing::Test {
     FixtureServices services;
     CPanelBoard board;
 };
+
+// An older switch tag with its level and pin (no chattering token) is what the panel
+// compilers read; it keeps its tag and counts as complete. Without the pin it does not.
+TEST(SwitchPart, OlderTagsWithLevelAndPinAreComplete) {
+    struct Case {
+        const char* text;
+        const char* tag;
+        int incomplete;
+    } cases[] = {
+        {"SW\tH,P0.0", "SW", 0},         {"KEY\tL,P0.1", "KEY", 0},
+        {"DGI\tH,P0.0", "DGI", 0},       {"SW\tH", "SW", 1},
+        {"SW", "SW", 1},                  {"KEY\tH\t\t;key", "KEY", 1},
+        {"DGIN\tH,P0.0", "DGIN", 1},     {"DGIN\tH,P0.0,50", "DGIN", 0},
+        {"SW\tH,P0.0\t\t;start", "DGIN", 0},
+    };
+    for (const Case& c : cases) {
+        CPanelCell cell(c.text);
+        ASSERT_TRUE(cell.GetPart()) << c.text;
+        EXPECT_EQ(cell.GetPart()->tokens[0], c.tag) << c.text;
+        EXPECT_EQ(cell.IsIncomplete(), c.incomplete) << c.text;
+        // A copy, as the designer's palette and clipboard make it, follows the same rule.
+        EXPECT_EQ(CPanelCell(cell).IsIncomplete(), c.incomplete) << c.text;
+    }
+}
+
+// A design with such a switch passes the property check before a build and is saved as it was read.
+TEST(SwitchPart, AnOlderSwitchLinePassesTheBoardChecks) {
+    FixtureServices services;
+    std::string error;
+    ASSERT_TRUE(services.Load("port P0.0 name=SW0\nport P4.2 name=LED\n", error)) << error;
+    SetPanelAppServices(&services);
+    {
+        CPanelBoard board;
+        board.InitGrid();
+        const std::string text = "INPUT\r\nI_01:SW  \tH,P0.0\r\nPROCESS\r\n0101:LINE\tLR\r\n"
+                                 "OUTPUT\r\nO_01:LAMP\tH,P4.2\r\n";
+        LoadResult r = board.LoadLocationBytes(text);
+        ASSERT_EQ(r.ok, 1);
+        EXPECT_TRUE(r.dropped.empty());
+        // (The short wires end before the output column; only the properties matter here.)
+        board.CheckBoard();
+        EXPECT_EQ(board.GetReportText().find("properties"), std::string::npos) << board.GetReportText();
+        EXPECT_NE(board.SaveLocationText().find("I_01:SW  \tH,P0.0\r\n"), std::string::npos) << board.SaveLocationText();
+        board.RemoveAll();
+    }
+    SetPanelAppServices(nullptr);
+}
 
 TEST_F(BoardFixture, AddressesAndPlacementLimits) {
     EXPECT_EQ(board.GetCell(0, 5), nullptr);

@@ -33,7 +33,8 @@ int CPanelBitmap::LoadWithLabels(int id, const char* title, const char* left,
     image_.height = h;
     if (!title && !left && !right) return 1;
 
-    const Rect title_rect{4, 5, w - 3, h / 2 - 1};
+    // The title's band reaches down to the labels' (a line of the title font is 12 pixels).
+    const Rect title_rect{4, 5, w - 3, h / 2 + 1};
     const int top = h / 2 + 2, bottom = h - 2;
     Rect left_rect{4, top, w - 4, bottom};
     Rect right_rect{3, top, w - 4, bottom};
@@ -45,8 +46,13 @@ int CPanelBitmap::LoadWithLabels(int id, const char* title, const char* left,
         left_rect = {4, top, x, bottom};
         right_rect = {x, top, w - 4, bottom};
     }
-    if (title)
-        image_.texts.push_back({title, title_rect, PanelFont::title, kTextVCenter, colour});
+    // A title stays whole: without labels it may take the box's lower half for a second
+    // line; beside labels it is set smaller while it is wider than its band.
+    if (title) {
+        const bool alone = !present(left) && !present(right);
+        image_.texts.push_back({title, alone ? Rect{4, 5, w - 3, bottom} : title_rect, PanelFont::title,
+                                kTextVCenter | (alone ? kTextWordBreak : kTextShrink), colour});
+    }
     if (present(left))
         image_.texts.push_back(
             {left, left_rect, PanelFont::label, kTextVCenter | kTextEndEllipsis, colour});

@@ -74,6 +74,11 @@ void CPanelPart::AddImage(ImageList& images, int bitmap, const std::string& titl
     CPanelBitmap bmp;
     std::string left = GetLeftLabel(row), right = GetRightLabel(row);
     bmp.LoadWithLabels(bitmap, title.empty() ? nullptr : title.c_str(), left.c_str(), right.c_str(), 0x000000);
+    // An input panel's box ends where its output arrow starts: its texts stay inside.
+    constexpr int kInputBoxRight = 52;
+    if (area == kAreaInput)
+        for (PanelText& t : bmp.image().texts)
+            if (t.rect.right > kInputBoxRight) t.rect.right = kInputBoxRight;
     if (simulation_display == 1) DrawSignals(row, bmp);
     images.push_back(bmp.image());
 }

@@ -24,7 +24,7 @@ struct Pin {
 constexpr Pin kOutputPins[] = {
     {"P0.0", 0, 0},   {"P0.1", 0, 1},   {"P0.2", 0, 2},   {"P0.3", 0, 3},   {"P2.0", 2, 0},   {"P2.1", 2, 1},
     {"P2.2", 2, 2},   {"P2.3", 2, 3},   {"P3.0", 3, 0},   {"P3.1", 3, 1},   {"P3.2", 3, 2},   {"P3.3", 3, 3},
-    {"P3.4", 3, 4},   {"P4.0", 4, 0},   {"P4.1", 4, 1},   {"P4.2", 4, 2},   {"P4.3", 4, 3},   {"P4.4", 4, 4},
+    {"P3.4", 3, 4},   {"P6.0", 6, 0},   {"P6.1", 6, 1},   {"P6.2", 6, 2},   {"P6.3", 6, 3},   {"P4.0", 4, 0},   {"P4.1", 4, 1},   {"P4.2", 4, 2},   {"P4.3", 4, 3},   {"P4.4", 4, 4},
     {"P4.5", 4, 5},   {"P4.6", 4, 6},   {"P4.7", 4, 7},   {"P12.0", 12, 0}, {"P12.1", 12, 1}, {"P12.2", 12, 2},
     {"P12.3", 12, 3}, {"P13.0", 13, 0},
 };
@@ -87,7 +87,10 @@ PinUse scan_location(std::string_view text, std::vector<std::string>& pull_ups) 
                     if (!all_pins) break;
                 }
             if (!found) {
-                if (holds(line, "PWM")) clear_pin(u, 4, 2);
+                if (holds(line, "SMOTO")) {
+                    // The older stepping motor's fixed phase pins.
+                    for (int b = 0; b < 4; ++b) clear_pin(u, 6, b);
+                } else if (holds(line, "PWM")) clear_pin(u, 4, 2);
                 else if (holds(line, "UARO")) clear_pin(u, 4, 3);
                 else if (holds(line, ":LCD")) {
                     // The character display's data and clock pins.

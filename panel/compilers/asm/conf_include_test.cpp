@@ -27,6 +27,10 @@ TEST(ConfInclude, PinsThePanelsUse) {
         {"O_01:PWM 1000Hz,50\nO_02:UARO\nO_03:7SEG", "FF FF FF F0 00 FF FF FF FF FF FF FF FF FF ", 0},
         // A stepping motor's four phase pins are all outputs.
         {"O_01:SMOTOR P2.0,P2.1,P2.2,P3.4,3,20", "FF FF F8 EF FF FF FF FF FF FF FF FF FF FF ", 0},
+        // The older stepping motor drives P6.0-P6.3, which its line does not name; the designer's
+        // form on port 6 drives the pins it names.
+        {"O_01:SMOTO 1,200", "FF FF FF FF FF FF F0 FF FF FF FF FF FF FF ", 0},
+        {"O_01:SMOTOR P6.0,P6.1,P6.2,P6.3,3,20", "FF FF FF FF FF FF F0 FF FF FF FF FF FF FF ", 0},
         // "P2.0" is not read inside "P12.0".
         {"O_01:LAMP H,P12.0", "FF FF FF FF FF FF FF FF FF FF FF FF FE FF ", 0},
         // The LCD panels drive the display's data and clock pins.

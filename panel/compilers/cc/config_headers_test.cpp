@@ -51,6 +51,9 @@ TEST(ScanPortUsage, AnalogInputsAndOutputPins) {
         {{"O_01:UARO0 7SEG"}, 8, {{1, 0xFE}, {3, 0xFF}, {4, 0xFF}}},
         // Both LCD panels drive the display's data and clock pins P12.0 and P12.1.
         {{"O_01:LCD 2,\"HELLO\"", "O_02:LCD2 L1,1,1,1,0,\"A\""}, 8, {{12, 0xFC}, {1, 0xFF}}},
+        // The older stepping motor's phases on P6.0-P6.3; the designer's form only on its pins.
+        {{"O_01:SMOTO 1,200"}, 8, {{6, 0xF0}, {2, 0xFF}}},
+        {{"O_01:SMOTOR P2.0,P2.1,P2.2,P2.3,3,20"}, 8, {{2, 0xF0}, {6, 0xFF}}},
         // An input line's pins are no outputs.
         {{"I_01:KEY H,P4.2"}, 8, {{4, 0xFF}}},
     };

@@ -14,8 +14,8 @@ void clear_pins(PortUsage& u, int port, std::initializer_list<int> bits) {
     for (int b : bits) u.Mode(port) &= uint8_t(~(1u << b));
 }
 
-// The serial, 7-segment and LCD outputs drive pins the line does not name; the first that
-// matches decides. Every display of this board has its segments and point on P4.0-P4.7
+// The serial, 7-segment, LCD and older stepping-motor outputs drive pins the line does not
+// name; the first that matches decides. Every display of this board has its segments and point on P4.0-P4.7
 // and its digit lines on P3.0-P3.3 (the display code drives all four).
 void clear_implied_pins(PortUsage& u, std::string_view line) {
     if (has(line, "UARO0") || has(line, "UARTO0")) {
@@ -28,6 +28,9 @@ void clear_implied_pins(PortUsage& u, std::string_view line) {
     } else if (has(line, ":LCD")) {
         // The character display's data and clock pins.
         clear_pins(u, 12, {0, 1});
+    } else if (has(line, ":SMOTO") && !has(line, ":SMOTOR")) {
+        // The older stepping motor's fixed phase pins.
+        clear_pins(u, 6, {0, 1, 2, 3});
     }
 }
 

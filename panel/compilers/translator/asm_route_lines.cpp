@@ -40,7 +40,7 @@ Result serial_input(MacroWriter& w, const PanelRecord& p, const char* channel, c
 Result asm_route_input(MacroWriter& w, const PanelRecord& p) {
     const std::string& t = p.tag;
     const std::string flag = input_flag(p.row);
-    if (t.starts_with("KEY") || t.starts_with("SW") || t.starts_with("ANI") || t.starts_with("WEBIN"))
+    if (t.starts_with("KEY") || t.starts_with("SW") || t.starts_with("ANI"))
         return c_route_input(w, p);
     if (t.starts_with("DGIN")) return debounced_input(w, p, flag);
     if (t.starts_with("DGI")) {
@@ -234,10 +234,8 @@ Result stepping_motor(MacroWriter& w, const PanelRecord& p, const std::string& s
         w.macro += format("SMOTOR\t\t%s,%s,", p.property.c_str(), src.c_str());
         return kOk;
     }
-    // A step time of 0 has no rate.
-    if (p.value == 0) return kLimitError;
-    w.macro += p.second ? format("SMOT%d\t\t1000/%d,%d,%s,", p.mode, p.value, p.second, src.c_str())
-                        : format("SMOTOR%d\t\t1000/%d,%s,", p.mode, p.value, src.c_str());
+    // The older form: the fixed pins P6.0-P6.3, the excitation code and the step time.
+    w.macro += format("SMOTOR\t\tP6.0,P6.1,P6.2,P6.3,%d,%d,%s,", p.mode, p.value, src.c_str());
     return kOk;
 }
 
@@ -285,7 +283,7 @@ Result asm_route_output(MacroWriter& w, const PanelRecord& p) {
     std::string src;
     if (!silent_row)
         if (const Result r = output_source(w, p, src); r != kOk) return r;
-    if (t == "LAMP" || t == "BUZZ" || t.starts_with("7SEG") || t == "WEBOUT") return c_route_output(w, p, src);
+    if (t == "LAMP" || t == "BUZZ" || t.starts_with("7SEG")) return c_route_output(w, p, src);
     if (t.starts_with("DGO")) {
         const std::string text = p.property.substr(0, p.property.find(','));
         w.macro += format("%s\t\t%s,%s\n", p.mode == 'H' ? "MOV1_" : "NOT1_", text.c_str(), src.c_str());

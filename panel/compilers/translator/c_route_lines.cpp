@@ -82,10 +82,6 @@ Result c_route_input(MacroWriter& w, const PanelRecord& p) {
                                              p.mode == 'C' ? "144" : "12").c_str(), flag);
     if (t.starts_with("UARI"))
         return short_uart_input(w, p, format("URX6\t\t0 %d 12, 8, 1, 1,", p.second).c_str(), flag);
-    if (t.starts_with("WEBIN")) {
-        w.macro += format("MOV1_\t\t%s,WebIN%02d\n", flag.c_str(), p.value);
-        return kOk;
-    }
     return generic_input(w, p, flag);
 }
 
@@ -337,10 +333,9 @@ Result c_route_output(MacroWriter& w, const PanelRecord& p, const std::string& s
     else if (t.starts_with("LCD") && t != "LCD2")
         m += p.second ? format("LCD\t\t%s,%d,%s\n", s, p.second, p.port.c_str()) : format("LCD\t\t%s,0\n", s);
     else if (t.starts_with("SMOTO") && !t.starts_with("SMOTOR")) {
-        if (p.mark == 'F') m += format("SMOTOR\t\t2 0 60,61,61,63,%d,%d,%s,", p.mode, p.value, s);
+        if (p.mark == 'F') m += format("SMOTOR\t\t2 0 60,61,62,63,%d,%d,%s,", p.mode, p.value, s);
         else m += src + "\n";
-    } else if (t == "WEBOUT") m += format("MOV1_\t\tWebOutput,%s\n", s);
-    else return generic_output(w, p, src);
+    } else return generic_output(w, p, src);
     return kOk;
 }
 

@@ -93,17 +93,6 @@ Result read_properties(LineCursor& c, PanelRows& p) {
         if (read_compare_mode(c, first.mode) != kOk || !c.accept(",")) return kSyntaxError;
         return read_compare_values(c, p);
     }
-    if (starts_with(tag, "WEBIN")) {
-        const auto n = c.number();
-        if (!n) return kSyntaxError;
-        first.mark = 'T';
-        first.value = *n - 1;
-        for (int v = *n - 2; v >= 0; --v) {
-            if (Result r = p.add_row(); r != kOk) return r;
-            p.last().value = v;
-        }
-        return kOk;
-    }
     if (starts_with(tag, "UARTI6") || starts_with(tag, "UARTI0")) {
         std::string text;
         for (int i = 0; i < 4; ++i) {
@@ -128,6 +117,8 @@ Result ParseInputLine(BoardModel& board, std::string_view line) {
     std::string tag;
     if (Result r = take_panel_head(c, board, "I_", row, tag); r != kOk) return r;
     if (is_uart0_panel(tag)) return kLimitError;
+    // The board has no network interface to take a web panel's bits from.
+    if (starts_with(tag, "WEBIN")) return kLimitError;
     if (!c.blank()) return kSyntaxError;
     PanelRows panel(board, Column::Input, row, tag);
     return read_properties(c, panel);

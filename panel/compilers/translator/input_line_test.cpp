@@ -41,7 +41,6 @@ TEST(InputLine, FormsOfEveryKind) {
          "5 ANI B ANI2 3 0 N\n6 ANI B ANI2 2 0 N\n7 ANI B ANI2 1 0 N\n8 ANI B ANI2 0 0 L\n"
          "1=1 2=2 3=3 4=4 5=5 6=6 7=7 8=8 "},
         {"I_05:UARI C,65,66", kOk, "5 UARI C - 65 2 F\n6 UARI C - 66 0 L\n5=1 6=2 "},
-        {"I_01:WEBIN 3", kOk, "1 WEBIN 0 - 2 0 F\n2 WEBIN 0 - 1 0 N\n3 WEBIN 0 - 0 0 N\n1=1 2=2 3=3 "},
         {"I_01:UARTI6 9600,0,8,1,C,48", kOk, "1 UARTI6 C - 48 0 T [9600,0,8,1,]\n1=1 "},
         {"I_04:ENC L3,abc def", kOk,
          "4 ENC 3 - 0 0 F [abc]\n5 ENC 1 - 0 0 N\n6 ENC 2 - 0 0 L\n4=1 5=2 6=3 "},
@@ -65,6 +64,8 @@ TEST(InputLine, SyntaxAndLimitErrors) {
         {"I_41:SW H,P1", kLimitError, ""},
         {"I_39:ENC L3", kLimitError, "39 ENC 0 - 0 0 F\n40 ENC 1 - 0 0 N\n39=1 40=2 "},
         {"I_40:ANI B,ANI0,2", kLimitError, "40 ANI B ANI0 1 0 T\n40=1 "},
+        // The board has no network interface for a web panel.
+        {"I_01:WEBIN 3", kLimitError, ""},
     };
     for (const Case& c : cases) check(c);
 }

@@ -110,12 +110,15 @@ Result check_lcd2(const std::string& property, int rows) {
     return column - 1 + width <= 16 ? kOk : kLimitError;
 }
 
+// The older stepping motor drives P6.0-P6.3. Its code 1 is the one-two phase excitation and
+// 2 the two phase one; the record keeps the board's excitation code (3 or 2), other codes
+// name no excitation of this panel.
 Result read_stepping_motor(LineCursor& c, PanelRows& p) {
     const auto m = c.number();
-    if (!m || !c.accept(",")) return kSyntaxError;
+    if (!m || (*m != 1 && *m != 2) || !c.accept(",")) return kSyntaxError;
     const auto v = c.number();
     if (!v) return kSyntaxError;
-    p.first().mode = char(*m);
+    p.first().mode = char(*m == 1 ? 3 : 2);
     p.first().value = *v;
     p.first().mark = 'T';
     if (Result r = p.add_row(); r != kOk) return r;
@@ -179,6 +182,8 @@ Result ParseOutputLine(BoardModel& board, std::string_view line) {
     std::string tag;
     if (Result r = take_panel_head(c, board, "O_", row, tag); r != kOk) return r;
     if (is_uart0_panel(tag)) return kLimitError;
+    // The board has no network interface: a web panel would build into a program without it.
+    if (starts_with(tag, "WEBOUT")) return kLimitError;
     // The board has one seven-segment display: a second one would share its pins and its
     // digits, so it is refused with its line rather than built into a program that drops it.
     if (starts_with(tag, "7SEG"))
@@ -189,7 +194,7 @@ Result ParseOutputLine(BoardModel& board, std::string_view line) {
         for (const PanelRecord& o : board.outputs())
             if (starts_with(o.tag, "PWM")) return kLimitError;
     PanelRows panel(board, Column::Output, row, tag);
-    if (starts_with(tag, "UARO") || starts_with(tag, "7SEG") || starts_with(tag, "WEBOUT"))
+    if (starts_with(tag, "UARO") || starts_with(tag, "7SEG"))
         return c.at_end() ? kOk : kSyntaxError;
     if (!c.blank()) return kSyntaxError;
     if (Result r = read_properties(c, panel); r != kOk) return r;

@@ -38,7 +38,7 @@ TEST(OutputLine, FormsOfEveryKind) {
         {"O_01:LCD 1,\"ABCDEFGHIJKLMNOPQR\"", kOk, "1 LCD 0 ABCDEFGHIJKLMNOP 0 1 0\n1=1/1601 "},
         {"O_01:SMOTOR 1,2 x", kOk,
          "1 SMOTOR 2 - 0 0 F [1,2 x]\n2 SMOTOR 1 - 0 0 L\n1=1/1601 2=2/1602 "},
-        {"O_01:SMOTO 1,200,3", kOk, "1 SMOTO 1 - 200 3 F\n2 SMOTO 1 - 0 0 L\n1=1/1601 2=2/1602 "},
+        {"O_01:SMOTO 1,200,3", kOk, "1 SMOTO 3 - 200 3 F\n2 SMOTO 3 - 0 0 L\n1=1/1601 2=2/1602 "},
         {"O_01:UARTO6 L1,a b", kOk, "1 UARTO6 1 - 0 0 T [a]\n1=1/1601 "},
         {"O_01:LCD2 L2,1,3,2,1,\"a b;c\"", kOk,
          "1 LCD2 2 - 0 0 F [1,3,2,1,\"a b;c\"]\n2 LCD2 1 - 0 0 L\n1=1/1601 2=2/1602 "},

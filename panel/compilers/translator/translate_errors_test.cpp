@@ -127,6 +127,29 @@ TEST(TranslateErrors, ASecondDisplayOrPwmOutputNamesItsLine) {
         }
 }
 
+// The board has no network interface, and the older stepping motor knows two excitation
+// codes: such a panel is refused with its line on both routes, never built without it.
+TEST(TranslateErrors, APanelTheBoardCannotDriveNamesItsLine) {
+    struct Case {
+        const char* design;
+        const char* refused;
+        const char* message;
+    } cases[] = {
+        {"INPUT\nI_01:SW H,P0.0\nI_02:WEBIN 2\nPROCESS\n0101:LINE LR\nOUTPUT\nO_01:LAMP H,P4.2\n", "I_02:WEBIN 2",
+         "The limitation excess error occurred."},
+        {"INPUT\nI_01:SW H,P0.0\nPROCESS\n0101:LINE LR\nOUTPUT\nO_01:LAMP H,P4.2\nO_02:WEBOUT\n", "O_02:WEBOUT",
+         "The limitation excess error occurred."},
+        {"INPUT\nI_01:SW H,P0.0\nPROCESS\n0101:LINE LR\n0102:LINE LR\nOUTPUT\nO_01:SMOTO 3,100\n",
+         "O_01:SMOTO 3,100", "The syntax error occurred."},
+    };
+    for (const Case& k : cases)
+        for (Route route : {Route::C, Route::Assembler}) {
+            const auto t = translate({k.design, route, 1});
+            EXPECT_NE(int(t.result), int(kOk)) << k.refused;
+            EXPECT_TRUE(t.log.ends_with(std::string("\n>") + k.refused + "\n\n" + k.message + "\n")) << t.log;
+        }
+}
+
 TEST(TranslateErrors, AnLcdTheDisplayCannotShowNamesItsLine) {
     struct Case {
         const char* refused;

@@ -63,8 +63,12 @@ TEST(TranslatePanels, CRouteOutputs) {
         {"O_01:PULS H,P3.1,5", kWiringError, ""},
         {"O_01:LCD 2,\"HELLO\"", kOk, "LCD\t\tI_00,2,HELLO\n"},
         {"O_01:LCD 0,\"\"", kOk, "LCD\t\tI_00,0\n"},
-        {"O_01:SMOTO 1,200,3", kOk, "SMOTOR\t\t2 0 60,61,61,63,1,200,I_00,I_01\n"},
-        {"O_01:WEBOUT", kOk, "MOV1_\t\tWebOutput,I_00\n"},
+        // The older motor on P6.0-P6.3: its code 1 is the one-two phase excitation (3), 2 the
+        // two phase one; its third value has no use on the board.
+        {"O_01:SMOTO 1,200,3", kOk, "SMOTOR\t\t2 0 60,61,62,63,3,200,I_00,I_01\n"},
+        {"O_01:SMOTO 2,50", kOk, "SMOTOR\t\t2 0 60,61,62,63,2,50,I_00,I_01\n"},
+        {"O_01:SMOTO 3,50", kSyntaxError, ""},
+        {"O_01:WEBOUT", kLimitError, ""},
         // The data bits last, after the fill.
         {"O_01:LCD2 L2,1,3,2,1,\"a b\"", kOk, "LCD2\t\t2 0 1,3,2,1,\"a b\",I_00,0,0,0,0,0,0,0,I_01\n"},
         {"O_01:XOUT L3", kOk, "XOUT\t\t3 0 I_00,I_01,I_02\n"},
@@ -84,10 +88,10 @@ TEST(TranslatePanels, AssemblerRouteOutputs) {
         {"O_01:PULS H,P3.1,5,100,7", kOk,
          "PULS\t1\nPULS5\tP3.1,I_00\nPULS\t1\nPULS100\tP3.1,I_01\nPULS7\tP3.1,I_02\n"},
         {"O_01:PULS H,P3.1,5", kWiringError, ""},
-        {"O_01:SMOTO 1,200,3", kOk, "SMOT1\t\t1000/200,3,I_00,I_01\n"},
-        {"O_01:SMOTO 2,50", kOk, "SMOTOR2\t\t1000/50,I_00,I_01\n"},
-        // A step time of 0 would divide by zero in the assembler.
-        {"O_01:SMOTO 2,0", kLimitError, ""},
+        // The older motor goes through the same macro on its fixed pins.
+        {"O_01:SMOTO 1,200,3", kOk, "SMOTOR\t\tP6.0,P6.1,P6.2,P6.3,3,200,I_00,I_01\n"},
+        {"O_01:SMOTO 2,50", kOk, "SMOTOR\t\tP6.0,P6.1,P6.2,P6.3,2,50,I_00,I_01\n"},
+        {"O_01:SMOTO 0,50", kSyntaxError, ""},
         // The designer's form carries its pins, excitation and step time.
         {"O_01:SMOTOR P2.0,P2.1,P2.2,P2.3,3,20", kOk, "SMOTOR\t\tP2.0,P2.1,P2.2,P2.3,3,20,I_00,I_01\n"},
         {"O_01:UARTO6 L2,x", kOk, "UARTO6\t\tx,I_00,I_01,0,0,0,0,0,0,0\n"},
@@ -149,7 +153,7 @@ TEST(TranslatePanels, CRouteInputs) {
         {"I_05:UARI0 C,65,66", kLimitError, ""},
         {"I_05:UARI C,65,66", kOk, "URX6\t\t0 2 12, 8, 1, 1, TYPE_COMPARE_VAL,65, I_04,66, I_05\n"},
         {"I_05:UARI B,1", kOk, "URX6\t\t0 0 12, 8, 1, 1, TYPE_BIT,7, I_04\n"},
-        {"I_01:WEBIN 2", kOk, "MOV1_\t\tI_00,WebIN01\nMOV1_\t\tI_01,WebIN00\n"},
+        {"I_01:WEBIN 2", kLimitError, ""},
         {"I_05:XIN L1,abc", kOk, "XIN\t\t0 1 abc,I_04\n"},
         {"I_04:ENC L3,abc def", kOk, "ENC\t\t0 3 abc,I_03,I_04,I_05\n"},
         // The later line of a row replaces the earlier panel.

@@ -20,8 +20,10 @@ QImage Picture(int id) {
     return ui::Resources::Bitmap(id).toImage();
 }
 
-// The smallest size a broken or shrunk text is set in to fit its box.
+// The smallest size a broken text is set in to fit its box, and the smallest of a one-line
+// caption beside labels (a panel's name in the grid), which has no second line to go to.
 constexpr double kSmallestBrokenPoints = 6.0;
+constexpr double kSmallestShrunkPoints = 5.0;
 
 QFont TextFont(bool title) {
     QFont f(PanelRenderer::FontFamily());
@@ -74,7 +76,7 @@ PanelRenderer::TextSetting PanelRenderer::Set(const struct PanelText& t) {
     // smaller while it needs more lines than its box holds.
     if (t.flags & kTextShrink) {
         while (QFontMetrics(font).horizontalAdvance(text) > r.width() &&
-               font.pointSizeF() > kSmallestBrokenPoints)
+               font.pointSizeF() > kSmallestShrunkPoints)
             font.setPointSizeF(font.pointSizeF() - 0.5);
     } else if (t.flags & kTextWordBreak) {
         const double size = font.pointSizeF();

@@ -62,6 +62,9 @@ TEST(PanelRenderer, KeepsEachImageByItsDescription) {
 TEST(PanelRenderer, BreakableAndShrinkingTextsFitTheirBoxes) {
     ASSERT_TRUE(ui::testing::missing_japanese_fonts().isEmpty()) << ui::testing::missing_japanese_fonts().toStdString();
     const Rect input_box{4, 2, 52, 29}, output_box{6, 2, 61, 29}, part_box{4, 5, 29, 29}, corner{19, 0, 32, 9};
+    // The title bands of a grid panel with labels below: the input column's, the output
+    // column's and a process cell's.
+    const Rect input_band{4, 5, 52, 17}, output_band{4, 5, 61, 17}, part_band{4, 5, 29, 17};
     const struct {
         const char* text;
         Rect box;
@@ -76,6 +79,11 @@ TEST(PanelRenderer, BreakableAndShrinkingTextsFitTheirBoxes) {
         {"Toggle switch", input_box, kTextWordBreak, 2},
         {"4-digit 7-segment display", output_box, kTextWordBreak, 0},
         {"74HC4511", part_box, kTextWordBreak, 2},
+        {"LCD with value", output_band, kTextShrink, 1},
+        {"数値付きLCD", output_band, kTextShrink, 1},
+        {"Toggle switch", input_band, kTextShrink, 1},
+        {"UART receive", input_band, kTextShrink, 1},
+        {"SMOT", part_band, kTextShrink, 1},
         {"AND", corner, kTextShrink, 1},
         {"XOR", corner, kTextShrink, 1},
     };
@@ -86,7 +94,7 @@ TEST(PanelRenderer, BreakableAndShrinkingTextsFitTheirBoxes) {
         const QFontMetrics fm(set.font);
         const QRect need = fm.boundingRect(box, set.align, set.text);
         EXPECT_TRUE(box.contains(need)) << c.text << ": needs " << need.width() << " x " << need.height();
-        EXPECT_GE(set.font.pointSizeF(), 6.0) << c.text;
+        EXPECT_GE(set.font.pointSizeF(), (c.flags & kTextShrink) ? 5.0 : 6.0) << c.text;
         EXPECT_EQ(set.text, QString::fromUtf8(c.text)) << c.text;
         if (c.lines) {
             EXPECT_EQ((need.height() + fm.height() / 2) / fm.height(), c.lines) << c.text;

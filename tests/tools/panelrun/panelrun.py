@@ -14,7 +14,7 @@ writes the design's include files, the board's CMD lines assemble, link and conv
 and `q3vsim` raises INTTM0 N times, STEP instructions apart, checks `_panel_trace`
 against the model's trace and dumps it.
 Model side: `q3vpanel sim` on the same design and inputs. Every output panel on ports 2-4
-is compared at every tick through its port pin and active level; a difference is reported
+or 6 is compared at every tick through its port pin and active level; a difference is reported
 with the tick, the panel, its pin and both values.
 
 INPUTS: "TICK ROW VALUE" lines (the INPUT row of a panel, its value 0 or 1 from that tick
@@ -46,7 +46,7 @@ import sys
 import tempfile
 
 INPUT_PORTS = (0, 1)     # ports the stimulus table drives
-TRACE_PORTS = (2, 3, 4)  # ports every trace row holds
+TRACE_PORTS = (2, 3, 4, 6)  # ports every trace row holds
 COLUMNS = 16             # the model's board
 
 
@@ -271,7 +271,7 @@ def board_trace(args, design, values, inputs, last_row, work, expected):
     ticks_at = public_symbol(map_text, "_PANEL_TICKS")
     sim = [tool(args.bin, "q3vsim"), "-d", "q3v0e60", "BASE.hex",
            "--steps", str((args.ticks + 2) * args.step),
-           "--dump", f"{trace_at:04X}H,{args.ticks * 3}", "--dump", f"{ticks_at:04X}H,2"]
+           "--dump", f"{trace_at:04X}H,{args.ticks * len(TRACE_PORTS)}", "--dump", f"{ticks_at:04X}H,2"]
     sim += serial_options(args)
     for k in range(1, args.ticks + 1):
         sim += ["--irq", f"INTTM0@{k * args.step}"]
@@ -288,7 +288,8 @@ def board_trace(args, design, values, inputs, last_row, work, expected):
     passes = mem.get(ticks_at, 0) | (mem.get(ticks_at + 1, 0) << 8)
     if passes != args.ticks:
         raise Failure(f"the board ran {passes} passes for {args.ticks} ticks (a pass longer than --step?)")
-    trace = [[mem[trace_at + 3 * t + i] for i in range(len(TRACE_PORTS))] for t in range(args.ticks)]
+    width = len(TRACE_PORTS)
+    trace = [[mem[trace_at + width * t + i] for i in range(width)] for t in range(args.ticks)]
     if checked != (trace == expected):
         raise Failure("q3vsim's check and the dumped trace disagree")
     return trace
@@ -585,13 +586,19 @@ def sent_by_tick(text, ticks):
     return sent
 
 
+def shown_ports(trace):
+    """Ports 2-4, and port 6 when the trace ever sets it (a golden without P6 holds it at 0)."""
+    return [p for i, p in enumerate(TRACE_PORTS) if p != 6 or any(row[i] for row in trace)]
+
+
 def trace_text(trace):
     """A trace as runs of equal rows: "TICKS A-B: P2=xx P3=xx P4=xx" (A = B: one tick)."""
     lines, start = [], 0
+    shown = shown_ports(trace)
     for t in range(1, len(trace) + 1):
         if t == len(trace) or trace[t] != trace[start]:
             span = f"{start + 1}-{t}" if t > start + 1 else f"{t}"
-            ports = " ".join(f"P{p}={v:02X}" for p, v in zip(TRACE_PORTS, trace[start]))
+            ports = " ".join(f"P{p}={v:02X}" for p, v in zip(TRACE_PORTS, trace[start]) if p in shown)
             lines.append(f"ticks {span}: {ports}")
             start = t
     return "\n".join(lines) + "\n"
@@ -609,9 +616,9 @@ def parse_trace_text(text, ticks):
             raise Usage(f"golden line {n}: expected ticks A-B: P2=xx P3=xx P4=xx: {line}")
         a, b = int(m.group(1)), int(m.group(2) or m.group(1))
         values = dict((int(p), int(v, 16)) for p, v in re.findall(r"P(\d)=([0-9A-F]{2})", m.group(3)))
-        if a != len(rows) + 1 or b < a or sorted(values) != list(TRACE_PORTS):
+        if a != len(rows) + 1 or b < a or sorted(values) not in ([2, 3, 4], list(TRACE_PORTS)):
             raise Usage(f"golden line {n}: ticks or ports out of order: {line}")
-        rows += [[values[p] for p in TRACE_PORTS] for _ in range(a, b + 1)]
+        rows += [[values.get(p, 0) for p in TRACE_PORTS] for _ in range(a, b + 1)]
     if len(rows) != ticks:
         raise Usage(f"the golden trace holds {len(rows)} ticks, not {ticks}")
     return rows
@@ -647,6 +654,13 @@ def compare(model, board, outputs, limit=20, side="board"):
     return len(differences), len(checked)
 
 
+def golden_ports(outputs):
+    """The C route's traced ports of a golden run: 2-4, and 6 when an output panel drives it
+    (the older stepping motor always does)."""
+    six = any(o[2] == 6 or o[0] == "SMOTO" for o in outputs.values())
+    return [2, 3, 4, 6] if six else [2, 3, 4]
+
+
 def golden_run(args, design, name, inputs, outputs, last_row, work, asm_route, c_route):
     """Both routes' whole port bytes against the reviewed trace and against each other."""
     # The analog and serial panels follow the converter's inputs (--analog) and the bytes
@@ -665,7 +679,7 @@ def golden_run(args, design, name, inputs, outputs, last_row, work, asm_route, c
         traces["asm"] = board_trace(args, design, values, inputs, last_row, work, golden)
     if c_route:
         traces["c"] = c_board_trace(args, design, values, inputs, outputs, last_row, work, golden,
-                                    ports=list(TRACE_PORTS))
+                                    ports=golden_ports(outputs))
     uart = bool(args.uart or args.uart_rx)
     if args.print_trace:
         first = next(iter(traces))
@@ -713,9 +727,10 @@ def golden_run(args, design, name, inputs, outputs, last_row, work, asm_route, c
         print(f"panelrun: {name}: {count} differences in {args.ticks} ticks")
         return 1
     routes = " and ".join(traces)
-    what = "ports 2-4 and the PWM output follow" if args.pwm else "ports 2-4 follow"
+    ports = "ports 2-4 and 6" if 6 in golden_ports(outputs) else "ports 2-4"
+    what = f"{ports} and the PWM output follow" if args.pwm else f"{ports} follow"
     if args.lcd:
-        what = "ports 2-4 and the display follow"
+        what = f"{ports} and the display follow"
     print(f"panelrun: {name}: {what} the golden trace over {args.ticks} ticks ({routes})")
     return 0
 
@@ -735,7 +750,7 @@ def main():
                     help="--run-only, --golden: the grid's columns (the model's board has 16)")
     ap.add_argument("--trace-bytes", type=int, default=C_TRACE_BYTES,
                     help="C route: the trace bytes of one window (a run from reset)")
-    ap.add_argument("--golden", help="no model: compare the whole bytes of ports 2-4 with this "
+    ap.add_argument("--golden", help="no model: compare the whole bytes of ports 2-4 and 6 with this "
                     "reviewed trace (for the families the model does not simulate)")
     ap.add_argument("--print-trace", action="store_true",
                     help="with --golden: print the assembler route's trace in the golden's form")

@@ -298,8 +298,9 @@ int f1, f2, f3, f4, f5;
    pass), forwards with dir off, backwards with it on; with enable off the phases are off
    and the step is kept. SMOT_INIT starts each pass with the first motor. */
 #define SMOT_MAX	4
-static UCHAR smot_pin[SMOT_MAX][4], smot_mode[SMOT_MAX], smot_passes[SMOT_MAX];
-static UCHAR smot_step[SMOT_MAX], smot_count[SMOT_MAX];
+static UCHAR smot_pin[SMOT_MAX][4], smot_mode[SMOT_MAX], smot_step[SMOT_MAX];
+/* Passes of a step: a step time up to 30000 ms is 3000 passes. */
+static USHORT smot_passes[SMOT_MAX], smot_count[SMOT_MAX];
 UCHAR panel_smot_count, panel_smot_next;
 static const UCHAR smot_one[4] = { 0x01, 0x02, 0x04, 0x08 }, smot_two[4] = { 0x03, 0x06, 0x0C, 0x09 };
 static const UCHAR smot_half[8] = { 0x01, 0x03, 0x02, 0x06, 0x04, 0x0C, 0x08, 0x09 };
@@ -311,7 +312,7 @@ UCHAR SMOT_INIT0(int a, int b, int c, int d, int mode, int time)
     smot_pin[k][0] = (UCHAR)a; smot_pin[k][1] = (UCHAR)b;
     smot_pin[k][2] = (UCHAR)c; smot_pin[k][3] = (UCHAR)d;
     smot_mode[k] = (UCHAR)mode;
-    smot_passes[k] = (UCHAR)(time / 10);
+    smot_passes[k] = (USHORT)(time / 10);
     ++panel_smot_count;
     return 0;
 }

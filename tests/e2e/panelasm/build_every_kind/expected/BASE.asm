@@ -5,7 +5,7 @@
 ;   runs the init code of the panels; timer 0 (INTTM0) ticks every 10 ms and the main loop
 ;   runs one panel pass per tick. The test hooks: the rows of STIM_TABLE (up to STIM_END,
 ;   two bytes each) give ports 0 and 1, row n for tick n + 1; after each pass the bytes of
-;   ports 2, 3 and 4 are stored into _panel_trace (TRACE_TICKS rows of three bytes). The
+;   ports 2, 3, 4 and 6 are stored into _panel_trace (TRACE_TICKS rows of four bytes). The
 ;   shipped table is empty and keeps no trace.
 ;
 $PROCESSOR(q3v0e60)
@@ -31,19 +31,6 @@ M_SCRATCH	DBIT
 fTrg10ms	DBIT
 fTrg50ms	DBIT
 fTrg1s	DBIT
-; The web panels' flags.
-WebOutput	DBIT
-WebIN00	DBIT
-WebIN01	DBIT
-WebIN02	DBIT
-WebIN03	DBIT
-WebIN04	DBIT
-WebIN05	DBIT
-WebIN06	DBIT
-WebIN07	DBIT
-WebIN08	DBIT
-WebIN09	DBIT
-WebIN10	DBIT
 WebIN11	DBIT
 WebIN12	DBIT
 WebIN13	DBIT
@@ -74,7 +61,7 @@ UART_GOT:	DS	1
 UART6_BITS:	DS	1
 
 B_TRACE	DSEG
-_panel_trace:	DS	TRACE_TICKS * 3 + 1
+_panel_trace:	DS	TRACE_TICKS * 4 + 1
 
 	CSEG
 ; The logic ICs' tables: the decoder's outputs with one 0, the BCD decoder's segments a-g
@@ -114,6 +101,7 @@ CLR_SA:	MOV	[HL], A
 	MOV	PM2, #INIT_PM2
 	MOV	PM3, #INIT_PM3
 	MOV	PM4, #INIT_PM4
+	MOV	PM6, #INIT_PM6
 	MOV	PM12, #INIT_PM12
 	MOV	PU0, #INIT_PU0
 	MOV	PU2, #INIT_PU2
@@ -161,7 +149,7 @@ TRG1:	DEC	T1S
 	SET1	fTrg1s
 TRG2:	RET
 
-; Ports 2, 3 and 4 of the pass into the trace row of the tick.
+; Ports 2, 3, 4 and 6 of the pass into the trace row of the tick.
 TRACE:	MOVW	AX, _panel_ticks
 	CMPW	AX, #TRACE_TICKS
 	BNC	$TRC1
@@ -174,6 +162,9 @@ TRACE:	MOVW	AX, _panel_ticks
 	MOV	[HL], A
 	INCW	HL
 	MOV	A, P4
+	MOV	[HL], A
+	INCW	HL
+	MOV	A, P6
 	MOV	[HL], A
 	INCW	HL
 	MOVW	AX, HL
