@@ -206,8 +206,11 @@ std::uint32_t v_make(std::uint32_t code, const char* name, Pos pos) {
     }
     SymRec s = sym_load(sym);
     // "Named" stays the mark of a symbol that nothing read or assigned yet, so that a
-    // variable assigned twice and never read still reads as assigned only.
-    if ((s.refs() & (kRefRead | kRefAssigned)) == 0) s.set_refs(s.refs() | kRefNamed);
+    // variable assigned twice and never read still reads as assigned only. A function's
+    // declaration already sets both bits, so a function gets the mark whenever it is named:
+    // the code generator reports a static one that is named and never defined.
+    if ((s.refs() & (kRefRead | kRefAssigned)) == 0 || s.cls() == kClsFunction)
+        s.set_refs(s.refs() | kRefNamed);
     s.set_uses(s.uses() + 1);
     sym_store(sym, s);
     std::uint32_t declared = s.type();

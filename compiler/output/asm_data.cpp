@@ -335,7 +335,8 @@ void AsmData::out_equext(std::uint32_t sym, const AsmVar& v) {
         if (a < kFixedLow || a >= kFixedHigh) continue;
         const std::size_t k = a - kFixedLow;
         if (extmemalloc_[k]) {
-            if (extmemvptr_[k] != sym && extmemvptr_[k] != last_762_owner_) {
+            if (extmemvptr_[k] != sym && extmemvptr_[k] != last_762_owner_ &&
+                !set_.overlaps_reported) {
                 last_762_owner_ = extmemvptr_[k];
                 env_.message(762, v.file, v.line, {v.name, env_.var(extmemvptr_[k]).name});
             }

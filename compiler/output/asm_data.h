@@ -60,6 +60,7 @@ class AsmDataEnv {
 struct AsmDataSettings {
     std::uint8_t section_options = 0; // 02H constants, 04H data, 08H short-direct data even
     bool padding_report = false;      // warn about inserted padding bytes
+    bool overlaps_reported = false;   // the object's placement already reported them
     bool object_written = false;      // an object is written too: it reports the limits
     bool asm_word = true;             // assembler source requested
     bool debug = false;

@@ -367,6 +367,7 @@ void asm_main(core::CommData& b) {
     AsmDataSettings dset;
     dset.section_options = cfg.section_options;
     dset.padding_report = b.padding_report != 0;
+    dset.overlaps_reported = pass_state().w762outflag;
     dset.object_written = b.obj_kind != 0;
     dset.asm_word = b.asm_kind != 0;
     dset.debug = b.debug_level != 0;

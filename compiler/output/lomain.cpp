@@ -190,6 +190,7 @@ void xcoff(CommData& b, CommData* comw, volatile std::uint32_t& file_flag, int v
     RecordWalk walk(w, recs, file, walk_options(b), tab);
     if (!walk.scan_asm()) g_pass.f113errflag = true;
     walk.gen_module();
+    g_pass.w762outflag = walk.w762outflag();
     write_back(vmasm, read, recs);
     w.write_chain_symbols();
     walk.resolve_tables();

@@ -27,6 +27,7 @@ struct PassState {
     std::uint8_t direct_ass_flag = 1;                     // CCQ3V_DIRECTASSF
     bool realdebuginfo = false;                           // a debug level is set
     bool f113errflag = false;       // a function had too many labels: no source, no list
+    bool w762outflag = false;       // the object's placement reported overlapping addresses
     core::CommData* comw = nullptr; // the driver's block, for publish_block
     volatile std::uint32_t* file_flag = nullptr; // 1 while an output file is worked on
     // The object's symbol table and the labels of its static entries, kept for the

@@ -2,6 +2,7 @@
 // qualifier and the initial values; even-alignment padding; the short-direct, bit and
 // fixed-address areas and their limits.
 #include "compiler/core/messages.h"
+#include "compiler/output/frame.h"
 #include "compiler/output/record_walk.h"
 
 namespace q3v::lo {
@@ -165,7 +166,13 @@ void RecordWalk::alloc_var(std::uint32_t sym) {
         else
             w_.chain.new_label(is_static ? kNodeFirstWalk9 : kNodeSymbol8, sym, 0, 0, size);
         const std::uint32_t base = s.absaddr();
-        const std::uint32_t bytes = t0.size();
+        // The bytes the variable covers: the type's size, not its record's count field
+        // (0 for a scalar, the element count for an array).
+        TypeSizeContext sizes;
+        sizes.normal_model = o_.model != 2;
+        sizes.banked = w_.config().bank_count != 0;
+        sizes.type_at = [this](std::uint32_t pos) { return f_.load<TypRec>(pos); };
+        const std::uint32_t bytes = typesize(s.type(), sizes);
         std::uint32_t last_owner = 0;
         for (std::uint32_t i = 0; i < bytes; ++i) {
             const std::uint32_t a = base + i;

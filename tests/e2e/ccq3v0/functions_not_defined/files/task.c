@@ -1,0 +1,5 @@
+#pragma rtos_task worker
+
+void start(void)
+{
+}
