@@ -163,6 +163,10 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
         return q3v::ide::OutlineText(*doc);
     };
     quillo.SetDdeServices(&startup);
+    // External help 1 to 3 look words up in the help files the settings name.
+    frame.BarSupport().externalHelp = [&quillo] {
+        return std::array<std::string, 3>{quillo.m_set.Help1, quillo.m_set.Help2, quillo.m_set.Help3};
+    };
     editors.onRecentChanged = [&startup] { startup.RebuildMenus(); };
     CustomisationWindows customisation(app, frame, quillo);
     // The registered macros in the menus and the pages; the registration dialog's key texts
@@ -610,6 +614,7 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     debuggerLink.Link().RemoveRecords();
     marks.StoreAtExit();
     frame.BarSupport().resetGrouping = nullptr;
+    frame.BarSupport().externalHelp = nullptr;
     macros.playedSteps.clear();
     macros.openWorkspace = nullptr;
     macros.closeWorkspace = nullptr;
