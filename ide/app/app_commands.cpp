@@ -9,7 +9,6 @@ namespace q3v::ide::app {
 namespace {
 
 constexpr int kLinkGeneratorFailed = 2244;
-constexpr int kFirstLinkGeneratorInterface = 5;
 constexpr int kPagedProjectView = 1;
 
 } // namespace

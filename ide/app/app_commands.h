@@ -43,6 +43,8 @@ inline constexpr unsigned kIdHelpCurrentWindow = 33014;
 inline constexpr unsigned kIdUpdateDependencies = 33088;
 inline constexpr unsigned kIdHelp = 57670;
 inline constexpr int kMaxMemos = 256;
+// The build interface from which on a project's plug-ins serve the link directive generator.
+inline constexpr int kFirstLinkGeneratorInterface = 5;
 
 class AppCommandHost {
 public:

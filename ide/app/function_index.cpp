@@ -88,6 +88,20 @@ int FunctionIndex::FindFileInProjects(const std::string& path) const {
     return -1;
 }
 
+bool FunctionIndex::FindDefinition(std::string_view name, std::string_view except, std::string& path,
+                                   int& line) const {
+    if (name.empty() || !ws_.IsWorkSpaceOpen()) return false;
+    const CFunctionInfo& info = ws_.FunctionInfo();
+    for (const KeywordRecord& r : info.Functions()) {
+        if (r.name != name || !r.sourceFile || r.sourceFile->empty() || EqualNoCase(*r.sourceFile, except))
+            continue;
+        path = *r.sourceFile;
+        line = r.line;
+        return true;
+    }
+    return false;
+}
+
 void FunctionIndex::RescanSrcFile(const std::string& path) {
     const int p = FindFileInProjects(path);
     if (p >= 0) ScanSrcFileFunctions(p, path, true, true);

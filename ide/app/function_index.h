@@ -53,6 +53,10 @@ class FunctionIndex {
     bool Empty() const;
     // The index of the first project that has the source, -1 when none has.
     int FindFileInProjects(const std::string& path) const;
+    // Where the workspace's sources define a function: the first record of exactly that
+    // name whose source is not `except` (compared without regard to case); false when none.
+    bool FindDefinition(std::string_view name, std::string_view except, std::string& path,
+                        int& line) const;
 
   private:
 

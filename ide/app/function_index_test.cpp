@@ -142,5 +142,44 @@ TEST_F(FunctionIndexTest, AWrittenSourceHasItsEntriesReplacedNotAdded) {
     EXPECT_EQ(Names(), "alpha@1:m.c beta@4:m.c delta@1:n.c epsilon@4:n.c");
 }
 
+// The definition jump's look-up: exact names only, the asking source itself left out (its
+// own functions were searched in its text), nothing once the workspace is closed.
+TEST_F(FunctionIndexTest, FindsADefinitionInAnotherSourceByItsExactName) {
+    dir.write("a/n.c", "static int gamma(void) {}\nint beta(void)\n{\n}\n");
+    index.ScanAllProjectFunctions(true);
+    const std::string m = dir / "a/m.c", n = dir / "a/n.c", upperM = dir / "a/M.C";
+    struct Case {
+        const char* name;
+        std::string except;
+        std::string path; // "" when none is found
+        int line;
+    } cases[] = {
+        {"gamma", m, n, 1},
+        {"beta", m, n, 2},   // m.c's own beta is skipped
+        {"beta", upperM, n, 2},
+        {"beta", n, m, 4},
+        {"alpha", m, "", 0}, // only in the asking source
+        {"Gamma", m, "", 0},
+        {"gam", m, "", 0},
+        {"", "", "", 0},
+    };
+    for (const Case& c : cases) {
+        std::string path = "unchanged";
+        int line = -1;
+        const bool found = index.FindDefinition(c.name, c.except, path, line);
+        EXPECT_EQ(found, !c.path.empty()) << c.name << " from " << c.except;
+        if (found) {
+            EXPECT_EQ(path, c.path) << c.name;
+            EXPECT_EQ(line, c.line) << c.name;
+        } else {
+            EXPECT_EQ(path, "unchanged") << c.name;
+        }
+    }
+    ASSERT_TRUE(ws.Close());
+    std::string path;
+    int line = 0;
+    EXPECT_FALSE(index.FindDefinition("gamma", m, path, line));
+}
+
 } // namespace
 } // namespace q3v::ide

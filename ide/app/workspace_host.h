@@ -201,13 +201,16 @@ class AppWorkspace : public WorkspaceHost,
         if (loadKeywordLists) loadKeywordLists();
     }
     std::function<void()> loadKeywordLists;
-    // The project window: whether it is open, its placement into the window-state file.
+    // The project window: whether it is open; its placement and the output window's into
+    // the window-state file.
     bool ProjectWindowOpen() override { return projectWindowOpen && projectWindowOpen(); }
     void WriteWindowPos(CIniText& text, OpenWindow::Kind kind) override {
         if (kind == OpenWindow::Kind::projectWindow && writeProjectWindowPos) writeProjectWindowPos(text);
+        if (kind == OpenWindow::Kind::outputWindow && writeOutputWindowPos) writeOutputWindowPos(text);
     }
     std::function<bool()> projectWindowOpen;
     std::function<void(CIniText&)> writeProjectWindowPos;
+    std::function<void(CIniText&)> writeOutputWindowPos;
     // The frame's windows from the back to the front, for the window-state file.
     std::vector<OpenWindow> OpenWindows() override {
         return openWindows ? openWindows() : std::vector<OpenWindow>{};

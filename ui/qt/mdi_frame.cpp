@@ -277,9 +277,12 @@ bool MdiFrameWnd::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::Hide && qobject_cast<QMenu*>(watched)) {
         for (QWidget* w = static_cast<QWidget*>(watched)->parentWidget(); w; w = w->parentWidget())
             if (w == this) {
-                // The closing menu is still the active popup while it hides.
-                QTimer::singleShot(0, this, [this] {
-                    if (!QApplication::activePopupWidget())
+                // The closing menu is still the active popup while it hides. The item chosen
+                // runs its command after the hide: a text that the command put in the pane
+                // stays.
+                const QString prompt = status_ ? status_->Text() : QString();
+                QTimer::singleShot(0, this, [this, prompt] {
+                    if (!QApplication::activePopupWidget() && (!status_ || status_->Text() == prompt))
                         OnSetMessageString(StatusBarService::PromptText(kIdsIdleMessage));
                 });
                 break;

@@ -277,6 +277,14 @@ TEST_F(FrameTest, TheIdleMessageComesBackWhenTheFramesMenuCloses) {
     menu->hide();
     QTest::qWait(20);
     EXPECT_EQ(bar->Text(), "idle text");
+    // The command of the item chosen writes its own text after the menu hid: that stays.
+    bar->SetText("prompt of an item");
+    menu->popup(QPoint(10, 10));
+    QApplication::processEvents();
+    menu->hide();
+    bar->SetText("the command's result");
+    QTest::qWait(20);
+    EXPECT_EQ(bar->Text(), "the command's result");
     // A menu of another window leaves the pane alone.
     bar->SetText("kept");
     QMenu other;

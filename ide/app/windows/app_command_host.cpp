@@ -41,10 +41,17 @@ AppCommandState COrvexAppCommandHost::State() {
             s.memoSelection = view->MemoPage().GetSelCount() > 0;
     }
     s.workspaceOpen = ws_ && ws_->IsWorkSpaceOpen();
-    // The dependency update: a current project with tool plug-ins and its device, no build.
+    // The dependency update: a current project with tool plug-ins and its device, no build;
+    // in the project window's menu also a selection inside the current project. The link
+    // directive generator: a project of the other family with plug-ins of the version-5
+    // build interface.
     if (s.workspaceOpen && ws_->HasCurrentProject()) {
         s.projectHasPlugins = ws_->GetCurPrjToolCount() > 0;
         s.deviceInfoReady = ws_->SetupPrjDeviceInfo(ws_->GetCurrentProject());
+        s.projectOtherFamily = ws_->IsCurPrjOtherFamily();
+        s.projectBuildInterface = ws_->CurPrjHasV5Tools() ? kFirstLinkGeneratorInterface : 0;
+        CProjectView* view = project_ ? project_->View() : nullptr;
+        s.projectContextAllowed = s.projectHasPlugins && view && view->IsSelInCurrentProject() != 0;
     }
     FrameServices* services = frame_.Services();
     s.buildBusy = services && services->BuildState() != kBuildIdle;

@@ -202,9 +202,9 @@ int CChildFrame::LoadOutputWindowPos(WinRect& rect, bool& maximized) {
     return 1;
 }
 
-void CChildFrame::SaveOutputWindowPos(bool toStateFile) {
+void CChildFrame::SaveOutputWindowPos(CIniText* stateFile) {
     if (!host_) return;
-    host_->StoreOutputPos(FormatOutputPos({isMaximized(), NormalRect()}), toStateFile);
+    host_->StoreOutputPos(FormatOutputPos({isMaximized(), NormalRect()}), stateFile);
 }
 
 void CChildFrame::OnMDIActivate(bool active, ui::MdiChildWnd* other) {

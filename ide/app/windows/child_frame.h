@@ -12,6 +12,8 @@
 #include "ide/app/child_frame_rules.h"
 #include "ui/qt/mdi_child.h"
 
+class CIniText;
+
 namespace q3v::ide {
 class CQuilloDoc;
 class CQuilloView;
@@ -39,8 +41,9 @@ public:
     // The stored "OutputPos" text: the workspace's window-state file when
     // "RestoreEachWorkspace" is on and it has one, else the registry's.
     virtual std::string StoredOutputPos() = 0;
-    // Writes "Position"/"OutputPos" and, when `toStateFile`, the window-state file's.
-    virtual void StoreOutputPos(const std::string& text, bool toStateFile) = 0;
+    // Writes "Position"/"OutputPos" and, when a window-state file is given, its
+    // "VorazorOvazeri"/"OutputPos".
+    virtual void StoreOutputPos(const std::string& text, CIniText* stateFile) = 0;
     // "UnderLine" is on: the caret line is redrawn before the focus moves to the other pane.
     virtual bool UnderlineCaretLine() = 0;
     // The frame's refreshes on activation (menus, tool menus, the status panes); `doc` is
@@ -84,7 +87,7 @@ public:
     void ActivateWithPlacement(int mode);
     // 1 when a stored position was found (a bad one reads as the right two thirds).
     int LoadOutputWindowPos(WinRect& rect, bool& maximized);
-    void SaveOutputWindowPos(bool toStateFile);
+    void SaveOutputWindowPos(CIniText* stateFile);
     bool FirstActivationPending() const { return first_activation_; }
     // The child's commands: the next pane, and the split of the class underneath.
     bool OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) override;

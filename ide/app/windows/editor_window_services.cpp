@@ -9,6 +9,7 @@
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/line_node.h"
 #include "ide/util/registry_keys.h"
+#include "ui/core/ini_text.h"
 #include "ui/qt/mdi_frame.h"
 
 #include "ide/view/quillo_view.h"
@@ -27,6 +28,7 @@ namespace {
 
 constexpr char kEnv[] = "Quillo_Env";
 constexpr char kOutputPosKey[] = "OutputPos";
+constexpr char kStateSection[] = "VorazorOvazeri"; // the window-state file's
 // Where the frame keeps its position panes among PaneNumbers().
 constexpr size_t kLayerPane = 3, kColumnPane = 4, kLinePane = 5;
 
@@ -79,7 +81,12 @@ bool CEditorWindowServices::IsOutputDocument(CQuilloDoc& doc) {
 
 void CEditorWindowServices::SaveOutputWindowPos() {
     if (CQuilloDoc* out = windows_.App().m_outputDocument)
-        if (CChildFrame* child = windows_.WindowOf(*out)) child->SaveOutputWindowPos(false);
+        if (CChildFrame* child = windows_.WindowOf(*out)) child->SaveOutputWindowPos(nullptr);
+}
+
+void CEditorWindowServices::WriteOutputWindowPos(CIniText& stateFile) {
+    if (CQuilloDoc* out = windows_.App().m_outputDocument)
+        if (CChildFrame* child = windows_.WindowOf(*out)) child->SaveOutputWindowPos(&stateFile);
 }
 
 void CEditorWindowServices::ForgetOutputWindow(CQuilloDoc& doc) {
@@ -109,13 +116,21 @@ const RecentFileStates* CEditorWindowServices::RecentStates() {
     return &windows_.App().m_recentFileStates;
 }
 
+// With "RestoreEachWorkspace" on, an open workspace's window-state file decides where its
+// output window goes, when it names a place.
 std::string CEditorWindowServices::StoredOutputPos() {
-    return CRegistry("Orvex").GetString(kPositionSection, kOutputPosKey, "");
+    std::string text = CRegistry("Orvex").GetString(kPositionSection, kOutputPosKey, "");
+    const std::string prk = windows_.App().m_set.RestoreEachWorkspace && stateFilePath ? stateFilePath() : "";
+    CIniText state;
+    if (!prk.empty() && state.Load(prk.c_str()))
+        if (std::string stored = state.GetKey(kStateSection, kOutputPosKey, ""); !stored.empty())
+            text = std::move(stored);
+    return text;
 }
 
-// Without a workspace there is no window-state file to write to.
-void CEditorWindowServices::StoreOutputPos(const std::string& text, bool) {
+void CEditorWindowServices::StoreOutputPos(const std::string& text, CIniText* stateFile) {
     CRegistry("Orvex").WriteString(kPositionSection, kOutputPosKey, text.c_str());
+    if (stateFile) stateFile->SetKey(kStateSection, kOutputPosKey, text.c_str());
 }
 
 bool CEditorWindowServices::UnderlineCaretLine() {

@@ -52,6 +52,11 @@ public:
     void SaveRecentFileState(CQuilloDoc& doc) override;
     bool IsOutputDocument(CQuilloDoc& doc) override;
     void SaveOutputWindowPos() override;
+    // The output window's placement into the workspace's window-state file being written
+    // (and the registry).
+    void WriteOutputWindowPos(CIniText& stateFile);
+    // The open workspace's window-state file (".prk"), "" without a workspace.
+    std::function<std::string()> stateFilePath;
     void ForgetOutputWindow(CQuilloDoc& doc) override;
     void CloseDocument(CQuilloDoc& doc) override;
     bool SourceControlOn() override;
@@ -76,7 +81,7 @@ public:
         maximized = stateMaximized;
     }
     std::string StoredOutputPos() override;
-    void StoreOutputPos(const std::string& text, bool toStateFile) override;
+    void StoreOutputPos(const std::string& text, CIniText* stateFile) override;
     bool UnderlineCaretLine() override;
     void ChildActivated(CQuilloDoc* doc) override;
 

@@ -137,7 +137,7 @@ FrameCommandState FrameBarSupport::State() {
     s.searchCombo = frame_.Bar(0).HasSearchCombo() || frame_.Bar(1).HasSearchCombo();
     s.buildModeCombo = frame_.Bar(0).HasBuildModeCombo() || frame_.Bar(1).HasBuildModeCombo();
     s.projectCombo = frame_.Bar(0).HasProjectCombo() || frame_.Bar(1).HasProjectCombo();
-    s.externalHelp = externalHelp;
+    if (externalHelp) s.externalHelp = externalHelp();
     return s;
 }
 

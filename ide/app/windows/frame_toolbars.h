@@ -84,8 +84,8 @@ public:
     std::function<std::string()> recentFile0;
     std::function<bool()> recording;
     std::function<std::string(unsigned)> pluginMenuText;
-    // "Help1".."Help3".
-    std::array<std::string, 3> externalHelp;
+    // "Help1".."Help3" as the settings hold them now.
+    std::function<std::array<std::string, 3>()> externalHelp;
     // The external tools' tips, by tool number ("" for a tool the frame's list lacks).
     std::array<std::string, 10> exToolTips;
     // The menu a bar menu was last asked for, and the popup chosen (tests read them).

@@ -42,6 +42,7 @@
 #include "ide/app/windows/tag_jump_commands.h"
 #include "ide/app/windows/tool_commands.h"
 #include "ide/app/windows/view_dialogs.h"
+#include "ide/project/project_paths.h"
 #include "ide/app/windows/view_printing.h"
 #include "ide/app/windows/workspace_host_frame.h"
 #include "ide/build/device_file_reader.h"
@@ -162,6 +163,10 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
         return q3v::ide::OutlineText(*doc);
     };
     quillo.SetDdeServices(&startup);
+    // External help 1 to 3 look words up in the help files the settings name.
+    frame.BarSupport().externalHelp = [&quillo] {
+        return std::array<std::string, 3>{quillo.m_set.Help1, quillo.m_set.Help2, quillo.m_set.Help3};
+    };
     editors.onRecentChanged = [&startup] { startup.RebuildMenus(); };
     CustomisationWindows customisation(app, frame, quillo);
     // The registered macros in the menus and the pages; the registration dialog's key texts
@@ -400,6 +405,11 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     COrvexProjectWindow projectWindow(frame, editors, workspace, build, app.actions());
     workspace.projectWindowOpen = [&projectWindow] { return projectWindow.IsOpen(); };
     workspace.writeProjectWindowPos = [&projectWindow](CIniText& text) { projectWindow.SavePosition(&text); };
+    workspace.writeOutputWindowPos = [&editors](CIniText& text) { editors.Services().WriteOutputWindowPos(text); };
+    editors.Services().stateFilePath = [&workspace] {
+        const q3v::ide::CWorkSpace& ws = workspace.Workspace();
+        return ws.IsWorkSpaceOpen() ? q3v::ide::WithExtension(ws.GetWorkSpaceFilePath(), ".prk") : std::string();
+    };
     workspace.openWindows = [&editors] {
         return editors.StateWindows([](const q3v::ui::MdiChildWnd* child) {
             return dynamic_cast<const q3v::ide::CTreeFrame*>(child) != nullptr;
@@ -484,6 +494,22 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     // The function list, the prototype and the layering commands.
     COrvexSourceTools sourceTools(frame, editors);
     app.AddCommandTarget(&sourceTools);
+    // Function Definition: a function that the document itself defines, else its definition
+    // in another source of the workspace, opened at its line.
+    CChildFrame::onViewCreated = [previous = CChildFrame::onViewCreated, &sourceTools, &workspace,
+                                  &build](q3v::ide::QuilloViewWindow& window) {
+        if (previous) previous(window);
+        window.View().m_dialogServices.jumpToFunction = [&sourceTools, &workspace, &build](
+                                                            q3v::ide::CQuilloView& view, const std::string& name) {
+            q3v::ide::CQuilloDoc* doc = view.GetDocPtr();
+            if (!doc) return false;
+            if (sourceTools.JumpToDefinition(*doc, name)) return true;
+            std::string path;
+            int line = 0;
+            return workspace.Functions().FindDefinition(name, doc->GetBuffer()->pathName, path, line) &&
+                   build.OpenFileAtLine(path, line, true) == 0;
+        };
+    };
     // The last editor document closed takes the search dialogs and the function list along.
     editors.Services().closeFindDialogs = [&search, &sourceTools] {
         search.CloseDialogs();
@@ -588,6 +614,7 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     debuggerLink.Link().RemoveRecords();
     marks.StoreAtExit();
     frame.BarSupport().resetGrouping = nullptr;
+    frame.BarSupport().externalHelp = nullptr;
     macros.playedSteps.clear();
     macros.openWorkspace = nullptr;
     macros.closeWorkspace = nullptr;
@@ -602,6 +629,8 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     workspace.projectWindowOpen = nullptr;
     workspace.openWindows = nullptr;
     workspace.writeProjectWindowPos = nullptr;
+    workspace.writeOutputWindowPos = nullptr;
+    editors.Services().stateFilePath = nullptr;
     editors.projectWindowOpen = nullptr;
     editors.projectSourceFilter = nullptr;
     editors.workspaceOpen = nullptr;

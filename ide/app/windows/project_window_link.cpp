@@ -123,7 +123,7 @@ bool COrvexProjectWindow::UserProgramRunning() {
 void COrvexProjectWindow::RescanChangedSources() {
     std::vector<std::string> files;
     for (CQuilloDoc* doc : editors_.OpenDocuments())
-        if (doc && doc->GetBuffer() && doc->IsModified())
+        if (doc && doc->GetBuffer() && doc->GetBuffer()->IsModified())
             doc->CollectIncludeFiles(doc->GetBuffer()->pathName, &files);
     if (files.empty()) return;
     editors_.BeginWaitCursor();

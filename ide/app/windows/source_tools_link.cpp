@@ -10,6 +10,7 @@
 #include "ide/app/windows/message_dlg.h"
 #include "ide/document/auto_layer.h"
 #include "ide/document/doc_messages.h"
+#include "ide/document/fnc_view_scan.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/quillo_buffer.h"
 #include "ide/view/windows/quillo_view_window.h"
@@ -96,6 +97,21 @@ void COrvexSourceTools::CloseFunctionList() {
 }
 
 bool COrvexSourceTools::FunctionListOpen() const { return fncView_->IsOpen(); }
+
+bool COrvexSourceTools::JumpToDefinition(CQuilloDoc& doc, const std::string& name) {
+    CFncViewScan scan;
+    scan.Options().singleFile = doc.singleSource;
+    QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    const bool read = scan.CollectFunctions(&doc);
+    QGuiApplication::restoreOverrideCursor();
+    if (!read) return false;
+    for (const FNCENTRY* e : scan.List().Entries())
+        if (e->name == name && fncView_->JumpToLine(doc, int(e->line))) {
+            if (fncView_->services.bringMainWindowToFront) fncView_->services.bringMainWindowToFront();
+            return true;
+        }
+    return false;
+}
 
 bool COrvexSourceTools::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {
     if (id != unsigned(tools::kCmdCreatePrototypes) && id != kIdLayerDocument) return false;

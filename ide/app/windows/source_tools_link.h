@@ -7,6 +7,7 @@
 #include "ui/core/command.h"
 
 #include <memory>
+#include <string>
 
 class CRegistry;
 
@@ -43,6 +44,9 @@ public:
     bool FunctionListOpen() const;
     tools::CFncViewDlg& FunctionList() { return *fncView_; }
     void CloseFunctionList();
+    // Function Definition (32919) in the document itself: the first function of exactly that
+    // name that its text defines, shown with the main window in front; false when none.
+    bool JumpToDefinition(CQuilloDoc& doc, const std::string& name);
 
 private:
     void RunPrototypes(CQuilloDoc& doc);

@@ -95,6 +95,9 @@ public:
     void ToggleSortOrder();
     void Refresh();
     void OnJump();
+    // The document's line (1-based over all lines, closed layers included) shown in its
+    // window; false for a line below 1 or an empty document.
+    bool JumpToLine(CQuilloDocCore& doc, int line);
     void OnSave();
 
 protected:
@@ -119,7 +122,6 @@ private:
     void SetSortText();
     QTreeWidgetItem* AddTreeItem(const std::string& text, QTreeWidgetItem* parent, int kind);
     const FNCENTRY* EntryOfItem(QTreeWidgetItem* item) const;
-    bool JumpToLine(CQuilloDocCore& doc, int line);
     bool WriteListFile(const FncListTarget& target);
 
     const void* m_view = nullptr;

@@ -1,0 +1,5 @@
+int beta = 1;
+void step(void)
+{
+    beta = beta + 1;
+}
