@@ -88,7 +88,13 @@ int COrvexBuild::ShowMessage(int id, const std::vector<std::string>& args) { ret
 
 void COrvexBuild::SetStatusText(std::string_view text) { frame_.SetStatusText(std::string(text).c_str()); }
 
-void COrvexBuild::EnableBuildCombos(bool) {}
+// A build holds the project and its build mode: the bars' boxes wait for its end.
+void COrvexBuild::EnableBuildCombos(bool on) {
+    frame_.EnableBuildModeCombo(on);
+    frame_.EnableProjectCombo(on);
+}
+
+void COrvexBuild::EnableFileDrop(bool on) { frame_.setAcceptDrops(on); }
 
 void COrvexBuild::ShowBuildModeInCombos(std::string_view mode) { frame_.SelectBuildMode(std::string(mode)); }
 

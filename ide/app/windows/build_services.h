@@ -46,7 +46,8 @@ public:
     void SetStatusText(std::string_view text) override;
     void EnableBuildCombos(bool on) override;
     void ShowBuildModeInCombos(std::string_view mode) override;
-    void EnableFileDrop(bool) override {}
+    // No file is dropped on the frame while a build runs.
+    void EnableFileDrop(bool on) override;
     bool SaveProjectDocuments() override;
     void OpenFileAtLine(std::string_view path, int line) override;
     // The frame's jump: 0 done, 0x100 failed; `select` is passed to the editor's jump.
@@ -92,7 +93,11 @@ public:
     bool RunBuildModeDialog(std::vector<AddedBuildMode>& added, std::vector<std::string>& deleted,
                             std::string& current) override;
     bool RunBatchBuildDialog() override;
-    void OpenProjectSelection() override {}
+    // The Edit command on the project window's Files page opens the selected file.
+    void OpenProjectSelection() override {
+        if (openProjectSelection) openProjectSelection();
+    }
+    std::function<void()> openProjectSelection;
     bool UseExternalEditor() override;
     void OpenExternalEditorEmpty() override;
     void NewDocument() override;

@@ -181,6 +181,8 @@ QWidget* CWorkspaceFrame::ActiveChildWindow() const { return frame_.MDIGetActive
 
 void CWorkspaceFrame::SetCurrentDialog(QWidget* dialog) { frame_.BarSupport().SetCurrentDialog(dialog); }
 
+void CWorkspaceFrame::HideEditorCaret() { frame_.BarSupport().HideEditorCaret(); }
+
 void CWorkspaceFrame::ChangeBuildMode(const std::string& mode) {
     if (workspace_) workspace_->ChangeBuildMode(mode);
 }

@@ -63,7 +63,8 @@ public:
     bool HasMainWindow() const override { return true; }
     QWidget* ActiveChildWindow() const override;
     void SetCurrentDialog(QWidget* dialog) override;
-    void HideEditorCaret() override {}
+    // A choice in the project or build-mode box: the editor's caret goes while the box works.
+    void HideEditorCaret() override;
     void FindFromToolbar(const std::string& text) override {
         if (findFromToolbar) findFromToolbar(text);
     }
