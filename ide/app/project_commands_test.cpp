@@ -9,6 +9,7 @@
 
 #include "ide/app/recent_lists.h"
 #include "ide/app/workspace_host.h"
+#include "ide/app/testing/null_workspace_frame.h"
 #include "ide/editor/key_record.h"
 #include "platform/codepage.h"
 #include "platform/registry.h"
@@ -47,7 +48,7 @@ int Count(const std::string& text, const std::string& what) {
     return n;
 }
 
-struct Frame : WorkspaceFrame {
+struct Frame : testing::NullWorkspaceFrame {
     bool HasMainWindow() override { return true; }
     void ShowStatusText(std::string_view) override {}
     void WriteFrameKeys(CIniText&) override {}

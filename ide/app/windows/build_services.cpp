@@ -172,12 +172,15 @@ int COrvexBuild::OpenFileAtLine(const std::string& path, int line, bool select) 
     return app::OpenFileAtLine(host, path, line, select);
 }
 
-bool COrvexBuild::OpenInExternalEditor(const std::string& path, int line) {
-    const AppSettings& s = editors_.App().m_set;
+bool OpenInUsersEditor(const AppSettings& s, const std::string& path, int line) {
     return app::OpenInExternalEditor(s.ExEditor, s.TagJumpFormat, path, line,
                                      {{}, [](int id, const std::vector<std::string>& args) {
                                           ShowMessageBoxWith(id, args);
                                       }});
+}
+
+bool COrvexBuild::OpenInExternalEditor(const std::string& path, int line) {
+    return OpenInUsersEditor(editors_.App().m_set, path, line);
 }
 
 void COrvexBuild::OutputMessageList(const std::vector<std::string>& texts, int messageId) {

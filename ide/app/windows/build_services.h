@@ -3,6 +3,7 @@
 // Build menu's commands with their dialogs. One object of it lives in the program.
 #pragma once
 
+#include "ide/app/app_settings.h"
 #include "ide/app/build_commands.h"
 #include "ide/app/frame_jump_services.h"
 #include "ide/build/make_engine.h"
@@ -26,6 +27,10 @@ class CMainFrame;
 // A tool message line names a file and a line: "file(line)..." or "file:line:...". The
 // file as written (relative ones against `folder`), and the line; false when there is none.
 bool ParseMessageLocation(const std::string& text, const std::string& folder, std::string& path, int& line);
+
+// The user's external editor ("ExEditor", its arguments by "TagJumpFormat") on a file and
+// line; false when it could not be started (the message was shown).
+bool OpenInUsersEditor(const AppSettings& settings, const std::string& path, int line);
 
 class COrvexBuild : public BuildFrame, public BuildCommandHost {
 public:
