@@ -48,27 +48,7 @@ int Count(const std::string& text, const std::string& what) {
     return n;
 }
 
-struct Frame : testing::NullWorkspaceFrame {
-    bool HasMainWindow() override { return true; }
-    void ShowStatusText(std::string_view) override {}
-    void WriteFrameKeys(CIniText&) override {}
-    std::vector<std::string> LayerIncludeFiles() override { return {}; }
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    void ClearProjectList() override {}
-    void SetProjectList(const std::vector<std::pair<std::string, std::string>>&) override {}
-    void SelectActiveProject(const std::string&, const std::string&) override {}
-    void ClearBuildModeList() override {}
-    void SetBuildModeList(const std::vector<std::string>&) override {}
-    void SelectBuildMode(const std::string&) override {}
-    void SetTitle(const std::string&) override {}
-    std::string ActiveDocumentPath() override { return {}; }
-    bool AskWorkspacePath(const std::string&, const std::string&, unsigned, std::string&) override {
-        return false;
-    }
-    void CloseAllDocuments() override {}
-    void ClearOutputWindow() override {}
-};
+using Frame = testing::NullWorkspaceFrame;
 
 struct Host : ProjectCommandHost {
     explicit Host(AppWorkspace& app) : app(app) {}
