@@ -22,6 +22,7 @@ public:
     bool Connect() override;
     int64_t Send(uint32_t msg, uint32_t wparam, int64_t lparam,
                  std::string_view payload) override;
+    // Each message opens its own connection (Send): there is nothing to close.
     void Disconnect() override {}
     int64_t NowMs() override;
     void SleepMs(int ms) override;

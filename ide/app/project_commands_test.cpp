@@ -9,6 +9,7 @@
 
 #include "ide/app/recent_lists.h"
 #include "ide/app/workspace_host.h"
+#include "ide/app/testing/null_workspace_frame.h"
 #include "ide/editor/key_record.h"
 #include "platform/codepage.h"
 #include "platform/registry.h"
@@ -47,27 +48,7 @@ int Count(const std::string& text, const std::string& what) {
     return n;
 }
 
-struct Frame : WorkspaceFrame {
-    bool HasMainWindow() override { return true; }
-    void ShowStatusText(std::string_view) override {}
-    void WriteFrameKeys(CIniText&) override {}
-    std::vector<std::string> LayerIncludeFiles() override { return {}; }
-    void BeginWaitCursor() override {}
-    void EndWaitCursor() override {}
-    void ClearProjectList() override {}
-    void SetProjectList(const std::vector<std::pair<std::string, std::string>>&) override {}
-    void SelectActiveProject(const std::string&, const std::string&) override {}
-    void ClearBuildModeList() override {}
-    void SetBuildModeList(const std::vector<std::string>&) override {}
-    void SelectBuildMode(const std::string&) override {}
-    void SetTitle(const std::string&) override {}
-    std::string ActiveDocumentPath() override { return {}; }
-    bool AskWorkspacePath(const std::string&, const std::string&, unsigned, std::string&) override {
-        return false;
-    }
-    void CloseAllDocuments() override {}
-    void ClearOutputWindow() override {}
-};
+using Frame = testing::NullWorkspaceFrame;
 
 struct Host : ProjectCommandHost {
     explicit Host(AppWorkspace& app) : app(app) {}

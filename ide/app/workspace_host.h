@@ -55,19 +55,19 @@ public:
     virtual void SetTitle(const std::string& title) = 0;
     virtual std::string ActiveDocumentPath() = 0;
     // The file of the active editor window ("" when none).
-    virtual std::string ActiveFilePath() { return ActiveDocumentPath(); }
+    virtual std::string ActiveFilePath() = 0;
     // The environment's open dialog for a workspace; false when it was cancelled.
     virtual bool AskWorkspacePath(const std::string& filter, const std::string& title,
                                   unsigned help, std::string& path) = 0;
     virtual void CloseAllDocuments() = 0;
     virtual void ClearOutputWindow() = 0;
-    virtual void ShowOutputWindow() {}
-    virtual void OutputLine(std::string_view) {}
+    virtual void ShowOutputWindow() = 0;
+    virtual void OutputLine(std::string_view line) = 0;
     // The progress control in the first pane of the status bar, and a pane text by id.
-    virtual void ProgressStart() {}
-    virtual void ProgressStep(int) {}
-    virtual void ProgressEnd() {}
-    virtual void StatusText(int) {}
+    virtual void ProgressStart() = 0;
+    virtual void ProgressStep(int pos) = 0;
+    virtual void ProgressEnd() = 0;
+    virtual void StatusText(int id) = 0;
     // A text as it stands in the first pane (the makefile's and the include scan's progress).
     virtual void ShowStatusText(std::string_view text) = 0;
     // The main window's placement keys of the window-state file.
@@ -78,21 +78,19 @@ public:
     virtual void BeginWaitCursor() = 0;
     virtual void EndWaitCursor() = 0;
     // The menu bar the plug-ins' entries are placed in; null without one.
-    virtual ui::MenuModel* MenuBar() { return nullptr; }
-    virtual bool ChildWindowActive() { return false; }
-    virtual void MenuChanged() {}
+    virtual ui::MenuModel* MenuBar() = 0;
+    virtual bool ChildWindowActive() = 0;
+    virtual void MenuChanged() = 0;
     // The conditions of the update rules.
-    virtual bool UserProgramRunning() {
-        CDebuggerLink* link = GetDebuggerLink();
-        return link && link->IsUserProgramRunning() != 0;
-    }
-    virtual bool ToolLinkLocked() { return false; }
-    virtual bool Building() { return false; }
+    virtual bool UserProgramRunning() = 0;
+    virtual bool ToolLinkLocked() = 0;
+    virtual bool Building() = 0;
     // The function index: the current text of an editor document that shows a file (lines
     // ended by LF), false when none does; the project window rebuilt at its next refresh.
-    virtual bool OpenDocumentText(const std::string&, std::string&) { return false; }
-    virtual void SetProjectWindowRefresh() {}
-    virtual void UpdateCompletionList() {}
+    virtual bool OpenDocumentText(const std::string& path, std::string& text) = 0;
+    virtual void SetProjectWindowRefresh() = 0;
+    // The views collect their completion candidates again.
+    virtual void UpdateCompletionList() = 0;
 };
 
 class AppWorkspace : public WorkspaceHost,

@@ -1,6 +1,7 @@
 // The application's workspace commands against a recording frame: update rules, the
 // open dialog and its macro record, the shared close, the frame title, the tool bars' lists.
 #include "ide/app/workspace_host.h"
+#include "ide/app/testing/null_workspace_frame.h"
 #include "ide/project/messages.h"
 #include "ide/build/debugger_link.h"
 #include "ide/editor/key_record.h"
@@ -15,7 +16,7 @@
 namespace q3v::ide::app {
 namespace {
 
-struct RecordingFrame : WorkspaceFrame {
+struct RecordingFrame : testing::NullWorkspaceFrame {
     bool HasMainWindow() override { return mainWindow; }
     void ShowStatusText(std::string_view text) override { calls.push_back("ShowStatusText " + std::string(text)); }
     void WriteFrameKeys(CIniText&) override { calls.emplace_back("WriteFrameKeys"); }

@@ -5,6 +5,7 @@
 // bar after opening and after switching back and forth, against reviewed golden files.
 #include "ide/app/menu_rebuild.h"
 #include "ide/app/workspace_host.h"
+#include "ide/app/testing/null_workspace_frame.h"
 #include "platform/registry.h"
 #include "platform/scratch_dir_for_tests.h"
 #include "ui/core/menu_model.h"
@@ -42,7 +43,7 @@ std::string Replace(std::string text, const std::string& from, const std::string
     return text;
 }
 
-struct MenuFrame : WorkspaceFrame {
+struct MenuFrame : testing::NullWorkspaceFrame {
     bool HasMainWindow() override { return true; }
     void ShowStatusText(std::string_view) override {}
     void WriteFrameKeys(CIniText&) override {}

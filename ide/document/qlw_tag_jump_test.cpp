@@ -38,6 +38,8 @@ struct ChainHost : TagJumpHost {
         d.GetBuffer()->caretLineNumber = d.VisibleLineNumber(l);
     }
     void RecordKeyword(int) override {}
+    bool UseExternalEditor() override { return false; }
+    void OpenFileAtLine(const std::string&, int) override {}
 };
 
 TEST(QlwTagJump, MessageLineOfAMemberSourceLandsInTheSavedDocument) {

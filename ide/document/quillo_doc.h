@@ -107,6 +107,8 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
 
     // Repaints every view.
     void UpdateAllViews() override { ui::Document::UpdateAllViews(nullptr, 0, nullptr); }
+    // The line store's own edits (line-start tabs, word moves) repaint every view too.
+    void RepaintViews() override { UpdateAllViews(); }
     using ui::Document::UpdateAllViews;
 
     // The views' side of the document, defined with the view (ide/editor).

@@ -51,8 +51,8 @@ class TagJumpHost {
     virtual std::string CurrentProjectFolder() = 0;
     virtual std::string CurrentFolder() = 0;
     // The external editor: in use, and the hand-over of a file and line.
-    virtual bool UseExternalEditor() { return false; }
-    virtual void OpenFileAtLine(const std::string&, int) {}
+    virtual bool UseExternalEditor() = 0;
+    virtual void OpenFileAtLine(const std::string& path, int line) = 0;
     // The file may not be written (it then opens read-only).
     virtual bool IsReadOnlyFile(const std::string& path);
     // A new editor window with the file loaded; null when the loader failed.

@@ -128,6 +128,11 @@ struct FakeApp : TagJumpHost {
         d.GetBuffer()->caretLineNumber = d.VisibleLineNumber(l);
     }
     void RecordKeyword(int k) override { log.push_back("keyword " + std::to_string(k)); }
+    bool UseExternalEditor() override { return externalEditor; }
+    void OpenFileAtLine(const std::string& path, int line) override {
+        log.push_back("external " + path + ":" + std::to_string(line));
+    }
+    bool externalEditor = false;
 
     // Caret of the document with that name: "line:column |text" and the selection.
     std::string Caret(const std::string& name) {
@@ -227,6 +232,18 @@ TEST(TagJumpLines, NothingToJumpTo) {
     // An absolute name is no comment.
     Jump abs(t / "a.c(2)", t / "x.txt");
     EXPECT_TRUE(abs.tj.CanTagJump(abs.msgs));
+}
+
+TEST(TagJumpLines, TheExternalEditorTakesTheFileAndLine) {
+    Scratch t;
+    t.Write("a.c", Lines(5));
+    Jump j("a.c(4): warning", t / "x.txt");
+    j.app.cwd = t.path;
+    j.app.externalEditor = true;
+    j.tj.OnTagJump(*j.msgs);
+    // Handed over, nothing opened in the editor.
+    EXPECT_EQ(j.app.log, std::vector<std::string>{"external " + t / "a.c" + ":4"});
+    EXPECT_EQ(j.app.docs.size(), 1u);
 }
 
 TEST(TagJumpLines, LineZeroOnlyRefreshes) {

@@ -239,8 +239,10 @@ int GlobalReplaceWalk::NextFile() {
         }
         if (found == 1) {
             // Checked before the file is opened for replacing: a save must not change
-            // anything but the replaced text.
-            if (!WritesBackUnchanged(path, m_options.encoding)) {
+            // anything but the replaced text. A layered document is no text file: its own
+            // writer saves it.
+            if (ClassifySearchFile(folder, path).kind == kSearchKindPlain &&
+                !WritesBackUnchanged(path, m_options.encoding)) {
                 WriteStatus(kStatusWouldChangeOnSave, path);
                 continue;
             }

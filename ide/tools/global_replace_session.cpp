@@ -98,7 +98,7 @@ bool GlobalReplaceSession::AskBlock() {
     LINENODE* top = b.caretLine ? GetTopLevelLine(b.caretLine) : nullptr;
     const bool undivided = m_host.KeepsSourceUndivided(*m_doc);
     // A document kept undivided is one block: its own source stands for the whole.
-    const std::string source = undivided ? AtomName(b.firstLine) : AtomName(top);
+    const std::string source = undivided ? m_host.UndividedSourceName(*m_doc) : AtomName(top);
     if (m_path == m_lastAskedPath && source == m_lastAskedSource) return true;
     m_lastAskedPath = m_path;
     m_lastAskedSource = source;

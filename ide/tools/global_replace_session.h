@@ -44,6 +44,8 @@ class GlobalReplaceHost {
     virtual void SetProgress(const std::string& name) = 0;
     // The document keeps its generated sources undivided (one source for the whole).
     virtual bool KeepsSourceUndivided(CQuilloDocCore& doc) = 0;
+    // The file name of such a document's one source (its lines carry no source of their own).
+    virtual std::string UndividedSourceName(CQuilloDocCore& doc) = 0;
 };
 
 class GlobalReplaceSession {

@@ -48,6 +48,7 @@ class ReplaceHost : public GlobalReplaceHost, public testing::ScriptedSearchHost
     void ShowHistory(const GlobalResultDocument&) override {}
     void SetProgress(const std::string&) override {}
     bool KeepsSourceUndivided(CQuilloDocCore&) override { return false; }
+    std::string UndividedSourceName(CQuilloDocCore&) override { return {}; }
   public:
     CQuilloDocCore* FindOpenDocument(const std::string& path) override {
         auto it = open.find(path);

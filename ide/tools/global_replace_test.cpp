@@ -1,4 +1,5 @@
 #include "ide/tools/global_replace.h"
+#include "ide/document/qlw_format.h"
 #include "platform/codepage.h"
 
 #include <gtest/gtest.h>
@@ -6,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -149,6 +151,37 @@ TEST(GlobalReplaceChecks, OnlyFilesThatWriteBackUnchanged) {
         EXPECT_EQ(WritesBackUnchanged(p, c.choice), c.same) << c.name;
     }
     EXPECT_FALSE(WritesBackUnchanged(root + "/missing.c", 0));
+    fs::remove_all(root);
+}
+
+// A binary layered document holding the string is offered for replacing: its own writer
+// saves it, so the text round trip that would refuse it (its bytes are no text) does not apply.
+TEST(GlobalReplaceWalkTest, ALayeredDocumentIsOfferedThoughItIsNoTextFile) {
+    std::string t = (fs::temp_directory_path() / "q3vrqlwXXXXXX").string();
+    const std::string root = mkdtemp(t.data());
+    const std::string body = std::string(5, '\0').replace(4, 1, 1, '\1') + "int word;\xFF";
+    QlwHeader h;
+    std::memcpy(h.raw, "QLW\x04", 4);
+    h.Put32(kQlwMemberCount, 1);
+    h.Put32(kQlwBodyOffset, uint32_t(kQlwHeaderBytes));
+    h.Put32(kQlwTableOffset, uint32_t(kQlwHeaderBytes + body.size()));
+    h.Put32(kQlwSingleSource, 1);
+    std::string member(kQlwMemberBytes, '\0');
+    member.replace(20, 5, "one.c");
+    const std::string path = root + "/one.qlw";
+    std::ofstream(path, std::ios::binary)
+        << std::string(reinterpret_cast<const char*>(h.raw), kQlwHeaderBytes) + body + member;
+    ASSERT_FALSE(WritesBackUnchanged(path, 0));
+
+    CSearchEngine engine;
+    engine.SetSearchBuffer("word");
+    GlobalReplaceWalk walk(engine);
+    GlobalReplaceOptions o;
+    o.folder = root;
+    o.patterns = "*.qlw";
+    o.replaceString = "WORD";
+    ASSERT_EQ(walk.Start(o), GlobalReplaceWalk::kFileReady);
+    EXPECT_EQ(walk.CurrentPath(), path);
     fs::remove_all(root);
 }
 

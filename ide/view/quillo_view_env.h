@@ -1,6 +1,6 @@
 // What an editor view needs from the application, its child frame and the screen. The
-// application wires it to its own state; tests use a fake (ide/editor/testing). Members
-// with a body are for services that later parts of the environment provide.
+// application wires it to its own state; tests use a fake (ide/editor/testing). The file
+// checks have a body: they ask the file system.
 #pragma once
 
 #include "ide/editor/editor_host.h"
@@ -75,46 +75,41 @@ class QuilloViewEnv : public WaitCursorSink {
     // The active view of the active child frame (null when none).
     virtual ui::View* ActiveFrameView() = 0;
     // The child frame updates the vertical scroll bars of all its panes.
-    virtual void UpdatePaneScrollBars(CQuilloView& view) { (void)view; }
+    virtual void UpdatePaneScrollBars(CQuilloView& view) = 0;
 
     // The input-method composition flag of the application.
     virtual void SetImeComposing(bool on) = 0;
     virtual bool IsImeComposing() = 0;
 
     // The document's window is being closed (its views take no file-change check).
-    virtual bool IsClosingWindow(const CQuilloDoc& doc) { (void)doc; return false; }
+    virtual bool IsClosingWindow(const CQuilloDoc& doc) = 0;
     // Posts the file-change check of the view (handled by OnCheckFileOnDisk).
-    virtual void PostFileCheck(CQuilloView& view) { (void)view; }
+    virtual void PostFileCheck(CQuilloView& view) = 0;
     // The completion list and argument hint of the document close.
-    virtual void CloseCompletionPopups(CQuilloDoc& doc) { (void)doc; }
+    virtual void CloseCompletionPopups(CQuilloDoc& doc) = 0;
     // The focus went to the view's own popups or its frame (they stay open then).
-    virtual bool IsOwnPopupOrFrame(const CQuilloView& view, const void* window) {
-        (void)view, (void)window;
-        return false;
-    }
+    virtual bool IsOwnPopupOrFrame(const CQuilloView& view, const void* window) = 0;
     // The function-list dialog forgets a view that goes.
-    virtual void ForgetView(CQuilloView& view) { (void)view; }
+    virtual void ForgetView(CQuilloView& view) = 0;
     // The print preview ended: the bars come back when it was a preview; the application's
     // preview flag clears.
-    virtual void EndPrintPreview(bool preview) { (void)preview; }
+    virtual void EndPrintPreview(bool preview) = 0;
     // The default beep of a refused edit (the view checks "Beep" first).
-    virtual void Beep() {}
+    virtual void Beep() = 0;
     // The connected debugger holds the environment against changes.
     virtual bool IsDebuggerLocked() = 0;
     // Source-control mode is on and the document's file is under source control but not
-    // checked out (an edit first asks to check it out). No file is under source control
-    // until the version-control link is wired.
-    virtual bool NeedsCheckOut(const CQuilloDoc& doc) { (void)doc; return false; }
+    // checked out (an edit first asks to check it out).
+    virtual bool NeedsCheckOut(const CQuilloDoc& doc) = 0;
     // Checks the document's file out of source control.
-    virtual void CheckOutFile(CQuilloDoc& doc) { (void)doc; }
-    // The clipboard holds something that can be embedded as an object (none of its formats
-    // can be, until embedded objects come).
-    virtual bool CanPasteObject() { return false; }
+    virtual void CheckOutFile(CQuilloDoc& doc) = 0;
+    // The clipboard holds something that can be embedded as an object.
+    virtual bool CanPasteObject() = 0;
     // The paste-special dialog on the view: kPasteSpecialCancelled, kPasteSpecialText (the
     // text format was chosen) or kPasteSpecialObject (the picture was chosen; the view pastes
     // it). A failure of
     // the platform throws.
-    virtual int RunPasteSpecial(CQuilloView& view) { (void)view; return 0; }
+    virtual int RunPasteSpecial(CQuilloView& view) = 0;
     // The file system as the file-change and linked-source checks see it.
     virtual bool FileExists(const std::string& path);
     // The modification time (seconds); false when the status cannot be read.
@@ -128,17 +123,17 @@ class QuilloViewEnv : public WaitCursorSink {
     bool IsFileCheckEnabled() const { return m_bFileCheckEnabled; }
     void EnableFileCheck(bool on) { m_bFileCheckEnabled = on; }
     // Reads the document's file again (its reload from disk).
-    virtual void ReloadFromDisk(CQuilloDoc& doc) { (void)doc; }
+    virtual void ReloadFromDisk(CQuilloDoc& doc) = 0;
     // The debugger link named the document's file: it is reloaded without a question.
-    virtual bool ReloadsWithoutAsking(const CQuilloDoc& doc) { (void)doc; return false; }
+    virtual bool ReloadsWithoutAsking(const CQuilloDoc& doc) = 0;
     // The document was opened read-only by the debugger link.
-    virtual bool OpenedByDebugger(const CQuilloDoc& doc) { (void)doc; return false; }
+    virtual bool OpenedByDebugger(const CQuilloDoc& doc) = 0;
     // The application's object-drag flag clears.
     virtual void ClearObjectDrag() = 0;
     // The main window's Close command (57602) for the active document.
-    virtual void CloseActiveDocument() {}
+    virtual void CloseActiveDocument() = 0;
     // The automatic layering rules on the document's selected lines.
-    virtual void AutoLayerLines(CQuilloDoc& doc) { (void)doc; }
+    virtual void AutoLayerLines(CQuilloDoc& doc) = 0;
     // Lines of a linked file were replaced: the project window refreshes.
     virtual void NoteLinkedLinesReplaced() = 0;
     // A new temporary file for an item's clipboard copy (created empty, listed for deletion
@@ -146,10 +141,10 @@ class QuilloViewEnv : public WaitCursorSink {
     virtual std::string NewTempObjectFile();
     // The picture file chosen for Insert Object (57856), read as PNG bytes (any picture the
     // window layer can read, converted); false on Cancel or a file that is no picture.
-    virtual bool ChoosePictureFile(CQuilloView& view, std::string& png) { (void)view, (void)png; return false; }
+    virtual bool ChoosePictureFile(CQuilloView& view, std::string& png) = 0;
     // The view's child frame shows icon resource `id` (big and small); a missing frame or
     // icon does nothing.
-    virtual void SetFrameIcon(CQuilloView& view, int id) { (void)view, (void)id; }
+    virtual void SetFrameIcon(CQuilloView& view, int id) = 0;
 };
 
 } // namespace q3v::ide

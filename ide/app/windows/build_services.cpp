@@ -88,7 +88,13 @@ int COrvexBuild::ShowMessage(int id, const std::vector<std::string>& args) { ret
 
 void COrvexBuild::SetStatusText(std::string_view text) { frame_.SetStatusText(std::string(text).c_str()); }
 
-void COrvexBuild::EnableBuildCombos(bool) {}
+// A build holds the project and its build mode: the bars' boxes wait for its end.
+void COrvexBuild::EnableBuildCombos(bool on) {
+    frame_.EnableBuildModeCombo(on);
+    frame_.EnableProjectCombo(on);
+}
+
+void COrvexBuild::EnableFileDrop(bool on) { frame_.setAcceptDrops(on); }
 
 void COrvexBuild::ShowBuildModeInCombos(std::string_view mode) { frame_.SelectBuildMode(std::string(mode)); }
 
@@ -166,12 +172,15 @@ int COrvexBuild::OpenFileAtLine(const std::string& path, int line, bool select) 
     return app::OpenFileAtLine(host, path, line, select);
 }
 
-bool COrvexBuild::OpenInExternalEditor(const std::string& path, int line) {
-    const AppSettings& s = editors_.App().m_set;
+bool OpenInUsersEditor(const AppSettings& s, const std::string& path, int line) {
     return app::OpenInExternalEditor(s.ExEditor, s.TagJumpFormat, path, line,
                                      {{}, [](int id, const std::vector<std::string>& args) {
                                           ShowMessageBoxWith(id, args);
                                       }});
+}
+
+bool COrvexBuild::OpenInExternalEditor(const std::string& path, int line) {
+    return OpenInUsersEditor(editors_.App().m_set, path, line);
 }
 
 void COrvexBuild::OutputMessageList(const std::vector<std::string>& texts, int messageId) {

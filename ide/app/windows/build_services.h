@@ -3,6 +3,7 @@
 // Build menu's commands with their dialogs. One object of it lives in the program.
 #pragma once
 
+#include "ide/app/app_settings.h"
 #include "ide/app/build_commands.h"
 #include "ide/app/frame_jump_services.h"
 #include "ide/build/make_engine.h"
@@ -27,6 +28,10 @@ class CMainFrame;
 // file as written (relative ones against `folder`), and the line; false when there is none.
 bool ParseMessageLocation(const std::string& text, const std::string& folder, std::string& path, int& line);
 
+// The user's external editor ("ExEditor", its arguments by "TagJumpFormat") on a file and
+// line; false when it could not be started (the message was shown).
+bool OpenInUsersEditor(const AppSettings& settings, const std::string& path, int line);
+
 class COrvexBuild : public BuildFrame, public BuildCommandHost {
 public:
     COrvexBuild(CMainFrame& frame, CEditorWindows& editors, CFrameServices& services, AppWorkspace& workspace);
@@ -46,7 +51,8 @@ public:
     void SetStatusText(std::string_view text) override;
     void EnableBuildCombos(bool on) override;
     void ShowBuildModeInCombos(std::string_view mode) override;
-    void EnableFileDrop(bool) override {}
+    // No file is dropped on the frame while a build runs.
+    void EnableFileDrop(bool on) override;
     bool SaveProjectDocuments() override;
     void OpenFileAtLine(std::string_view path, int line) override;
     // The frame's jump: 0 done, 0x100 failed; `select` is passed to the editor's jump.
@@ -92,7 +98,11 @@ public:
     bool RunBuildModeDialog(std::vector<AddedBuildMode>& added, std::vector<std::string>& deleted,
                             std::string& current) override;
     bool RunBatchBuildDialog() override;
-    void OpenProjectSelection() override {}
+    // The Edit command on the project window's Files page opens the selected file.
+    void OpenProjectSelection() override {
+        if (openProjectSelection) openProjectSelection();
+    }
+    std::function<void()> openProjectSelection;
     bool UseExternalEditor() override;
     void OpenExternalEditorEmpty() override;
     void NewDocument() override;

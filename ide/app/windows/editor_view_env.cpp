@@ -2,6 +2,7 @@
 
 #include "ide/app/quillo_app.h"
 #include "ide/app/windows/child_frame.h"
+#include "ide/app/windows/main_frame.h"
 #include "ide/app/windows/picture_dialogs.h"
 #include "ide/app/windows/res/main_frame_res.h"
 #include "ide/document/auto_layer.h"
@@ -14,6 +15,7 @@
 #include "ui/core/dispatcher.h"
 #include "ui/core/shell.h"
 #include "ui/qt/file_dialog.h"
+#include "ui/qt/resources.h"
 
 #include <QApplication>
 #include <QImageReader>
@@ -50,10 +52,30 @@ void OpenPictureOnDesktop(CPictureItem& item, CQuilloView&) {
 
 } // namespace
 
-CEditorViewEnv::CEditorViewEnv(SettingsReader& settings, CQuilloApp& app,
+CEditorViewEnv::CEditorViewEnv(SettingsReader& settings, CQuilloApp& app, const CMainFrame& frame,
                                std::function<CChildFrame*(const CQuilloView&)> childOf)
-    : settings_(settings), app_(app), childOf_(std::move(childOf)), fonts_(ScreenDpi(false)) {
+    : settings_(settings), app_(app), frame_(frame), childOf_(std::move(childOf)),
+      fonts_(ScreenDpi(false)) {
     CPictureItem::s_primaryVerb = OpenPictureOnDesktop;
+}
+
+bool CEditorViewEnv::IsOverwriteMode() { return frame_.IsOverwriteMode(); }
+
+std::string CEditorViewEnv::OpeningFile() const {
+    return openingPath.empty() ? app_.m_openingPath : openingPath;
+}
+
+bool CEditorViewEnv::IsClosingWindow(const CQuilloDoc& doc) { return doc.closing; }
+
+void CEditorViewEnv::SetFrameIcon(CQuilloView& view, int id) {
+    if (CChildFrame* child = childOf_(view)) child->setWindowIcon(ui::Resources::IconSet(id));
+}
+
+std::vector<RecentFontRecord> CEditorViewEnv::RecentFiles() {
+    std::vector<RecentFontRecord> records;
+    for (const RecentFileState& r : app_.m_recentFileStates.Records())
+        if (!r.path.empty()) records.push_back({r.path, r.fontName, int(r.fontSize)});
+    return records;
 }
 
 int CEditorViewEnv::ScreenDpiX() {

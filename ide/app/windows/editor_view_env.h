@@ -13,6 +13,7 @@
 namespace q3v::ide::app {
 
 class CChildFrame;
+class CMainFrame;
 class CQuilloApp;
 
 class CEditorViewEnv : public QuilloViewEnv {
@@ -26,7 +27,7 @@ public:
         if (sourceControl && sourceControl->checkOut) sourceControl->checkOut(doc);
     }
     // `childOf` finds the child window that holds a view (null when none).
-    CEditorViewEnv(SettingsReader& settings, CQuilloApp& app,
+    CEditorViewEnv(SettingsReader& settings, CQuilloApp& app, const CMainFrame& frame,
                    std::function<CChildFrame*(const CQuilloView&)> childOf);
 
     SettingsReader& Settings() override { return settings_; }
@@ -36,10 +37,16 @@ public:
     int ScreenDpiY() override;
     // The application's text colours (the settings sheet's view page changes them).
     ViewColors& Colors() override;
-    bool IsOverwriteMode() override { return false; }
+    // The frame's typing mode (the Insert key switches it).
+    bool IsOverwriteMode() override;
     int UntitledNumber() override;
-    std::string OpeningPath() override { return openingPath; }
-    std::vector<RecentFontRecord> RecentFiles() override { return {}; }
+    // The file a window is being made for: the editor windows' own open, else the
+    // application's (its Open and recent-file commands).
+    std::string OpeningPath() override { return OpeningFile(); }
+    std::string OpeningFile() const;
+    // The fonts the recent-file records keep, so that a file opens in the font it was last
+    // closed with.
+    std::vector<RecentFontRecord> RecentFiles() override;
     CQuilloView* FirstPane(const CQuilloView& view) override;
     ui::View* ActiveFrameView() override;
     void UpdatePaneScrollBars(CQuilloView& view) override;
@@ -59,6 +66,21 @@ public:
     void ReloadFromDisk(CQuilloDoc& doc) override;
     // The main window's Close (57602).
     void CloseActiveDocument() override;
+    // A window whose close runs takes no file-change check when its view gets the focus
+    // back (after the close's question).
+    bool IsClosingWindow(const CQuilloDoc& doc) override;
+    // The view's window closes its pop-ups itself as soon as it loses the keyboard
+    // (QuilloViewWindow::focusOutEvent), wherever the focus goes: none is kept open.
+    bool IsOwnPopupOrFrame(const CQuilloView&, const void*) override { return false; }
+    // The preview is a modal window over the frame here: no bar was hidden, none comes back.
+    void EndPrintPreview(bool) override {}
+    // The debugger link opens its files as ordinary documents (COrvexDebuggerLink::
+    // OpenFileAtLine): none is held for it, so a changed file is asked about and a
+    // document's linked sources load as for any other.
+    bool ReloadsWithoutAsking(const CQuilloDoc&) override { return false; }
+    bool OpenedByDebugger(const CQuilloDoc&) override { return false; }
+    // The icon of the view's child window.
+    void SetFrameIcon(CQuilloView& view, int id) override;
     // Nothing in this build reports a debugger holding the environment locked.
     bool IsDebuggerLocked() override { return false; }
     // Pictures are not dragged as objects here: no drag is left to end.
@@ -80,6 +102,7 @@ public:
 private:
     SettingsReader& settings_;
     CQuilloApp& app_;
+    const CMainFrame& frame_;
     std::function<CChildFrame*(const CQuilloView&)> childOf_;
     QtScreenFonts fonts_;
     ViewColors colors_;

@@ -73,6 +73,10 @@ void CEditorWindowServices::SaveRecentFileState(CQuilloDoc& doc) {
     r->bottom = p.normal.top() + p.normal.height();
     r->caretColumn = static_cast<uint32_t>(b.caretColumn);
     r->caretLine = static_cast<uint32_t>(std::max(1, b.caretLineNumber));
+    if (const CQuilloView* view = child->FirstPaneView(); view && view->GetFontSize() > 0) {
+        r->fontSize = static_cast<uint32_t>(view->GetFontSize());
+        r->fontName = CutAtCharBoundary(view->GetFontName(), kFontNameBytes - 1);
+    }
 }
 
 bool CEditorWindowServices::IsOutputDocument(CQuilloDoc& doc) {
@@ -103,10 +107,7 @@ int CEditorWindowServices::OpeningMode() {
     return special >= 0 ? special : settings_.GetInt(kEnv, "EditMaxSize", kOpenFillClient);
 }
 
-std::string CEditorWindowServices::OpeningPath() {
-    const std::string path = windows_.OpeningPath();
-    return path.empty() ? windows_.App().m_openingPath : path;
-}
+std::string CEditorWindowServices::OpeningPath() { return windows_.OpeningPath(); }
 
 bool CEditorWindowServices::OutputOrProjectWindowOpen() {
     return windows_.App().m_outputDocument != nullptr || windows_.ProjectWindowOpen();

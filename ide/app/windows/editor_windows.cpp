@@ -4,6 +4,7 @@
 #include "ide/document/doc_messages.h"
 
 #include "ide/app/messages.h"
+#include "ide/app/shell_helpers.h"
 #include "ide/app/windows/child_frame.h"
 #include "ide/app/windows/editor_window_services.h"
 #include "ide/app/windows/editor_file_dialog_calls.h"
@@ -62,7 +63,7 @@ struct CEditorWindows::Window {
 
 CEditorWindows::CEditorWindows(CMainFrame& frame)
     : frame_(frame), app_(messages_, settings_, *this),
-      viewEnv_(settings_, app_, [this](const CQuilloView& v) -> CChildFrame* {
+      viewEnv_(settings_, app_, frame_, [this](const CQuilloView& v) -> CChildFrame* {
           const CQuilloDoc* doc = v.GetDocPtr();
           return doc ? WindowOf(*doc) : nullptr;
       }) {
@@ -262,6 +263,16 @@ void CEditorWindows::AddRecentName(const std::string& path) {
 void CEditorWindows::UpdateRecentFileTable() {
     app_.UpdateRecentFileTable(NewWindowState{});
     if (onRecentChanged) onRecentChanged();
+}
+
+bool CEditorWindows::IsOverwriteMode() { return frame_.IsOverwriteMode(); }
+
+int CEditorWindows::GetActiveViewKind() {
+    CQuilloDoc* active = ActiveDocument();
+    ActiveViewFacts facts;
+    facts.hasView = facts.editorView = active != nullptr;
+    facts.outputWindow = active && IsOutputWindow(active);
+    return app::GetActiveViewKind(facts);
 }
 
 bool CEditorWindows::FindRecentRecord(const std::string& path, int& line, int& column) {

@@ -53,7 +53,7 @@ public:
     void OpenCommandLineFiles(const QStringList& paths);
     CChildFrame* WindowOf(const CQuilloDoc& doc) const;
     // The file a window is being made for ("" when none).
-    std::string OpeningPath() const { return viewEnv_.openingPath; }
+    std::string OpeningPath() const { return viewEnv_.OpeningFile(); }
     // The frames' and the close's services, and the File and Window commands they serve.
     CEditorWindowServices& Services() { return *services_; }
     DocumentCloseHost& CloseServices() override;
@@ -134,8 +134,10 @@ public:
     ProgressBar* CreateProgress() override;
     void DestroyProgress(ProgressBar* bar) override;
     bool HasMainWindow() override { return true; }
-    bool IsOverwriteMode() override { return false; }
-    int GetActiveViewKind() override { return 1; }
+    // A document opens with the caret of the frame's typing mode.
+    bool IsOverwriteMode() override;
+    // The kind of the active window's view: none, an editor or the output window.
+    int GetActiveViewKind() override;
     OpenView* GetActiveDocView(CQuilloDoc& doc) override;
     void ActivateDocWindow(CQuilloDoc& doc) override;
     int CloseDocumentWindow(CQuilloDoc& doc, bool askSave, bool noMissingFileQuestion) override;
@@ -176,7 +178,12 @@ public:
     bool CurPrjHasRelatedFile(const std::string& path) override { return projectHasFile && projectHasFile(path, 0); }
     std::function<bool(const std::string&, int)> projectHasFile;
     std::function<bool(const std::string&)> fileInAnyProject;
-    void LoadKeywordLists() override {}
+    // A layered document that uses the keyword file was read: the colouring keywords are read
+    // again and the open documents redrawn.
+    void LoadKeywordLists() override {
+        if (loadKeywordLists) loadKeywordLists();
+    }
+    std::function<void()> loadKeywordLists;
     LayerAnswer AskLayering() override;
     // The fonts of the document's active view, as a layered file keeps them.
     NativeViewSettings GetNativeViewSettings(CQuilloDoc& doc) override;

@@ -12,6 +12,7 @@
 #include "ide/app/windows/message_dlg.h"
 #include "ui/core/string_table.h"
 #include "ide/document/quillo_doc.h"
+#include "ide/util/file_util.h"
 #include "ide/editor/quillo_buffer.h"
 #include "ide/view/quillo_view.h"
 #include "ide/view/windows/quillo_view_window.h"
@@ -331,6 +332,13 @@ void CFrameGlobalTools::ShowHistory(const GlobalResultDocument& history) {
 bool CFrameGlobalTools::KeepsSourceUndivided(CQuilloDocCore& doc) {
     const auto* document = dynamic_cast<const CQuilloDoc*>(&doc);
     return document && document->singleSource;
+}
+
+std::string CFrameGlobalTools::UndividedSourceName(CQuilloDocCore& doc) {
+    const auto* document = dynamic_cast<const CQuilloDoc*>(&doc);
+    std::string name;
+    if (document) CFileUtil::SplitPath(document->singleSourcePath, nullptr, &name);
+    return name;
 }
 
 void CFrameGlobalTools::SetProgress(const std::string& name) {

@@ -81,6 +81,7 @@ public:
     void SetProgress(const std::string& name) override;
     // A layered document with one generated source for the whole.
     bool KeepsSourceUndivided(CQuilloDocCore& doc) override;
+    std::string UndividedSourceName(CQuilloDocCore& doc) override;
 
     // FileCompareHost
     std::vector<CompareDocId> OpenDocuments() override;

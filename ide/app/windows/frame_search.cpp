@@ -176,7 +176,11 @@ void CFrameSearch::SendFrameCommand(int command) {
         router->Execute(unsigned(command), ui::CommandSource::program);
 }
 
-bool CFrameSearch::KeepsSourceDivided(CQuilloDocCore& /*doc*/) { return true; }
+// A layered document that keeps one source file per top-level layer (not stored as one file).
+bool CFrameSearch::KeepsSourceDivided(CQuilloDocCore& doc) {
+    auto* document = dynamic_cast<CQuilloDoc*>(&doc);
+    return document && document->GetBuffer()->IsNativeDocument() && !document->singleSource;
+}
 
 void CFrameSearch::SetWaitCursor(bool on) {
     if (on) QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -9,7 +9,7 @@ namespace q3v::ide::app {
 
 namespace {
 
-// Until the workspace is built there is never an active project.
+// Before the workspace is attached to the application (and after it goes) no project is active.
 class NoProject : public AboutProject {
 public:
     std::string GetCurPrjFilePath(bool) const override { return {}; }

@@ -176,6 +176,7 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
         startup.ReloadKeywordLists();
         for (q3v::ide::CQuilloDoc* doc : quillo.m_docList) doc->UpdateAllViews();
     };
+    editors.loadKeywordLists = customisation.reloadKeywordLists;
     customisation.registeredMacros = [&macros] {
         return q3v::ide::macro::RegisteredMacrosOf(macros.Recorder().GetRegisteredMacros());
     };
@@ -638,6 +639,7 @@ int RunOrvex(int argc, char** argv, int& endSignal) {
     editors.refreshFunctionInfo = nullptr;
     editors.fileInAnyProject = nullptr;
     editors.candidateCount = nullptr;
+    editors.loadKeywordLists = nullptr;
     editors.copyHistoryToDocument = nullptr;
     editors.workspaceDocument = nullptr;
     RemoveCompletionSources();

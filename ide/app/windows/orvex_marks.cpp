@@ -127,6 +127,11 @@ void COrvexMarks::ActivateDocument(CQuilloDocCore& doc) {
     }
 }
 
+void COrvexMarks::SetJumpBackPoint(CQuilloDocCore& doc) {
+    const CQuilloBuffer& b = *doc.GetBuffer();
+    if (CQuilloView* view = ViewOf(doc)) view->SetJumpBackPoint(b.caretLine, b.caretColumn);
+}
+
 bool COrvexMarks::GoToMark(CQuilloDocCore& doc, LINENODE* line, int column) {
     auto* d = dynamic_cast<CQuilloDoc*>(&doc);
     return d && d->GoToMark(line, column);

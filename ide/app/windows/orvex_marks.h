@@ -45,6 +45,8 @@ class COrvexMarks : public MarkHost, public macro::MarkJumpHost, public Grouping
     CQuilloDocCore* OpenFileAtLine(const std::string& path, int line) override;
     void ActivateDocument(CQuilloDocCore& doc) override;
     bool GoToMark(CQuilloDocCore& doc, LINENODE* line, int column) override;
+    // The caret of the document's active view becomes its point to jump back to (32953).
+    void SetJumpBackPoint(CQuilloDocCore& doc) override;
     void SetWaitCursor(bool on) override;
     // GroupingHost
     CQuilloDocCore* SourceDocument() override;

@@ -98,6 +98,8 @@ const std::vector<FrameAccelerators::Entry>& FrameAccelerators::Table() {
     static const std::vector<Entry> table = {
         {ui::kVkPrior, 0, kIdPrevPage},
         {ui::kVkNext, 0, kIdNextPage},
+        // Typing between insert and overwrite (the overwrite pane shows which).
+        {ui::kVkInsert, 0, kIdToggleInsert},
     };
     return table;
 }

@@ -1,4 +1,5 @@
 #include "ide/app/windows/project_command_host.h"
+#include "ide/app/windows/completion_sources.h"
 
 #include "ide/app/installer_link.h"
 #include "ide/app/quillo_app.h"
@@ -147,6 +148,8 @@ void COrvexProjectCommandHost::SetPluginBarVisible(bool on) {
 }
 
 void COrvexProjectCommandHost::RefillProjectLists() { workspace_.RefillProjectLists(); }
+
+void COrvexProjectCommandHost::UpdateCompletionList() { CompletionSourcesChanged(); }
 
 void COrvexProjectCommandHost::LoadKeywordLists() {
     workspace_.Workspace().LoadKeywordFile();

@@ -44,6 +44,8 @@ class COrvexProjectCommandHost : public ProjectCommandHost {
     void SetPluginBarVisible(bool on) override;
     void RefillProjectLists() override;
     void LoadKeywordLists() override;
+    // The views collect their completion candidates again (the project's functions changed).
+    void UpdateCompletionList() override;
     std::string ActiveFilePath() override;
     void PostTreeCommand(int which) override;
     void MarkSelFileOptions(bool own) override;

@@ -1,6 +1,7 @@
 #include "ide/app/windows/tag_jump_commands.h"
 #include "ide/util/messages.h"
 
+#include "ide/app/windows/build_services.h"
 #include "ide/app/windows/child_frame.h"
 #include "ide/app/windows/editor_windows.h"
 #include "ide/view/windows/quillo_view_window.h"
@@ -125,6 +126,12 @@ void CTagJumpCommands::RefreshCaret(CQuilloDocCore& doc) {
     auto& d = static_cast<CQuilloDoc&>(doc);
     d.UpdateCaretPos(10);
     d.UpdateAllViews();
+}
+
+bool CTagJumpCommands::UseExternalEditor() { return editors_.App().m_set.UseExEditor != 0; }
+
+void CTagJumpCommands::OpenFileAtLine(const std::string& path, int line) {
+    OpenInUsersEditor(editors_.App().m_set, path, line);
 }
 
 void CTagJumpCommands::RecordKeyword(int keyword) {

@@ -39,6 +39,10 @@ public:
     void ShowLine(CQuilloDocCore& doc, LINENODE* line) override;
     void RefreshCaret(CQuilloDocCore& doc) override;
     void RecordKeyword(int keyword) override;
+    // The user's external editor ("UseExEditor"), handed the file and line as the build's
+    // jumps hand them.
+    bool UseExternalEditor() override;
+    void OpenFileAtLine(const std::string& path, int line) override;
 
 private:
     CMainFrame& frame_;

@@ -1,4 +1,5 @@
 #include "ide/app/windows/workspace_host_frame.h"
+#include "ide/app/windows/completion_sources.h"
 
 #include "ide/app/windows/output_window.h"
 
@@ -180,6 +181,15 @@ void CWorkspaceFrame::MenuChanged() {
 QWidget* CWorkspaceFrame::ActiveChildWindow() const { return frame_.MDIGetActive(); }
 
 void CWorkspaceFrame::SetCurrentDialog(QWidget* dialog) { frame_.BarSupport().SetCurrentDialog(dialog); }
+
+void CWorkspaceFrame::HideEditorCaret() { frame_.BarSupport().HideEditorCaret(); }
+
+bool CWorkspaceFrame::UserProgramRunning() {
+    CDebuggerLink* link = GetDebuggerLink();
+    return link && link->IsUserProgramRunning() != 0;
+}
+
+void CWorkspaceFrame::UpdateCompletionList() { CompletionSourcesChanged(); }
 
 void CWorkspaceFrame::ChangeBuildMode(const std::string& mode) {
     if (workspace_) workspace_->ChangeBuildMode(mode);

@@ -53,6 +53,11 @@ public:
     bool ChildWindowActive() override;
     void MenuChanged() override;
     bool Building() override { return building && building(); }
+    bool UserProgramRunning() override;
+    // The project tree's function items are renewed at once when a scan asks for it
+    // (UpdateFileNodes): no rebuild is left for the window's next refresh.
+    void SetProjectWindowRefresh() override {}
+    void UpdateCompletionList() override;
     bool ToolLinkLocked() override { return ui::CommandsLocked(); }
     bool OpenDocumentText(const std::string& path, std::string& text) override;
 
@@ -63,7 +68,8 @@ public:
     bool HasMainWindow() const override { return true; }
     QWidget* ActiveChildWindow() const override;
     void SetCurrentDialog(QWidget* dialog) override;
-    void HideEditorCaret() override {}
+    // A choice in the project or build-mode box: the editor's caret goes while the box works.
+    void HideEditorCaret() override;
     void FindFromToolbar(const std::string& text) override {
         if (findFromToolbar) findFromToolbar(text);
     }

@@ -33,7 +33,7 @@ struct MarkJumpHost {
     // Activates the document's frame (restoring it when minimised).
     virtual void ActivateDocument(CQuilloDocCore&) {}
     // Records the caret of the document as the point to jump back to.
-    virtual void SetJumpBackPoint(CQuilloDocCore&) {}
+    virtual void SetJumpBackPoint(CQuilloDocCore& doc) = 0;
     // The document's caret to the line and column (CQuilloDoc::GoToMark).
     virtual bool GoToMark(CQuilloDocCore& doc, LINENODE* line, int column) = 0;
     virtual void SetWaitCursor(bool) {}

@@ -34,6 +34,7 @@ struct JumpHost : MarkJumpHost {
         opened.GetBuffer()->SetCaretLine(LineAt(opened, line - 1), false);
         return &opened;
     }
+    void SetJumpBackPoint(CQuilloDocCore&) override {}
     bool GoToMark(CQuilloDocCore& doc, LINENODE* line, int column) override {
         int n = 0;
         for (LINENODE* l = doc.GetBuffer()->firstLine; l && l != line; l = GetNextLine(l, true)) ++n;

@@ -115,6 +115,7 @@ class NoFiles : public GlobalReplaceHost {
     void ShowHistory(const GlobalResultDocument&) override {}
     void SetProgress(const std::string&) override {}
     bool KeepsSourceUndivided(CQuilloDocCore&) override { return false; }
+    std::string UndividedSourceName(CQuilloDocCore&) override { return {}; }
     void ActivateDocument(CQuilloDocCore&) override {}
     CQuilloDocCore* OpenFile(const std::string&) override { return nullptr; }
     bool SaveWithBackup(CQuilloDocCore&) override { return false; }

@@ -1,0 +1,5 @@
+int timer;
+void main(void)
+{
+    timer = 1;
+}

@@ -1,0 +1,4 @@
+/*~one.qlw */
+int beta = 1;
+int twice = beta + beta;
+int other;
