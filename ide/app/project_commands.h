@@ -89,41 +89,34 @@ class ProjectCommandHost {
   public:
     virtual ~ProjectCommandHost() = default;
     // The conditions of the update rules.
-    virtual bool Building() { return false; }
-    virtual bool BatchBuilding() { return false; } // the engine's state is 4 or 5
-    virtual bool ToolLinkLocked() { return false; }
+    virtual bool Building() = 0;
+    virtual bool BatchBuilding() = 0; // the engine's state is 4 or 5
+    virtual bool ToolLinkLocked() = 0;
     virtual bool UserProgramRunning() {
         CDebuggerLink* link = GetDebuggerLink();
         return link && link->IsUserProgramRunning() != 0;
     }
-    virtual bool ToolLinkClient() { return false; }
-    virtual bool ProjectWindowOpen() { return false; }
-
-    // Opening a workspace: drops refused meanwhile, the unused untitled window closed,
+    virtual bool ToolLinkClient() = 0;
+    virtual bool ProjectWindowOpen() = 0; // Opening a workspace: drops refused meanwhile, the unused untitled window closed,
     // the open workspace closed (saved, the documents offered for closing; false when the
     // user kept it), the file opened as the workspace, the after-open steps.
-    virtual void AcceptDroppedFiles(bool) {}
-    virtual void CloseUnusedUntitled() {}
-    virtual bool CloseWorkSpace() { return true; }
-    virtual bool OpenWorkSpaceFile(const std::string& /*path*/, bool /*noHistory*/) { return false; }
-    virtual void OnWorkSpaceOpened() {}
-    // The history changed: the File menu's entries are made again.
-    virtual void RecentWorkspacesChanged() {}
-    // The recent-workspace list (null without one) and the settings that place entries.
-    virtual RecentFileList* RecentWorkspaces() { return nullptr; }
-    virtual RecentFileList* RecentFiles() { return nullptr; }
-    virtual bool RecentWorkspaceFixed() { return false; }
-    virtual int RecentWorkspaceLine() { return 1; }
-
-    // The main frame and editor.
-    virtual bool HasMainFrame() { return true; }
-    // The frame's plug-in tool bar is shown; the wizards put it back when they do not finish.
-    virtual bool PluginBarVisible() { return false; }
-    virtual void SetPluginBarVisible(bool) {}
-    virtual void RefillProjectLists() {}
-    virtual void LoadKeywordLists() {}
-    virtual void UpdateCompletionList() {}
-    virtual std::string ActiveFilePath() { return {}; }
+    virtual void AcceptDroppedFiles(bool) = 0;
+    virtual void CloseUnusedUntitled() = 0;
+    virtual bool CloseWorkSpace() = 0;
+    virtual bool OpenWorkSpaceFile(const std::string& path, bool noHistory) = 0;
+    virtual void OnWorkSpaceOpened() = 0; // The history changed: the File menu's entries are made again.
+    virtual void RecentWorkspacesChanged() = 0; // The recent-workspace list (null without one) and the settings that place entries.
+    virtual RecentFileList* RecentWorkspaces() = 0;
+    virtual RecentFileList* RecentFiles() = 0;
+    virtual bool RecentWorkspaceFixed() = 0;
+    virtual int RecentWorkspaceLine() = 0; // The main frame and editor.
+    virtual bool HasMainFrame() = 0; // The frame's plug-in tool bar is shown; the wizards put it back when they do not finish.
+    virtual bool PluginBarVisible() = 0;
+    virtual void SetPluginBarVisible(bool) = 0;
+    virtual void RefillProjectLists() = 0;
+    virtual void LoadKeywordLists() = 0;
+    virtual void UpdateCompletionList() = 0;
+    virtual std::string ActiveFilePath() = 0;
     // The debugger's source folders ("PIP_SrcPath.mem"), published again and announced.
     virtual std::vector<std::string> PublishedSourceFolders() {
         std::vector<std::string> out;
@@ -145,29 +138,24 @@ class ProjectCommandHost {
     }
 
     // The project view (only while the project window is open).
-    virtual void PostTreeCommand(int /*which*/) {}
-    virtual void MarkSelFileOptions(bool /*own*/) {}
-    virtual void SortFilesByRegistration() {}
-    virtual void SortFilesAscending() {}
-    // The Files page removes the selected related file (the plug-ins told).
-    virtual void RemoveSelRelatedFile() {}
-    virtual void ShowFileProperties(const std::string& /*path*/) {}
-    // The project window's frame follows the fix-window setting.
-    virtual void FixWindowChanged(bool /*on*/) {}
-    // The open dialog of other files: the paths chosen, false after Cancel.
-    virtual bool AskOtherFiles(const std::string& /*title*/, const std::string& /*filter*/,
-                               std::vector<std::string>& /*paths*/) {
-        return false;
-    }
+    virtual void PostTreeCommand(int which) = 0;
+    virtual void MarkSelFileOptions(bool own) = 0;
+    virtual void SortFilesByRegistration() = 0;
+    virtual void SortFilesAscending() = 0; // The Files page removes the selected related file (the plug-ins told).
+    virtual void RemoveSelRelatedFile() = 0;
+    virtual void ShowFileProperties(const std::string& path) = 0; // The project window's frame follows the fix-window setting.
+    virtual void FixWindowChanged(bool on) = 0; // The open dialog of other files: the paths chosen, false after Cancel.
+    virtual bool AskOtherFiles(const std::string& title, const std::string& filter,
+                               std::vector<std::string>& paths) = 0;
 
     // Outside programs.
-    virtual std::string ProgramFolder() { return {}; }
+    virtual std::string ProgramFolder() = 0;
     // The installer's lock is held: the raise request was delivered.
-    virtual bool InstallerRunning() { return false; }
-    virtual bool RaiseInstaller() { return false; }
-    virtual bool StartProgram(const std::string& /*path*/) { return false; }
-    virtual std::string WebPage(int index) { return kDefaultWebPages[index]; }
-    virtual bool ShellOpen(const std::string& /*address*/) { return false; }
+    virtual bool InstallerRunning() = 0;
+    virtual bool RaiseInstaller() = 0;
+    virtual bool StartProgram(const std::string& path) = 0;
+    virtual std::string WebPage(int index) = 0;
+    virtual bool ShellOpen(const std::string& address) = 0;
 };
 
 class ProjectCommands : public ui::CommandTarget {

@@ -10,6 +10,7 @@
 #include "ide/app/recent_lists.h"
 #include "ide/app/workspace_host.h"
 #include "ide/app/testing/null_workspace_frame.h"
+#include "ide/app/testing/null_project_command_host.h"
 #include "ide/editor/key_record.h"
 #include "platform/codepage.h"
 #include "platform/registry.h"
@@ -50,7 +51,7 @@ int Count(const std::string& text, const std::string& what) {
 
 using Frame = testing::NullWorkspaceFrame;
 
-struct Host : ProjectCommandHost {
+struct Host : testing::NullProjectCommandHost {
     explicit Host(AppWorkspace& app) : app(app) {}
     bool Building() override { return building || batch; }
     bool BatchBuilding() override { return batch; }
