@@ -14,6 +14,7 @@
 #include "ide/app/windows/output_window.h"
 #include "ide/app/app_settings.h"
 #include "ide/document/quillo_doc.h"
+#include "ide/view/quillo_view.h"
 #include "ide/editor/keyword_coloring.h"
 #include "ide/util/registry_keys.h"
 #include "platform/codepage.h"
@@ -222,6 +223,14 @@ void COrvexStartup::RebuildFunctionList(CQuilloDoc& doc) { doc.GetBuffer()->SetF
 
 void COrvexStartup::ShowFunctionLine(CQuilloDoc& doc, LINENODE* line) {
     if (OpenView* view = editors_.GetActiveDocView(doc)) view->ScrollToLine(line);
+}
+
+// A task jump opens the function's own layer as Open One Level would at the caret, which the
+// jump has put on the function's line (a layer already open stays as it is).
+void COrvexStartup::OpenOwnLayer(CQuilloDoc& doc, LINENODE* line) {
+    CQuilloView* view = doc.GetActiveDocView();
+    if (!view || doc.GetBuffer()->caretLine != line) return;
+    view->OpenOneLevel();
 }
 
 bool COrvexStartup::IsWorkspaceOpen() {

@@ -108,7 +108,7 @@ public:
     std::vector<FunctionEntry> CollectFunctions(CQuilloDoc& doc) override;
     void RebuildFunctionList(CQuilloDoc& doc) override;
     void ShowFunctionLine(CQuilloDoc& doc, LINENODE* line) override;
-    void OpenOwnLayer(CQuilloDoc&, LINENODE*) override {}
+    void OpenOwnLayer(CQuilloDoc& doc, LINENODE* line) override;
 
 private:
     int64_t OnBusMessage(uint32_t msg, uint32_t wparam, int64_t lparam, const std::string& payload);
