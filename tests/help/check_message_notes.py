@@ -13,8 +13,8 @@ import sys
 ENTRY = re.compile(r'<h3><a name="[^"]*"></a>([^<]+)</h3>(.*?)(?=<h3>|</body>)', re.S)
 
 
-def missing(page_text):
-    return [code for code, body in ENTRY.findall(page_text)
+def missing(entries):
+    return [code for code, body in entries
             if "<b>Cause:</b>" not in body or "<b>What to do:</b>" not in body]
 
 
@@ -28,7 +28,7 @@ def main(pages):
             print(f"{name}: no message entries")
             faults += 1
             continue
-        codes = missing(text)
+        codes = missing(entries)
         if codes:
             print(f"{name}: no note for " + " ".join(codes))
             faults += 1

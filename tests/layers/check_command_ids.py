@@ -13,13 +13,10 @@ import pathlib
 import re
 import sys
 
+from check_ide_layers import is_product
+
 DECL = re.compile(r'constexpr\s+(?:unsigned|int|UINT|uint32_t)\s+(kId\w+)\s*=\s*(\d+)u?\s*;')
 FIRST_COMMAND, LAST_COMMAND = 30000, 65535
-
-
-def product(rel):
-    parts = rel.split("/")
-    return not (rel.endswith("_test.cpp") or "testing" in parts or "testdata" in parts)
 
 
 def main(root):
@@ -30,7 +27,7 @@ def main(root):
         if p.suffix not in (".h", ".cpp") or not p.is_file():
             continue
         rel = p.relative_to(root).as_posix()
-        if not product(rel):
+        if not is_product(rel):
             continue
         text = p.read_text(encoding="utf-8", errors="replace")
         for m in DECL.finditer(text):

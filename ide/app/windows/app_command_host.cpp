@@ -26,12 +26,7 @@ namespace q3v::ide::app {
 
 AppCommandState COrvexAppCommandHost::State() {
     AppCommandState s;
-    CQuilloDoc* active = editors_.ActiveDocument();
-    ActiveViewFacts facts;
-    facts.hasView = active != nullptr;
-    facts.editorView = active != nullptr;
-    facts.outputWindow = active && editors_.IsOutputWindow(active);
-    s.activeViewKind = GetActiveViewKind(facts);
+    s.activeViewKind = editors_.GetActiveViewKind();
     s.outputWindowOpen = editors_.App().m_outputDocument != nullptr;
     s.projectWindowKind = 1; // the paged view
     if (project_) {
