@@ -16,6 +16,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <fstream>
 #include <functional>
 #include <regex>
@@ -211,6 +212,50 @@ std::string ReadFile(const std::string& path) {
     s << in.rdbuf();
     return s.str();
 }
+
+// The whole of menu 128 in both languages (with and without recent files), accelerator
+// table 128 and every command's prompt and tool tip, as one text against
+// testdata/frame_commands.txt (Q3V_UPDATE_GOLDEN=1 rewrites it).
+void DumpMenu(const ui::Menu& menu, const std::string& indent, std::ostringstream& out) {
+    for (const ui::MenuItem& item : menu.items()) {
+        if (item.kind == ui::MenuItem::Kind::separator)
+            out << indent << "-\n";
+        else if (item.popup) {
+            out << indent << "> " << item.text << "\n";
+            DumpMenu(*item.popup, indent + "  ", out);
+        } else
+            out << indent << item.id << " " << item.text << "\n";
+    }
+}
+
+TEST(FrameMenu, MenusKeysPromptsAndTipsMatchTheirGolden) {
+    std::ostringstream out;
+    for (bool japanese : {false, true})
+        for (const std::vector<std::string>& recent :
+             {std::vector<std::string>{}, std::vector<std::string>{"/a/one.loc", "/b/two.loc"}}) {
+            ui::MenuModel model(128);
+            BuildMainMenu(model, japanese, recent);
+            out << "menu " << (japanese ? "ja" : "en") << " recent " << recent.size() << "\n";
+            DumpMenu(model.root(), "  ", out);
+        }
+    out << "accelerators\n";
+    for (const Accelerator& a : MainAccelerators())
+        out << "  " << int(a.key.mods) << " " << a.key.vk << " " << a.command << "\n";
+    for (bool japanese : {false, true}) {
+        out << "prompts " << (japanese ? "ja" : "en") << "\n";
+        for (unsigned id = 1; id < 65536; ++id) {
+            const std::string prompt = CommandPrompt(id, japanese), tip = CommandToolTip(id, japanese);
+            if (!prompt.empty() || !tip.empty()) out << "  " << id << " " << prompt << " | " << tip << "\n";
+        }
+        for (bool running : {false, true})
+            out << "  simulation item " << running << " " << SimulationItemText(running, japanese) << "\n";
+    }
+    const std::string path = std::string(Q3V_SOURCE_DIR) + "/panel/app/testdata/frame_commands.txt";
+    if (const char* update = std::getenv("Q3V_UPDATE_GOLDEN"); update && std::string(update) == "1")
+        std::ofstream(path, std::ios::binary) << out.str();
+    EXPECT_EQ(out.str(), ReadFile(path)) << "Q3V_UPDATE_GOLDEN=1 rewrites " << path;
+}
+
 
 struct CommandsTest : ::testing::Test {
     StartedDesigner d{{"-eng"}, [](const ZentroAccount& a) {

@@ -188,6 +188,42 @@ TEST(ZentroFrame, ToolBarButtonsFollowTheSimulation) {
     EXPECT_FALSE(d.frame->State().IsSimulationRunning());
 }
 
+// Each button's picture is its cell of bitmap 256; its action carries the command's tool tip
+// and status prompt in the designer's language.
+TEST(ZentroFrame, ToolBarPicturesTipsAndPrompts) {
+    struct Row {
+        unsigned id;
+        int picture;
+        const char *tip, *prompt;
+    } rows[] = {
+        {57600, 0, "New", "Create a new design"},
+        {57601, 1, "Open", "Open a location file"},
+        {57603, 2, "Save", "Save the design"},
+        {57607, 3, "Print", "Print the design"},
+        {57609, 4, "Preview", "Show the printed pages"},
+        {32799, 5, "Cut panels.", "Cut the selected panels."},
+        {32797, 6, "Copy panels.", "Copy the selected panels."},
+        {32798, 7, "Paste panels.", "Paste panels."},
+        {57643, 8, "Undo", "Undo the last change"},
+        {227, 9, "Start simulation", "Start simulation"},
+        {228, 10, "Stop simulation", "Stop simulation"},
+        {32775, 11, "Build", "Build the design and write it to the board"},
+    };
+    Designer d;
+    ASSERT_TRUE(d.started);
+    std::vector<std::pair<unsigned, int>> pictures;
+    for (const ui::ToolBarButton& b : MainToolBarButtons())
+        if (b.id) pictures.emplace_back(b.id, b.image);
+    std::vector<std::pair<unsigned, int>> expected;
+    for (const Row& r : rows) {
+        expected.emplace_back(r.id, r.picture);
+        QAction* a = d.win_app.actions().Action(r.id);
+        EXPECT_EQ(a->toolTip().toStdString(), r.tip) << r.id;
+        EXPECT_EQ(a->statusTip().toStdString(), r.prompt) << r.id;
+    }
+    EXPECT_EQ(pictures, expected);
+}
+
 // The palette bars show the current page's items where the model puts them, each with the
 // image the model chose; a click selects and a second click drops the selection.
 TEST(ZentroFrame, PaletteItemsAreLabelsAtTheModelsPlaces) {
