@@ -170,6 +170,37 @@ TEST(FrameMenu, BothLanguagesHaveTheSameItemsButTheJapaneseHelpHasThePanelDescri
     }
 }
 
+// One row per command (no two rows share an id), and every item of menu 128 in both
+// languages, every key of table 128 and every button of tool bar 256 has its row.
+TEST(FrameMenu, EachCommandHasOneRowThatItsItemsKeysAndButtonsUse) {
+    const auto catalogue = FrameCommandCatalogue();
+    for (size_t i = 0; i < catalogue.size(); ++i) {
+        EXPECT_LE(catalogue[i].id, catalogue[i].last);
+        for (size_t j = i + 1; j < catalogue.size(); ++j)
+            EXPECT_TRUE(catalogue[i].last < catalogue[j].id || catalogue[j].last < catalogue[i].id)
+                << catalogue[i].id << " " << catalogue[j].id;
+    }
+    const std::function<void(const ui::Menu&)> items = [&](const ui::Menu& menu) {
+        for (const ui::MenuItem& item : menu.items()) {
+            if (item.popup) items(*item.popup);
+            if (item.kind != ui::MenuItem::Kind::command) continue;
+            EXPECT_NE(FindFrameCommand(item.id), nullptr) << item.text;
+            EXPECT_FALSE(item.text.empty()) << item.id;
+        }
+    };
+    for (bool japanese : {false, true}) {
+        ui::MenuModel model(128);
+        BuildMainMenu(model, japanese, {"a.loc", "b.loc", "c.loc", "d.loc"});
+        items(model.root());
+    }
+    for (const Accelerator& a : MainAccelerators()) EXPECT_NE(FindFrameCommand(a.command), nullptr) << a.command;
+    for (const ToolBarSlot& slot : MainToolBar())
+        if (slot.id) {
+            ASSERT_NE(FindFrameCommand(slot.id), nullptr) << slot.id;
+            EXPECT_GE(slot.picture, 0) << slot.id;
+        }
+}
+
 TEST(FrameMenu, AcceleratorsPromptsAndToolTips) {
     std::vector<std::pair<std::string, unsigned>> keys;
     for (const Accelerator& a : MainAccelerators())

@@ -1,52 +1,56 @@
-// The designer's menu 128 and accelerator table 128 as data, in English and in Japanese (the
-// same items and ids; the Japanese Help menu adds the panel description), the frame's command
-// ids and the status prompts and tool tips of its commands.
+// The designer's command catalogue: one row per command of the main frame with its menu
+// texts in both languages, its keys, its status prompt and tool tip, its tool-bar picture and
+// the target that serves it. Menu 128 (the Japanese Help menu adds the panel description),
+// accelerator table 128, the prompts, the tool tips and tool bar 256 are built from it; the
+// handlers stay in their classes' command tables (CMainFrame, CZtQ3VView), which a test holds
+// to the rows.
 #pragma once
 
-#include "panel/app/view.h"
+#include "panel/app/command_ids.h"
 #include "ui/core/keys.h"
 #include "ui/core/menu_model.h"
 
+#include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace q3v::panel::app {
 
-enum FrameCommand : unsigned {
-    kCmdFileNew = 57600,
-    kCmdFileOpen = 57601,
-    kCmdFileSave = 57603,
-    kCmdFileSaveAs = 57604,
-    kCmdFileMru1 = 57616,
-    kCmdFileMru4 = 57619,
-    kCmdFileMruLast = 57631,
-    kCmdEditUndo = 57643,
-    kCmdAppAbout = 57664,
-    kCmdAppExit = 57665,
-    kCmdViewToolBar = 59392,
-    kCmdHelpManual = 32787,
-    kCmdBuild = 32775,
-    kCmdOutputWindow = 32825,
-    kCmdSimStart = 227,
-    kCmdSimStop = 228,
-    kCmdMoveUp = 32771,
-    kCmdMoveDown = 32786,
-    kCmdMoveRight = 32773,
-    kCmdMoveLeft = 32774,
-    kCmdRepeatLeft = 32790,
-    kCmdRepeatRight = 32791,
-    kCmdRepeatUp = 32792,
-    kCmdRepeatDown = 32793,
-    kCmdAssignedPorts = 32788,
-    kCmdFlashProgrammer = 32789,
-    kCmdTargetCpu = 32796,
-    kCmdUart6 = 32819,
-    kCmdUart0 = 32820,
-    kCmdNetwork = 32821,
-    kCmdFolders = 32824,
+inline constexpr unsigned kMainMenuId = 128;
+
+struct CommandTexts {
+    std::string_view en, ja;
 };
 
-inline constexpr unsigned kMainMenuId = 128;
+// What serves a command: the main frame's own handler, the frame's editing and settings
+// commands (CFrameCommands, which the frame hands them to), the grid view, or nothing.
+enum class CommandTarget { frame, frame_commands, view, none };
+
+// How a key of a row is used: named after the menu item's text, bound in table 128, or both.
+enum KeyUse : unsigned char { kKeyShown = 1, kKeyBound = 2, kKeyShownAndBound = 3 };
+struct CommandKey {
+    ui::KeyStroke stroke;
+    KeyUse use = kKeyShownAndBound;
+};
+
+struct FrameCommandRow {
+    unsigned id;
+    unsigned last;                 // the last id of a range (the recent files); else `id`
+    CommandTexts menu;             // the item's text before its key; empty: no item in that language
+    CommandKey keys[2];            // vk 0: none
+    CommandTexts prompt;           // status prompt "\n" tool tip ("\n" item text while simulating)
+    int picture;                   // the cell of tool bar 256's image strip; -1: no button
+    CommandTarget target;
+};
+
+// Every row, in menu order; ids are unique.
+std::span<const FrameCommandRow> FrameCommandCatalogue();
+// The row whose id range holds `id`; null for none.
+const FrameCommandRow* FindFrameCommand(unsigned id);
+
+// The item text of command `id` in menu 128: its text, then "\t" and its shown key.
+std::string MenuItemText(unsigned id, bool japanese);
 
 // Fills `menu` (menu 128) in the language; the recent-file slot lists `recent` ("&1 path"
 // with ids 57616 on), or shows "Recent File" when the list is empty.
@@ -56,8 +60,18 @@ struct Accelerator {
     ui::KeyStroke key;
     unsigned command;
 };
-// Accelerator table 128.
+// Accelerator table 128: every bound key of the catalogue, the character keys first by
+// character, then the other keys by name.
 const std::vector<Accelerator>& MainAccelerators();
+
+// A slot of tool bar 256: a command and its picture, or a gap (id 0).
+struct ToolBarSlot {
+    unsigned id;
+    int picture;
+};
+// Tool bar 256: New, Open, Save, gap, Print, Preview, gap, Cut, Copy, Paste, Undo, gap,
+// Start and Stop simulation, gap, Build.
+const std::vector<ToolBarSlot>& MainToolBar();
 
 // The status prompt (before "\n") and tool tip (after it) of a frame command; "" for none.
 std::string CommandPrompt(unsigned id, bool japanese);

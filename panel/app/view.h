@@ -10,8 +10,10 @@
 // the main frame, the palette bars and the output bar comes through ZtViewEnv.
 #pragma once
 
+#include "panel/app/command_ids.h"
 #include "panel/app/document.h"
 #include "panel/app/grid_surface.h"
+#include "panel/app/zentro_strings.h"
 #include "panel/model/panel_board.h"
 #include "ui/core/document.h"
 #include "ui/core/menu_model.h"
@@ -23,38 +25,11 @@
 
 namespace q3v::panel::app {
 
-// Command ids the view serves or uses.
-enum ViewCommand : unsigned {
-    kCmdHelpPanel = 32826,
-    kCmdHelpPaletteItem = 32827,
-    kCmdJumperRelation = 32801,
-    kCmdRotate = 32785,
-    kCmdCut = 32799,
-    kCmdCopy = 32797,
-    kCmdPaste = 32798,
-    kCmdDelete = 32781,
-    kCmdProperty = 32783,
-    kCmdSimulation = 32823,
-    kCmdFilePrintSetup = 57606,
-    kCmdFilePrint = 57607,
-    kCmdFilePrintPreview = 57609,
-};
-
-// Status-bar panes the view writes.
+// Status-bar panes the view writes; a pane's id is the id of the text it starts with.
 enum ViewPane : int {
     kPaneMessage = 0,
-    kPaneCell = 59143,
-    kPaneRom = 59145,
-};
-
-// Strings the view shows (the designer's string table, zentro_strings.h).
-enum ViewString : int {
-    kStrPropertiesTitle = 198,
-    kStrPrintFace = 218,
-    kStrOutputTitle = 59431,
-    kStrInputTitle = 59432,
-    kStrRomStatus = 59145,
-    kStrProcessTitle = 59450,
+    kPaneCell = kZsGridPane,
+    kPaneRom = kZsRomPane,
 };
 
 // Resource ids of the view's pictures and cursors (icons).

@@ -86,9 +86,9 @@ void CZtQ3VView::OnDraw(GridSurface& s) {
     }
 
     s.SelectFont({}, 0);
-    s.DrawText(30, 10, ZentroText(kStrInputTitle));
-    s.DrawText(g.columns() * 32 + 94, 10, ZentroText(kStrOutputTitle));
-    if (printing) s.SelectFont(ZentroText(kStrPrintFace), 9);
+    s.DrawText(30, 10, ZentroText(kZsInputTitle));
+    s.DrawText(g.columns() * 32 + 94, 10, ZentroText(kZsOutputTitle));
+    if (printing) s.SelectFont(ZentroText(kZsPrintFace), 9);
 
     // The INPUT column (row numbers when printing), then the OUTPUT column.
     for (int pass = 0; pass < 2; ++pass) {

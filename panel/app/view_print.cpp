@@ -65,10 +65,10 @@ void CZtQ3VView::OnPrint(GridSurface& surface, ViewPrintInfo& info) {
 void CZtQ3VView::PrintPropertyList(GridSurface& s, const ui::Rect& draw_rect) {
     const CPanelBoard* b = Board();
     const GridGeometry g = Geometry();
-    const std::string face = ZentroText(kStrPrintFace);
+    const std::string face = ZentroText(kZsPrintFace);
     s.SetTextColor(ui::Color::Rgb(0, 0, 0));
     s.SelectFont(face, 18);
-    s.DrawText(30, 30, ZentroText(kStrPropertiesTitle));
+    s.DrawText(30, 30, ZentroText(kZsPropertiesTitle));
     s.SelectFont(face, 12);
     const int h = s.TextHeight("0");
 
@@ -77,7 +77,7 @@ void CZtQ3VView::PrintPropertyList(GridSurface& s, const ui::Rect& draw_rect) {
     };
 
     int y = 62;
-    s.DrawText(30, y, ZentroText(kStrInputTitle));
+    s.DrawText(30, y, ZentroText(kZsInputTitle));
     for (int row = 1; b && row <= g.rows(); ++row) {
         const CPanelCell* c = b->GetCell(kInputColumn, row);
         if (!listed(c)) continue;
@@ -85,7 +85,7 @@ void CZtQ3VView::PrintPropertyList(GridSurface& s, const ui::Rect& draw_rect) {
         y += h;
     }
     y += h;
-    s.DrawText(30, y, ZentroText(kStrOutputTitle));
+    s.DrawText(30, y, ZentroText(kZsOutputTitle));
     for (int row = 1; b && row <= g.rows(); ++row) {
         const CPanelCell* c = b->GetCell(kOutputColumn, row);
         if (!listed(c)) continue;
@@ -94,7 +94,7 @@ void CZtQ3VView::PrintPropertyList(GridSurface& s, const ui::Rect& draw_rect) {
     }
     const int base = y;
     y += h;
-    s.DrawText(30, y, ZentroText(kStrProcessTitle));
+    s.DrawText(30, y, ZentroText(kZsProcessTitle));
     int cx = 90;
     bool second_column = false;
     for (int x = 1; b && x <= g.columns(); ++x) {

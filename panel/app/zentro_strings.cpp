@@ -2,6 +2,7 @@
 
 #include "panel/app/build_thread.h"
 #include "panel/app/flash_writer.h"
+#include "panel/app/palette_catalogue.h"
 #include "ui/core/prompt.h"
 #include "ui/core/string_table.h"
 
@@ -27,8 +28,8 @@ constexpr std::array kTable{
     Entry{kZsGridPane, "  -- , -- ", "  -- , -- "},
     Entry{kZsRomPane, " ROM Capacity : %3dKbyte", "  ROM予測： %3dKbyte"},
     // The grid view's titles and print texts.
-    Entry{198, "Properties", "プロパティ情報"},
-    Entry{218, "MS GOTHIC", "MS ゴシック"},
+    Entry{kZsPropertiesTitle, "Properties", "プロパティ情報"},
+    Entry{kZsPrintFace, "MS GOTHIC", "MS ゴシック"},
     // The settings commands and dialogs.
     Entry{kZsAutoselect, "Autoselect", "自動検出"},
     Entry{kZsUart0Title, "UART0 Settings", "UART0の設定"},
@@ -44,9 +45,9 @@ constexpr std::array kTable{
     Entry{kZsBoardFolderMissing, "its board folder does not exist", "ボードフォルダがありません"},
     Entry{kZsBoardUnreadable, "its board description or palette catalogue could not be read",
           "ボード定義ファイルまたはパレット定義ファイルを読み込めません"},
-    Entry{59431, "Output", "出力"},
-    Entry{59432, "Input", "入力"},
-    Entry{59450, "Proc.", "処理"},
+    Entry{kZsOutputTitle, "Output", "出力"},
+    Entry{kZsInputTitle, "Input", "入力"},
+    Entry{kZsProcessTitle, "Proc.", "処理"},
     Entry{kZsNotSavedContinue, "Not saved.\r\nContinue?", "保存されていません。\r\n続行しますか？"},
     Entry{kZsCannotBuild, "You can't build, because it was not saved.",
           "保存されていないため、ビルドできません。"},
@@ -66,7 +67,7 @@ constexpr std::array kTable{
     Entry{kZsLossyOpenList, "Lines left out when %s was read:", "%s の読み込みで除かれた行:"},
     Entry{kZsWebAddressShell, "%s was handed to the desktop's browser.",
           "%s はデスクトップのブラウザーで開かれました。"},
-    Entry{59445, "Error found in panel definition file.", "パネル定義ファイルに誤りがあります。"},
+    Entry{kCatalogueErrorMessage, "Error found in panel definition file.", "パネル定義ファイルに誤りがあります。"},
     Entry{kZsCannotOpenFile, "Cannot open the file %s.", "ファイル %s を開けません。"},
     // The build and the flash writer's start.
     Entry{kWtWriteError, "Error on write to FLASH. code=%d", "フラッシュへの書き込みでエラーが発生しました。code=%d"},

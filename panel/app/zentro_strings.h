@@ -21,6 +21,12 @@ enum ZentroString : int {
     kZsRomPane = 59145,           // " ROM Capacity : %3dKbyte"
     kZsGridPane = 59143,          // "  -- , -- "
     kZsDocTemplate = 128,
+    // The grid view's titles and its printed pages' font.
+    kZsPropertiesTitle = 198,
+    kZsPrintFace = 218,
+    kZsOutputTitle = 59431,
+    kZsInputTitle = 59432,
+    kZsProcessTitle = 59450,
     kZsAboutVersion = 100,
     // Our own: an open that dropped lines.
     kZsLossyOpen = 59470,

@@ -4,6 +4,7 @@
 // kept in the store.
 #include "panel/app/windows/main_frame.h"
 
+#include "panel/app/frame_menu.h"
 #include "panel/app/windows/output_bar.h"
 #include "panel/app/windows/palette_bar_wnd.h"
 #include "panel/app/windows/res/zentro_menu.h"
@@ -222,6 +223,39 @@ TEST(ZentroFrame, ToolBarPicturesTipsAndPrompts) {
         EXPECT_EQ(a->statusTip().toStdString(), r.prompt) << r.id;
     }
     EXPECT_EQ(pictures, expected);
+}
+
+// Each row of the command catalogue is served where it says (both ends of a range), and
+// every command the frame or the grid view serves has its row.
+TEST(ZentroFrame, EachCatalogueCommandIsServedByTheTargetItNames) {
+    Designer d;
+    ASSERT_TRUE(d.started);
+    const auto frame = [&](unsigned id) { return d.frame->OnCmdMsg(id, ui::CommandPhase::probe, nullptr); };
+    const auto view = [&](unsigned id) { return d.frame->View().OnCmdMsg(id, ui::CommandPhase::probe, nullptr); };
+    const CommandContext context = d.frame->CommandContextNow();
+    for (const FrameCommandRow& row : FrameCommandCatalogue())
+        for (unsigned id : {row.id, row.last}) {
+            switch (row.target) {
+            case CommandTarget::frame:
+                EXPECT_TRUE(frame(id) && !view(id)) << id;
+                break;
+            case CommandTarget::frame_commands:
+                EXPECT_TRUE(frame(id) && !view(id)) << id;
+                EXPECT_TRUE(FrameCommandState(id, context, false).has_value()) << id;
+                break;
+            case CommandTarget::view:
+                EXPECT_TRUE(view(id) && !frame(id)) << id;
+                break;
+            case CommandTarget::none:
+                EXPECT_FALSE(frame(id) || view(id)) << id;
+                break;
+            }
+        }
+    for (unsigned id = 1; id < 65536; ++id) {
+        if (frame(id) || view(id)) {
+            EXPECT_NE(FindFrameCommand(id), nullptr) << id;
+        }
+    }
 }
 
 // The palette bars show the current page's items where the model puts them, each with the

@@ -3,13 +3,11 @@
 namespace q3v::panel::app {
 
 const std::vector<ui::ToolBarButton>& MainToolBarButtons() {
-    static const std::vector<ui::ToolBarButton> buttons = {
-        {kCmdFileNew, 0},  {kCmdFileOpen, 1},  {kCmdFileSave, 2},         {0, -1},
-        {kCmdFilePrint, 3}, {kCmdFilePrintPreview, 4}, {0, -1},
-        {kCmdCut, 5},      {kCmdCopy, 6},      {kCmdPaste, 7},            {kCmdEditUndo, 8},
-        {0, -1},           {kCmdSimStart, 9},  {kCmdSimStop, 10},         {0, -1},
-        {kCmdBuild, 11},
-    };
+    static const std::vector<ui::ToolBarButton> buttons = [] {
+        std::vector<ui::ToolBarButton> out;
+        for (const ToolBarSlot& slot : MainToolBar()) out.push_back({slot.id, slot.picture});
+        return out;
+    }();
     return buttons;
 }
 

@@ -1,4 +1,4 @@
-// The designer's tool bar 256; the menu and accelerator tables are in frame_menu.h.
+// The designer's tool bar 256 for the Qt bar; its slots are the catalogue's (frame_menu.h).
 #pragma once
 
 #include "panel/app/frame_menu.h"
@@ -10,8 +10,8 @@ namespace q3v::panel::app {
 
 inline constexpr unsigned kToolBarId = 256;
 
-// Tool bar 256: New, Open, Save, gap, Print, Preview, gap, Cut, Copy, Paste, Undo, gap,
-// Start and Stop simulation, gap, Build; images from bitmap 256 (32 × 32 cells).
+// Tool bar 256 (frame_menu.h's MainToolBar) as the bar's buttons; images from bitmap 256
+// (32 × 32 cells).
 const std::vector<ui::ToolBarButton>& MainToolBarButtons();
 
 } // namespace q3v::panel::app
