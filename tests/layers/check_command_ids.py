@@ -19,17 +19,21 @@ DECL = re.compile(r'constexpr\s+(?:unsigned|int|UINT|uint32_t)\s+(kId\w+)\s*=\s*
 FIRST_COMMAND, LAST_COMMAND = 30000, 65535
 
 
-def main(root):
+def product_sources(root, folder):
+    """(path relative to ROOT, text) of each product source (.h, .cpp) below ROOT/FOLDER."""
     root = pathlib.Path(root)
-    by_id = collections.defaultdict(list)
-    by_name = collections.defaultdict(list)
-    for p in sorted((root / "ide").rglob("*")):
+    for p in sorted((root / folder).rglob("*")):
         if p.suffix not in (".h", ".cpp") or not p.is_file():
             continue
         rel = p.relative_to(root).as_posix()
-        if not is_product(rel):
-            continue
-        text = p.read_text(encoding="utf-8", errors="replace")
+        if is_product(rel):
+            yield rel, p.read_text(encoding="utf-8", errors="replace")
+
+
+def main(root):
+    by_id = collections.defaultdict(list)
+    by_name = collections.defaultdict(list)
+    for rel, text in product_sources(root, "ide"):
         for m in DECL.finditer(text):
             value = int(m.group(2))
             if not FIRST_COMMAND <= value <= LAST_COMMAND:

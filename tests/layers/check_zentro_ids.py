@@ -21,7 +21,7 @@ import re
 import sys
 import tempfile
 
-from check_ide_layers import is_product
+from check_command_ids import product_sources
 
 DECL = re.compile(r'\b(k\w+)\s*=\s*(\d+)u?\s*[,;}]')
 ROW = re.compile(r'\bEntry\{\s*(\w+)\s*,')
@@ -35,16 +35,9 @@ def line_of(text, pos):
 
 
 def check(root):
-    root = pathlib.Path(root)
     decls = []  # (name, value, where)
     rows = []   # (key, where)
-    for p in sorted((root / "panel" / "app").rglob("*")):
-        if p.suffix not in (".h", ".cpp") or not p.is_file():
-            continue
-        rel = p.relative_to(root).as_posix()
-        if not is_product(rel):
-            continue
-        text = p.read_text(encoding="utf-8", errors="replace")
+    for rel, text in product_sources(root, "panel/app"):
         for m in DECL.finditer(text):
             decls.append((m.group(1), int(m.group(2)), f"{rel}:{line_of(text, m.start())} {m.group(1)} = {m.group(2)}"))
         if rel == TABLE:
