@@ -80,6 +80,10 @@ WORDS = {
     "g1": {"options": ["-g1"]},  # debug information, level 1
     "g2": {"options": ["-g2"]},  # debug information, level 2 (the compiler's default)
     "oldbank": {"env": {"CCQ3V0_OLDBANKSPEC": "1"}},  # the old bank scheme
+    # A function-information file per unit (its functions in the common area): the bank
+    # scheme's compilation; with -sm too, which it ignores for the normal model (W0058).
+    "mf": {"fin": True},
+    "mfsm": {"fin": True, "options": ["-sm"]},
 }
 # The debug levels every program builds at by both routes under --routes.
 ROUTE_LEVELS = ("ng", "g1", "g2")
@@ -546,7 +550,7 @@ class Program:
 def setting(name, where):
     """The chip, options, model and route of a setting such as 'd16+nq'."""
     s = {"chip": None, "options": [], "static": False, "route": "obj", "env": {},
-         "startup": None}
+         "startup": None, "fin": False}
     qset, qedits, zedits = None, [], []
     for w in name.split("+"):
         if w in CHIPS:
@@ -745,13 +749,18 @@ class Runner:
             unit = os.path.splitext(base)[0]
             if source != prog.path:
                 shutil.copyfile(source, os.path.join(work, base))
+            options = s["options"]
+            if s["fin"]:
+                with open(os.path.join(work, unit + ".fin"), "w", encoding="ascii") as f:
+                    f.write(base + " := C (0)\n{\n}\n")
+                options = options + ["-mf" + unit + ".fin"]
             if route == "asm":
-                self.must(label, work, ["ccq3v0", chip, "-a", "-no"] + s["options"]
+                self.must(label, work, ["ccq3v0", chip, "-a", "-no"] + options
                           + prog.options + [base], s["env"])
                 self.must(label, work, ["raq3v0", chip, "-c____a", unit + ".asm",
                                         "-o" + unit + ".rel"])
             else:
-                self.must(label, work, ["ccq3v0", chip] + s["options"] + prog.options + [base],
+                self.must(label, work, ["ccq3v0", chip] + options + prog.options + [base],
                           s["env"])
             objects.append(unit + ".rel")
         for stub in prog.stubs:
