@@ -189,9 +189,9 @@ bool Assembler::close_error_list(bool aborted) {
     error_list_.reset();
     bool written = true;
     if (keep)
-        written = std::fwrite(text.data(), 1, text.size(), error_list_out_.stream()) ==
-                      text.size() &&
-                  error_list_out_.commit();
+        written =
+            std::fwrite(text.data(), 1, text.size(), error_list_out_.stream()) == text.size() &&
+            error_list_out_.commit();
     error_list_out_.abandon();
     // No messages: an error list of an earlier run would tell of faults that are gone.
     if (!keep && !platform::input_at(settings_.error_list_name))
@@ -204,8 +204,7 @@ void Assembler::close_run(bool aborted) {
     object_out_.abandon();
     list_out_.abandon();
     // The run ends aborted anyway; the lost list is told of all the same.
-    if (!close_error_list(aborted))
-        diag_.io_failure_line(Msg::F2919, settings_.error_list_name);
+    if (!close_error_list(aborted)) diag_.io_failure_line(Msg::F2919, settings_.error_list_name);
 }
 
 int Assembler::run() {
