@@ -283,7 +283,12 @@ void Analyser::Impl::read_token(const char* text, int argument, int base, bool i
         return;
     }
     Option& rrec = a.table_[static_cast<size_t>(r)];
-    if (rrec.flags & CL_HELP) return; // paged before the reading, when given alone
+    if (rrec.flags & CL_HELP) {
+        // Paged before the reading when given alone; with more after its name ("--x") it is
+        // no option of the tool.
+        if (*value) report(E_UNKNOWN, -1, text);
+        return;
+    }
     int p = positive(r);
     if (p <= 0 || p >= a.input_) {
         report(E_UNKNOWN, -1, text);

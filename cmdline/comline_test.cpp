@@ -230,6 +230,8 @@ TEST_F(DriverTable, ErrorMessages) {
         {{"file.c", "-Tnodir"}, "CCQ3V0 error F0011: Illegal path 'nodir'\n"},
         {{"file.c", "-BOGUS"}, "CCQ3V0 error F0018: Option is not recognized '-BOGUS'\n"},
         {{"file.c", "-"}, "CCQ3V0 error F0018: Option is not recognized '-'\n"},
+        {{"file.c", "--x"}, "CCQ3V0 error F0018: Option is not recognized '--x'\n"},
+        {{"--help", "file.c"}, "CCQ3V0 error F0018: Option is not recognized '--help'\n"},
         {{"file.c", "-X", "-LW200"}, "CCQ3V0 error F0014: Out of range '-LW200'\n"},
         {{"file.c", "-G99999999999"}, "CCQ3V0 error F0014: Out of range '-G99999999999'\n"},
         {{"file.c", "-Fhelp", "-Fhelp"},

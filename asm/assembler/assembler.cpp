@@ -178,25 +178,33 @@ void Assembler::note_outputs() {
         if (auto c = cmdline::check_output(*out)) diag_.fatal(Msg::F2008, c->text());
 }
 
+// Writes the error list and closes it: kept when the run reported anything, else removed.
+// False when it was to be kept and could not be written (the temporary is gone then).
+bool Assembler::close_error_list(bool aborted) {
+    if (!error_list_) return true;
+    const bool keep = aborted || diag_.errors() || diag_.warnings();
+    *error_list_ << '\x1A';
+    diag_.set_error_list(nullptr);
+    const std::string text = error_list_->str();
+    error_list_.reset();
+    bool written = true;
+    if (keep)
+        written =
+            std::fwrite(text.data(), 1, text.size(), error_list_out_.stream()) == text.size() &&
+            error_list_out_.commit();
+    error_list_out_.abandon();
+    // No messages: an error list of an earlier run would tell of faults that are gone.
+    if (!keep && !platform::input_at(settings_.error_list_name))
+        std::remove(settings_.error_list_name.c_str());
+    return written;
+}
+
 void Assembler::close_run(bool aborted) {
     if (temp_) temp_->files.remove_all();
     object_out_.abandon();
     list_out_.abandon();
-    if (error_list_) {
-        bool keep = aborted || diag_.errors() || diag_.warnings();
-        *error_list_ << '\x1A';
-        diag_.set_error_list(nullptr);
-        const std::string& text = error_list_->str();
-        if (keep &&
-            std::fwrite(text.data(), 1, text.size(), error_list_out_.stream()) == text.size())
-            error_list_out_.commit();
-        else
-            error_list_out_.abandon();
-        error_list_.reset();
-        // No messages: an error list of an earlier run would tell of faults that are gone.
-        if (!keep && !platform::input_at(settings_.error_list_name))
-            std::remove(settings_.error_list_name.c_str());
-    }
+    // The run ends aborted anyway; the lost list is told of all the same.
+    if (!close_error_list(aborted)) diag_.io_failure_line(Msg::F2919, settings_.error_list_name);
 }
 
 int Assembler::run() {
@@ -227,6 +235,8 @@ int Assembler::run() {
         pass_ = 0;
         diag_.set_pass(0);
         controls_->write_outputs(*this);
+        // Before the object and the list are put in place: a lost error list removes them.
+        if (!close_error_list(false)) diag_.io_failure(Msg::F2919, settings_.error_list_name);
         if (object_out_.is_open() && !object_out_.commit())
             diag_.io_failure(Msg::F2917, settings_.object_name);
         if (list_out_.is_open() && !list_out_.commit())

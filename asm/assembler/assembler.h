@@ -72,6 +72,7 @@ class Assembler {
     void run_pass(int pass);
     void read_module_header();
     void check_chip();
+    bool close_error_list(bool aborted);
     void close_run(bool aborted);
     void note_outputs();
 

@@ -91,11 +91,15 @@ void Diagnostics::fatal(Msg msg, std::string_view arg) {
 }
 
 void Diagnostics::io_failure(Msg msg, std::string_view file_name) {
+    io_failure_line(msg, file_name);
+    throw AbortRun{2};
+}
+
+void Diagnostics::io_failure_line(Msg msg, std::string_view file_name) {
     Location loc = where_ ? where_() : Location{};
     char head[32];
     std::snprintf(head, sizeof head, "(%u) : %4s ", loc.line, message(msg).code);
     out_.to_console(loc.file + head + message_text(msg, file_name) + "\n");
-    throw AbortRun{2};
 }
 
 void Diagnostics::pass_line(std::string_view line) {

@@ -57,6 +57,8 @@ class Diagnostics {
     [[noreturn]] void fatal(Msg msg, std::string_view arg = {});
     // Read/write failure of a file (F2913..F2920): "file(line) : CODE text", then abort.
     [[noreturn]] void io_failure(Msg msg, std::string_view file_name);
+    // Its line alone, for a failure met while the run is ending aborted anyway.
+    void io_failure_line(Msg msg, std::string_view file_name);
 
     // Start of every statement: clears the per-statement buffer.
     void begin_statement(uint32_t statement_number) {   // every line: inline

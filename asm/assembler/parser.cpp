@@ -5,6 +5,8 @@
 #include "asm/assembler/source_reader.h"
 #include "asm/assembler/symbol_table.h"
 
+#include <algorithm>
+
 namespace q3v::asm_ {
 
 namespace {
@@ -463,7 +465,28 @@ int Parser::parse() {
         sink_.end_of_statement();
         ex_.end_statement();
         lex_.reset_line();
-        if (ended_) return 0;
+        if (ended_) {
+            check_after_end();
+            return 0;
+        }
+    }
+}
+
+// The lines after END are read but not assembled: blank and comment lines are welcome there,
+// anything else is worth one warning.
+void Parser::check_after_end() {
+    SourceReader& r = lex_.reader();
+    for (;;) {
+        const SourceReader::NextLine next = r.next_line(false);
+        if (!next.exists) return;
+        std::string_view text = next.text;
+        const size_t first = text.find_first_not_of(" \t\r");
+        if (first != std::string_view::npos && text[first] != ';') {
+            r.skip(std::min(first + 1, r.window().size())); // the warning names this line
+            diag_.warning(Msg::W2707);
+            return;
+        }
+        if (!r.skip_line(text.size() + 1)) return; // the last line, without its line end
     }
 }
 

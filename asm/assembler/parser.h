@@ -84,6 +84,7 @@ class Parser {
     void end_line();
     bool rest_of_line(Statement& st);
     void recover();
+    void check_after_end();
     ExprNode* binary_level(int level);
     ExprNode* climb(ExprNode* left, int level);
     ExprNode* multiplicative();

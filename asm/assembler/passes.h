@@ -80,7 +80,6 @@ class StatementLayer final : public StatementSink {
     CrossReferences xref_;
     uint32_t statement_no_ = 0;
     bool ended_ = false;
-    bool after_end_warned_ = false;
     bool name_seen_ = false;
 };
 

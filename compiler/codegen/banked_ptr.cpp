@@ -70,6 +70,16 @@ void bankptrcall(ENode* func, int push) {
         l4 = getlabel();
         g_bank.l5 = getlabel();
     }
+    // A pointer reached through AX moves into DE first: AX takes its flag byte, and HL, which
+    // only the bank call saves, may hold a register variable.
+    if (func->w[0] == kIndirect && n_reg(func) == AX) {
+        use_reg(DE, func, kAddress);
+        cemit4(kMovw, 30, DE, AX);
+        freereg(AX);
+        n_reg(func) = DE;
+        t_flag = 0;
+        isindex(func); // DE at the pointer's first byte
+    }
     ENode holder;
     use_reg(AX, &holder, kWord);
     pointer_byte(func, 3);
@@ -130,6 +140,9 @@ void bankptr_complete(ENode* func, ENode* arg1) {
         address();
         bank();
     }
+    // The pointer is read: the pair that reached it is no longer held, so taking HL and E
+    // below moves nothing out of them (HL or DE holds the address or the bank by now).
+    if (func->w[0] == kIndirect) freereg(n_reg(func));
     freereg(AX);
     if (pushed) cemit3(kPop, 1, AX);
     ENode hl_owner, e_owner;

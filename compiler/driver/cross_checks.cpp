@@ -112,6 +112,11 @@ void cross_check_banks(DriverState& d) {
         c_abort(d, 58);
         b.mem_model = 1;
         b.static_size = 0;
+        // The code bits started as the static model's: give them the normal model's 0x200 (no
+        // pseudo-registers, parameters kept out of the automatic register choice), which the
+        // normal model's calls and run-time routines rely on. -Qr, the one letter clearing
+        // it, was dropped in the static model (W0041).
+        b.code_bits |= 0x200;
     }
     if (b.mem_mode != 0) {
         c_abort(d, 59);

@@ -3,7 +3,7 @@
    arguments, a call inside an argument list, a K&R callee, a callee with six arguments,
    automatic and static locals as arguments, and calls nested in an expression deep enough
    to spill. */
-/* crun settings: a12, a12+nq, a12+nj, d16, b48, a12+qr, a12+ql1, a12+ql4, a12+qc */
+/* crun settings: a12, a12+nq, a12+nj, d16, b48, a12+qr, a12+ql1, a12+ql4, a12+qc, b48+mf, b48+mfsm, b48+mfsm+asm */
 struct S1 { char a; };
 struct S3 { char a, b, c; };
 struct S4 { int lo, hi; };

@@ -1,7 +1,7 @@
 /* Char arguments passed as bytes (-zb): the first in X, later ones pushed as bytes widened
    to words, through a prototype and through a function pointer; unprototyped chars still
    travel as ints. */
-/* crun settings: default, smdefault */
+/* crun settings: default, smdefault, b48+mf, b48+mfsm */
 /* crun options: -zb */
 char a1;
 unsigned char a2;

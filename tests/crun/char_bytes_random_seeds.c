@@ -3,7 +3,7 @@
    result, a compound assignment's value, a variable) compared as unsigned bytes, and a
    byte result (~ of an unsigned char, an unsigned char minus 1) converted to a long as its
    byte instead of C's int. Each result is named after its generator seed. */
-/* crun settings: default, c32, c32+qx1, c32+qx3 */
+/* crun settings: default, c32, c32+qx1, c32+qx3, b48+mf, b48+mfsm */
 /* crun options: -rc */
 
 typedef signed char int8_t;

@@ -3,7 +3,7 @@
    through *, with 0 to 4 arguments of char, int and long, and a char argument through a
    pointer; pointers held in structure members, reached directly and through a
    pointer to the structure; computed arguments and a call as the argument. */
-/* crun settings: a12, a12+nq, a12+nj, d16, b48, a12+qr, a12+ql1, a12+ql4, a12+qc */
+/* crun settings: a12, a12+nq, a12+nj, d16, b48, a12+qr, a12+ql1, a12+ql4, a12+qc, b48+mf, b48+mf+asm */
 int r0;
 int r1;
 int r2a;

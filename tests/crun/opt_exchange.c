@@ -44,4 +44,4 @@ void main(void)
 /* expect r_u: unsigned = 0x1F2 */
 /* expect r_keep: char = 0xDE + 0x0B */
 /* expect r_hl: unsigned = 0x12 + 0xFE */
-/* crun settings: default, a12+pn, a12+pv, a12+pc, a12+qr, a12+ql1, a12+ql4, a12+qc, smdefault */
+/* crun settings: default, a12+pn, a12+pv, a12+pc, a12+qr, a12+ql1, a12+ql4, a12+qc, smdefault, b48+mf, b48+mfsm */

@@ -1,4 +1,4 @@
-/* crun settings: default, a12+pa, a12+pp, a12+pb, a12+pr, a12+pn, smdefault */
+/* crun settings: default, a12+pa, a12+pp, a12+pb, a12+pr, a12+pn, smdefault, b48+mf, b48+mfsm */
 /* Byte array elements reached by char and int indexes, in loads, stores and
    read-modify-write statements, through constant bases and through pointer variables,
    with values that come from other registers and a second pointer alive meanwhile. */

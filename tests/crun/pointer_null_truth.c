@@ -3,7 +3,7 @@
    itself (its address, never its first element), a frame scalar, a global element. The 0 or 1
    took the element's offset with it (3 for 1; random program 1814), and the array's test
    read its contents. */
-/* crun settings: default, a12+nc, smdefault */
+/* crun settings: default, a12+nc, smdefault, b48+mf, b48+mfsm */
 unsigned char r[10];
 int g[3];
 int t;

@@ -3,7 +3,7 @@
    for the index (the word was pushed to give B to the index and read from C anyway, and the
    next statement stopped with "reg_release: no register to restore into"). Runs in both
    models. */
-/* crun settings: smoptions+nc, a12+sm+nc+qe, a12+sm+qe, a12+nc */
+/* crun settings: smoptions+nc, a12+sm+nc+qe, a12+sm+qe, a12+nc, b48+mf, b48+mfsm */
 unsigned char out[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 unsigned char po[16] = {3, 5, 7, 9, 11, 13, 15, 17, 19, 21, 23, 25, 27, 29, 31, 33};
 unsigned char pt[16] = {0, 1, 0, 2, 0, 3, 0, 4, 0, 5, 0, 6, 0, 7, 0, 8};

@@ -2,7 +2,7 @@
    operands wait in pairs split into bytes, and no pair is pushed whole for one of its bytes
    while the other is the operand being read. */
 /* crun options: -qjlvw */
-/* crun settings: default, a12+nc, d16+nc+nq */
+/* crun settings: default, a12+nc, d16+nc+nq, b48+mf, b48+mfsm */
 unsigned char po[16] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16};
 unsigned char pt[16] = {3, 1, 4, 1, 5, 9, 2, 6, 5, 3, 5, 8, 9, 7, 9, 3};
 unsigned char tab[16] = {2, 7, 1, 8, 2, 8, 1, 8, 2, 8, 4, 5, 20, 0, 4, 5};

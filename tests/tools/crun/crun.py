@@ -80,6 +80,12 @@ WORDS = {
     "g1": {"options": ["-g1"]},  # debug information, level 1
     "g2": {"options": ["-g2"]},  # debug information, level 2 (the compiler's default)
     "oldbank": {"env": {"CCQ3V0_OLDBANKSPEC": "1"}},  # the old bank scheme
+    # A function-information file per unit (its functions in the common area): the bank
+    # scheme's compilation; with -sm too, which it ignores for the normal model (W0058).
+    "mf": {"fin": "common"},
+    "mfsm": {"fin": "common", "options": ["-sm"]},
+    # One function-information file for the program: its modules' functions in bank 1.
+    "mfbank": {"fin": "bank"},
 }
 # The debug levels every program builds at by both routes under --routes.
 ROUTE_LEVELS = ("ng", "g1", "g2")
@@ -546,7 +552,7 @@ class Program:
 def setting(name, where):
     """The chip, options, model and route of a setting such as 'd16+nq'."""
     s = {"chip": None, "options": [], "static": False, "route": "obj", "env": {},
-         "startup": None}
+         "startup": None, "fin": None}
     qset, qedits, zedits = None, [], []
     for w in name.split("+"):
         if w in CHIPS:
@@ -740,18 +746,35 @@ class Runner:
             shutil.copyfile(extra, os.path.join(work, os.path.basename(extra)))
         chip = "-c" + s["chip"]
         objects = []
-        for source in [prog.path] + prog.modules:
+        if s["fin"] == "bank":
+            with open(os.path.join(work, stem + ".fin"), "w", encoding="ascii") as f:
+                for source in [prog.path] + prog.modules:
+                    f.write(os.path.basename(source) + (" := C (0)\n{\n}\n" if source == prog.path
+                                                         else " := 1 (0)\n{\n}\n"))
+        # Under one function-information file the modules come first: compiling a banked unit
+        # writes its functions into the file, where the program's compilation finds them.
+        units = [prog.path] + prog.modules
+        if s["fin"] == "bank":
+            units = prog.modules + [prog.path]
+        for source in units:
             base = os.path.basename(source)
             unit = os.path.splitext(base)[0]
             if source != prog.path:
                 shutil.copyfile(source, os.path.join(work, base))
+            options = s["options"]
+            if s["fin"] == "common":
+                with open(os.path.join(work, unit + ".fin"), "w", encoding="ascii") as f:
+                    f.write(base + " := C (0)\n{\n}\n")
+                options = options + ["-mf" + unit + ".fin"]
+            elif s["fin"] == "bank":
+                options = options + ["-mf" + stem + ".fin"]
             if route == "asm":
-                self.must(label, work, ["ccq3v0", chip, "-a", "-no"] + s["options"]
+                self.must(label, work, ["ccq3v0", chip, "-a", "-no"] + options
                           + prog.options + [base], s["env"])
                 self.must(label, work, ["raq3v0", chip, "-c____a", unit + ".asm",
                                         "-o" + unit + ".rel"])
             else:
-                self.must(label, work, ["ccq3v0", chip] + s["options"] + prog.options + [base],
+                self.must(label, work, ["ccq3v0", chip] + options + prog.options + [base],
                           s["env"])
             objects.append(unit + ".rel")
         for stub in prog.stubs:
@@ -797,7 +820,8 @@ class Runner:
                 want = value_bytes(t, split_top(r.value_text), symbols, r.line)
             checks.append((r, addr, bit, want, 1 if t[0] == "bit" else type_size(t)))
 
-        argv = ["q3vsim", "-d", s["chip"], stem + ".hex"]
+        # Code in a bank is in the load module (the plain hex file holds the common area).
+        argv = ["q3vsim", "-d", s["chip"], stem + (".lmf" if s["fin"] == "bank" else ".hex")]
         if prog.steps:
             argv += ["--steps", str(prog.steps)]
         for r in prog.irqs:

@@ -1,0 +1,8 @@
+	NAME	COMMENTS
+	CSEG
+	NOP
+	END	; the end
+
+; a comment block
+	; indented
+  	
