@@ -14,8 +14,9 @@
 //       }
 //       int Wrap = 1, Depth = 3;
 //   protected:
+//       // RangeMessage: the program's exchange of a number with a range (a RangedExchange).
 //       void DoDataExchange(ui::DataExchange& dx) override {
-//           ui::ExchangeFields(dx, *this, Fields(), DdxNumberInRange);
+//           ui::ExchangeFields(dx, *this, Fields(), RangeMessage);
 //       }
 //   };
 #pragma once
