@@ -11,7 +11,7 @@ namespace q3v::ide::app {
 
 namespace {
 
-constexpr const char* kEnv = "Quillo_Env";
+constexpr const char* kEnv = kEnvSettingsSection;
 constexpr int kMaxCandidates = 64;
 constexpr const char* kProjectWindowSize = "ProjectWindowSize%d";
 constexpr const char* kProjectWindowOff = "ProjectWindowOff";
@@ -66,7 +66,7 @@ const NumberValue kNumbers[] = {
     LIT(kEnv, CheckIncFileExist, 1), LIT(kEnv, RestoreEachWorkspace, 0),
     LIT(kEnv, UseExEditor, 0),
     LIT("DefFont", Size, 100),
-    LIT("VSS", CheckinOnClose, 1),
+    LIT(kVssSettingsSection, CheckinOnClose, 1),
     LIT("Position", OutputWnd, 0), LIT("Position", PrjWnd, 0),
 };
 
@@ -78,7 +78,7 @@ const TextValue kTexts[] = {
     TXT(kEnv, MacroDir), TXT(kEnv, PasteReserveFileName), TXL(kEnv, ExEditor, ""),
     TXL(kEnv, TagJumpFormat, ""),
     TXL("DefFont", FaceName, "ＭＳ ゴシック"),
-    TXL("VSS", VssPath, ""), TXL("VSS", VssSrcsafeIniPath, ""),
+    TXL(kVssSettingsSection, VssPath, ""), TXL(kVssSettingsSection, VssSrcsafeIniPath, ""),
 };
 
 #undef NUM

@@ -17,6 +17,10 @@ class CRegistry;
 
 namespace q3v::ide::app {
 
+// The sections of the settings the pages of the settings sheet show.
+inline constexpr const char* kEnvSettingsSection = "Quillo_Env";
+inline constexpr const char* kVssSettingsSection = "VSS";
+
 // Colours are 0x00BBGGRR values.
 struct TextColours {
     uint32_t CharColor = 0;

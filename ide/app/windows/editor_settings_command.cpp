@@ -59,89 +59,50 @@ bool TakeFolder(std::string& setting, const std::string& shown, const std::strin
 // when it closes with OK.
 enum class Way { ToPages, ToSettings };
 
-// The values a page shows exactly as the settings hold them, each named once for both ways.
-// A value with a rule of its own (a range, a correction, a side effect when it changes, a
-// width the documents keep) is handled beside this list by LoadPages and StorePages.
-void PlainValues(Way way, AppSettings& s, CQuilloSetupSheet& sheet, COptionWspace& wspace) {
-    const auto link = [way](auto& setting, auto& shown) {
+// The store's value of a page field's key, of the field's own type; null when it has none.
+int* StoredValue(AppSettings& s, const char* section, const char* key, const int&) {
+    return FindNumberSetting(s, section, key);
+}
+std::string* StoredValue(AppSettings& s, const char* section, const char* key,
+                         const std::string&) {
+    return FindTextSetting(s, section, key);
+}
+
+// Every field of the page that names its store value, copied one way.
+template <class Page> void PlainValues(Way way, AppSettings& s, const char* section, Page& page) {
+    ui::ForEachKeptField(page, Page::Fields(), [&](const char* key, auto& shown) {
+        auto* setting = StoredValue(s, section, key, shown);
+        if (!setting) return;
         if (way == Way::ToPages)
-            shown = setting;
+            shown = *setting;
         else
-            setting = shown;
-    };
-    link(s.OpenLastWorkSpace, wspace.m_bOpenLastWorkSpace);
-    link(s.CheckIncFileExist, wspace.m_bCheckIncFileExist);
-    link(s.RestoreEachWorkspace, wspace.m_bRestoreEachWorkspace);
+            *setting = shown;
+    });
+}
 
-    CQuilloSetupFile& f = sheet.file;
-    link(s.FileKanshi, f.FileKanshi);
-    link(s.ReadLayerOn, f.ReadLayerOn);
-    link(s.LayerAllOn, f.LayerAllOn);
-    link(s.SpcTabDel, f.SpcTabDel);
-    link(s.BuckUpFile, f.BuckUpFile);
-    link(s.SaveUndoClr, f.SaveUndoClr); // the page already chose by the trailing-blank box
-    link(s.UserExt1, f.UserExt1);
-    link(s.UserExt2, f.UserExt2);
-    link(s.UserExt3, f.UserExt3);
-    link(s.UserExt4, f.UserExt4);
-
-    CQuilloSetUpRFile& h = sheet.history;
-    link(s.RecentFile, h.RecentFile);
-    link(s.RecentWorkspace, h.RecentWorkspace);
-
-    link(s.ComparativeFile, sheet.srcfile.ComparativeFile);
-
-    CQuilloSetupWindow& w = sheet.window;
-    link(s.RecWndQLW, w.RecWndQLW);
-    link(s.RecWndSrch, w.RecWndSrch);
-    link(s.RecWndRep, w.RecWndRep);
-    link(s.RecWndFnc, w.RecWndFnc);
-
-    CQuilloSetupPath& p = sheet.path;
-    link(s.Help1, p.Help1);
-    link(s.Help2, p.Help2);
-    link(s.Help3, p.Help3);
-    link(s.UseBackupPath, p.UseBackupPath);
-    link(s.UseOpenCloseParth, p.UseOpenCloseParth);
-
-    CQuilloSetupEdit& e = sheet.edit;
-    link(s.Beep, e.Beep);
-    link(s.NotLowDel, e.NotLowDel);
-    link(s.DblSel, e.DblSel);
-    link(s.AutoIndent, e.AutoIndent);
-    link(s.TagStrSel, e.TagStrSel);
-    link(s.ResetSel, e.ResetSel);
-    link(s.CyaretNotMove, e.CyaretNotMove);
-    link(s.ImgSave, e.ImgSave);
-    link(s.DisableObjectResize, e.DisableObjectResize);
-    link(s.ObjPaste, e.ObjPaste);
-    link(s.ItsDispFncList, e.ItsDispFncList);
-    link(s.InTellisenceChar, e.InTellisenceChar);
-    link(s.PasteReserveWord, e.PasteReserveWord);
-    link(s.PasteReserveFileName, e.PasteReserveFileName);
-    link(s.candidateWords, e.Keyword_Paste);
-
-    link(s.CaretTop, sheet.view.CaretTop);
-    link(s.TabSpcQLW, sheet.view.TabSpcQLW);
-    link(s.IndentSpcQLW, sheet.layer.IndentSpcQLW);
-    link(s.CloseLow, sheet.layer.CloseLow);
-
-    CQuilloSetupScroll& sc = sheet.scroll;
-    link(s.VFastScroll, sc.VFastScroll);
-    link(s.ScrolCaret, sc.ScrolCaret);
-    link(s.HalfScroll, sc.HalfScroll);
-    link(s.Wheel, sc.Wheel);
-
-    CQuilloSetupSearch& q = sheet.search;
-    link(s.SrchBeep, q.SrchBeep);
-    link(s.Direct, q.Direct);
-    link(s.SrchMessage, q.SrchMessage);
-    link(s.SrchFinishTopEnd, q.SrchFinishTopEnd);
-    link(s.SrchReverse, q.SrchReverse);
-    link(s.ReplaceReverse, q.ReplaceReverse);
-    link(s.DelTopOfUnderLine, q.DelTopOfUnderLine);
-    link(s.SrchTopOfStruct, q.SrchTopOfStruct);
-    link(s.SearchStrQLW, q.SearchStrQLW);
+// The values the pages show exactly as the settings hold them: the fields of each page's
+// table that name their store value. A value with a rule of its own (a range, a
+// correction, a side effect when it changes, a width the documents keep) has no key and is
+// handled beside this by LoadPages and StorePages.
+void PlainValues(Way way, AppSettings& s, CQuilloSetupSheet& sheet, COptionWspace& wspace,
+                 bool sourceControl) {
+    PlainValues(way, s, kEnvSettingsSection, wspace);
+    PlainValues(way, s, kEnvSettingsSection, sheet.file);
+    PlainValues(way, s, kEnvSettingsSection, sheet.history);
+    PlainValues(way, s, kEnvSettingsSection, sheet.srcfile);
+    PlainValues(way, s, kEnvSettingsSection, sheet.window);
+    PlainValues(way, s, kEnvSettingsSection, sheet.path);
+    PlainValues(way, s, kEnvSettingsSection, sheet.edit);
+    PlainValues(way, s, kEnvSettingsSection, sheet.view);
+    PlainValues(way, s, kEnvSettingsSection, sheet.layer);
+    PlainValues(way, s, kEnvSettingsSection, sheet.scroll);
+    PlainValues(way, s, kEnvSettingsSection, sheet.search);
+    if (sourceControl) PlainValues(way, s, kVssSettingsSection, sheet.vss);
+    // The user's candidate words are kept as numbered values of their own.
+    if (way == Way::ToPages)
+        sheet.edit.Keyword_Paste = s.candidateWords;
+    else
+        s.candidateWords = sheet.edit.Keyword_Paste;
 }
 
 // The pages filled from the settings: the plain values, then those with a rule, then the
@@ -149,7 +110,7 @@ void PlainValues(Way way, AppSettings& s, CQuilloSetupSheet& sheet, COptionWspac
 void LoadPages(EditorSettingsHost& host, CQuilloSetupSheet& sheet, COptionWspace& wspace,
                ShownFolders& shown) {
     AppSettings& s = host.Settings();
-    PlainValues(Way::ToPages, s, sheet, wspace);
+    PlainValues(Way::ToPages, s, sheet, wspace, host.VersionControlMode());
 
     CQuilloSetupFile& f = sheet.file;
     f.BkFileExt_QLW = s.BkFileExt_QLW;
@@ -209,12 +170,6 @@ void LoadPages(EditorSettingsHost& host, CQuilloSetupSheet& sheet, COptionWspace
 
     CQuilloSetupScroll& sc = sheet.scroll;
     sc.CorrectLoadedValues();
-
-    if (host.VersionControlMode()) {
-        sheet.vss.VssPath = s.VssPath;
-        sheet.vss.CheckinOnClose = s.CheckinOnClose;
-        sheet.vss.VssSrcsafeIniPath = s.VssSrcsafeIniPath;
-    }
 }
 
 // A width the documents take: only the active one while documents keep their own widths.
@@ -239,7 +194,7 @@ void StorePages(EditorSettingsHost& host, CQuilloSetupSheet& sheet, COptionWspac
     AppSettings& s = host.Settings();
     SettingsDocument* active = host.ActiveDocument();
     bool redraw = false;
-    PlainValues(Way::ToSettings, s, sheet, wspace);
+    PlainValues(Way::ToSettings, s, sheet, wspace, host.VersionControlMode());
 
     // Files.
     const CQuilloSetupFile& f = sheet.file;
@@ -340,11 +295,6 @@ void StorePages(EditorSettingsHost& host, CQuilloSetupSheet& sheet, COptionWspac
                    &SettingsDocument::IndentWidth, &SettingsDocument::SetIndentWidth))
         redraw = true;
 
-    if (host.VersionControlMode()) {
-        s.VssPath = sheet.vss.VssPath;
-        s.CheckinOnClose = sheet.vss.CheckinOnClose;
-        s.VssSrcsafeIniPath = sheet.vss.VssSrcsafeIniPath;
-    }
     // Every value is taken before the windows are drawn again with them.
     host.SettingsTaken();
     if (redraw && active) {

@@ -3,6 +3,9 @@
 #include "ide/app/windows/editor_settings_command.h"
 #include "ide/app/windows/settings_command_fakes_for_tests.h"
 
+#include "ide/app/windows/option_wspace.h"
+#include "ide/document/windows/setup_page_fields_check.h"
+
 #include "ide/app/app_settings.h"
 #include "ide/app/recent_lists.h"
 #include "ide/app/testing/golden.h"
@@ -16,6 +19,9 @@
 
 #include <functional>
 #include <memory>
+#include <set>
+#include <type_traits>
+#include <variant>
 
 namespace q3v::ide::app {
 namespace {
@@ -407,6 +413,80 @@ TEST_F(SettingsCommand, EachPagesPlainValuesGoOntoThePageAndBackWithOk) {
     };
     host.Run();
     EXPECT_EQ(host.settings.UserExt2, ".h");
+}
+
+// One page's fields that name a store value: each names a value of the store in the page's
+// section, of the field's own type and named by no other field; the page shows what the
+// store holds and OK takes back what the user left. The sheet opens on the external-editor
+// page, so the page tested is never shown and its members stand for what the user set.
+template <class Page>
+void ExpectKeptFieldsRoundTrip(testing::FakeHost& host, const char* section,
+                               Page& (*pageOf)(CQuilloSetupSheet&), std::set<std::string>& named) {
+    for (const ui::Field<Page>& f : Page::Fields()) {
+        if (!f.key) continue;
+        SCOPED_TRACE(f.key);
+        EXPECT_TRUE(named.insert(std::string(section) + "/" + f.key).second) << "named twice";
+        std::visit(
+            [&](auto member) {
+                using Value = std::remove_reference_t<decltype(std::declval<Page&>().*member)>;
+                Value* stored = nullptr;
+                Value before{}, after{};
+                if constexpr (std::is_same_v<Value, int>) {
+                    stored = FindNumberSetting(host.settings, section, f.key);
+                    ASSERT_NE(stored, nullptr) << "no such number in the store";
+                    // 0 and 1 pass every correction a page makes on the way in.
+                    before = *stored == 1 ? 0 : 1;
+                    after = 1 - before;
+                } else {
+                    stored = FindTextSetting(host.settings, section, f.key);
+                    ASSERT_NE(stored, nullptr) << "no such text in the store";
+                    before = std::string("/stored/") + f.key;
+                    after = std::string("/typed/") + f.key;
+                }
+                *stored = before;
+                host.lastPage = kSetupPageExEditor;
+                host.user = [&](CQuilloSetupSheet& sheet) {
+                    EXPECT_EQ(pageOf(sheet).*member, before);
+                    pageOf(sheet).*member = after;
+                    return true;
+                };
+                host.Run();
+                EXPECT_EQ(*stored, after);
+            },
+            f.member);
+    }
+}
+
+TEST_F(SettingsCommand, EveryKeyOfThePagesNamesOneStoreValueThatGoesOntoThePageAndBack) {
+    host.versionControl = true;
+    std::set<std::string> named;
+    ExpectKeptFieldsRoundTrip<COptionWspace>(
+        host, kEnvSettingsSection,
+        [](CQuilloSetupSheet& t) -> COptionWspace& {
+            return *qobject_cast<COptionWspace*>(t.GetPage(kSetupPageWorkspace));
+        },
+        named);
+#define PAGE(member) [](CQuilloSetupSheet& t) -> decltype(t.member)& { return t.member; }
+    const char* env = kEnvSettingsSection;
+    ExpectKeptFieldsRoundTrip(host, env, +PAGE(file), named);
+    ExpectKeptFieldsRoundTrip(host, env, +PAGE(history), named);
+    ExpectKeptFieldsRoundTrip(host, env, +PAGE(srcfile), named);
+    ExpectKeptFieldsRoundTrip(host, env, +PAGE(window), named);
+    ExpectKeptFieldsRoundTrip(host, env, +PAGE(path), named);
+    ExpectKeptFieldsRoundTrip(host, env, +PAGE(edit), named);
+    ExpectKeptFieldsRoundTrip(host, env, +PAGE(view), named);
+    ExpectKeptFieldsRoundTrip(host, env, +PAGE(layer), named);
+    ExpectKeptFieldsRoundTrip(host, env, +PAGE(scroll), named);
+    ExpectKeptFieldsRoundTrip(host, env, +PAGE(search), named);
+    ExpectKeptFieldsRoundTrip(host, kVssSettingsSection, +PAGE(vss), named);
+#undef PAGE
+}
+
+// The workspace page's table against its template (the other pages' are checked with
+// theirs).
+TEST(SettingsPageFields, TheWorkspacePagesRowsNameItsControls) {
+    ide::testing::ExpectFieldsCoverTemplate<COptionWspace>("workspace", kOptionWspacePageTemplate,
+                                                           {});
 }
 
 TEST_F(SettingsCommand, TheStoreAfterExit) {

@@ -2,7 +2,10 @@
 // and starting the environment do.
 #pragma once
 
+#include "ui/qt/dialog_fields.h"
 #include "ui/qt/property_sheet.h"
+
+#include <span>
 
 namespace q3v::ide {
 
@@ -21,9 +24,12 @@ class COptionWspace : public ui::PropertyPage {
   public:
     COptionWspace();
 
-    int m_bOpenLastWorkSpace = 0;    // "OpenLastWorkSpace"
-    int m_bCheckIncFileExist = 0;    // "CheckIncFileExist"
-    int m_bRestoreEachWorkspace = 0; // "RestoreEachWorkspace"
+    // The page's fields: control, member and its name in the store.
+    static std::span<const ui::Field<COptionWspace>> Fields();
+
+    int m_bOpenLastWorkSpace = 0;
+    int m_bCheckIncFileExist = 0;
+    int m_bRestoreEachWorkspace = 0;
 
   protected:
     void DoDataExchange(ui::DataExchange& dx) override;

@@ -17,7 +17,33 @@ std::string FromDocumentText(const std::string& cp932) {
     return platform::cp932_to_utf8(cp932).value_or(std::string());
 }
 
+using Page = CQuilloSetupEdit;
+
+// Smart lookup itself has no key: switching it on collects the candidates.
+const ui::Field<Page> kFields[] = {
+    ui::CheckField(kIdcEditNoLayerDelete, &Page::NotLowDel, "NotLowDel"),
+    ui::CheckField(kIdcEditQuotedSelect, &Page::TagStrSel, "TagStrSel"),
+    ui::CheckField(kIdcEditCaretStays, &Page::CyaretNotMove, "CyaretNotMove"),
+    ui::CheckField(kIdcEditAutoIndent, &Page::AutoIndent, "AutoIndent"),
+    ui::CheckField(kIdcEditResetSelection, &Page::ResetSel, "ResetSel"),
+    ui::CheckField(kIdcEditBeep, &Page::Beep, "Beep"),
+    ui::RadioField(kIdcEditClickLayer, &Page::DblSel, "DblSel"),
+    ui::RadioField(kIdcEditImageTabs, &Page::ImgSave, "ImgSave"),
+    ui::CheckField(kIdcEditObjectResize, &Page::DisableObjectResize, "DisableObjectResize"),
+    ui::CheckField(kIdcEditObjectPaste, &Page::ObjPaste, "ObjPaste"),
+    ui::CheckField(kIdcEditSmartLookup, &Page::InTellisence),
+    ui::CheckField(kIdcEditFunctionCandidates, &Page::ItsDispFncList, "ItsDispFncList"),
+    ui::NumberField(kIdcEditCharCount, &Page::InTellisenceChar, kCandidateCharsMin,
+                    kCandidateCharsMax, "InTellisenceChar"),
+    ui::CheckField(kIdcEditUserCandidates, &Page::PasteReserveWord, "PasteReserveWord"),
+    ui::KeptField(&Page::PasteReserveFileName, "PasteReserveFileName"),
+};
+
 } // namespace
+
+std::span<const ui::Field<CQuilloSetupEdit>> CQuilloSetupEdit::Fields() {
+    return kFields;
+}
 
 CQuilloSetupEdit::CQuilloSetupEdit() : ui::PropertyPage(kSetupEditPageTemplate) {
     RegisterSetupPageStrings();
@@ -47,21 +73,7 @@ bool CQuilloSetupEdit::OnInitDialog() {
 }
 
 void CQuilloSetupEdit::DoDataExchange(ui::DataExchange& dx) {
-    ui::DdxCheck(dx, kIdcEditNoLayerDelete, NotLowDel);
-    ui::DdxCheck(dx, kIdcEditQuotedSelect, TagStrSel);
-    ui::DdxCheck(dx, kIdcEditCaretStays, CyaretNotMove);
-    ui::DdxCheck(dx, kIdcEditAutoIndent, AutoIndent);
-    ui::DdxCheck(dx, kIdcEditResetSelection, ResetSel);
-    ui::DdxCheck(dx, kIdcEditBeep, Beep);
-    ui::DdxRadio(dx, kIdcEditClickLayer, DblSel);
-    ui::DdxRadio(dx, kIdcEditImageTabs, ImgSave);
-    ui::DdxCheck(dx, kIdcEditObjectResize, DisableObjectResize);
-    ui::DdxCheck(dx, kIdcEditObjectPaste, ObjPaste);
-    ui::DdxCheck(dx, kIdcEditSmartLookup, InTellisence);
-    ui::DdxCheck(dx, kIdcEditFunctionCandidates, ItsDispFncList);
-    DdxNumberInRange(dx, kIdcEditCharCount, InTellisenceChar, kCandidateCharsMin,
-                     kCandidateCharsMax);
-    ui::DdxCheck(dx, kIdcEditUserCandidates, PasteReserveWord);
+    ExchangePageFields(dx, *this);
 }
 
 // Off: every candidate control is disabled. On: both kinds of candidates may be chosen;

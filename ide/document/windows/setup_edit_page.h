@@ -3,8 +3,10 @@
 // the user's own candidate words.
 #pragma once
 
+#include "ui/qt/dialog_fields.h"
 #include "ui/qt/property_sheet.h"
 
+#include <span>
 #include <string>
 #include <vector>
 
@@ -46,6 +48,10 @@ class CQuilloSetupEdit : public ui::PropertyPage {
 
   public:
     CQuilloSetupEdit();
+
+    // The page's fields: control, member and, for a value the settings keep as it is shown,
+    // its name in the store.
+    static std::span<const ui::Field<CQuilloSetupEdit>> Fields();
 
     int NotLowDel = 1;
     int TagStrSel = 1;

@@ -31,7 +31,33 @@ void SelectRow(QListWidget* list, int row) {
     list->setCurrentRow(row);
 }
 
+using Page = CQuilloSetupFile;
+
+// The backup extensions get their dot on OK, auto-save starts and stops its timer and the
+// period resets it: these have no key. The clear-undo box and the extension list are the
+// page's own code.
+const ui::Field<Page> kFields[] = {
+    ui::RadioField(kIdcFileWatchReload, &Page::FileKanshi, "FileKanshi"),
+    ui::CheckField(kIdcFileLayerOnOpen, &Page::ReadLayerOn, "ReadLayerOn"),
+    ui::CheckField(kIdcFileLayerAll, &Page::LayerAllOn, "LayerAllOn"),
+    ui::CheckField(kIdcFileTrailingBlanks, &Page::SpcTabDel, "SpcTabDel"),
+    ui::CheckField(kIdcFileBackup, &Page::BuckUpFile, "BuckUpFile"),
+    ui::TextField(kIdcFileBackupQlw, &Page::BkFileExt_QLW),
+    ui::TextField(kIdcFileBackupText, &Page::BkFileExt_TEXT),
+    ui::RadioField(kIdcFileAutoSaveOff, &Page::AutoSave),
+    ui::NumberField(kIdcFileSaveTime, &Page::SaveTime, kSaveTimeMin, kSaveTimeMax),
+    ui::KeptField(&Page::SaveUndoClr, "SaveUndoClr"),
+    ui::KeptField(&Page::UserExt1, "UserExt1"),
+    ui::KeptField(&Page::UserExt2, "UserExt2"),
+    ui::KeptField(&Page::UserExt3, "UserExt3"),
+    ui::KeptField(&Page::UserExt4, "UserExt4"),
+};
+
 } // namespace
+
+std::span<const ui::Field<CQuilloSetupFile>> CQuilloSetupFile::Fields() {
+    return kFields;
+}
 
 CQuilloSetupFile::CQuilloSetupFile() : ui::PropertyPage(kSetupFilePageTemplate) {
     RegisterSetupPageStrings();
@@ -82,27 +108,19 @@ bool CQuilloSetupFile::OnInitDialog() {
 }
 
 void CQuilloSetupFile::DoDataExchange(ui::DataExchange& dx) {
-    ui::DdxRadio(dx, kIdcFileWatchReload, FileKanshi);
-    ui::DdxCheck(dx, kIdcFileLayerOnOpen, ReadLayerOn);
-    ui::DdxCheck(dx, kIdcFileLayerAll, LayerAllOn);
-    ui::DdxCheck(dx, kIdcFileTrailingBlanks, SpcTabDel);
-    ui::DdxCheck(dx, kIdcFileBackup, BuckUpFile);
-    if (dx.save()) {
-        int box = 0;
-        ui::DdxCheck(dx, kIdcFileClearUndo, box);
-        SaveUndoClr = SpcTabDel ? userClearUndo_ : box;
-        const std::vector<std::string> listed = ListedExtensions();
-        std::array<std::string*, kMaxUserExtensions> fields = {&UserExt1, &UserExt2, &UserExt3,
-                                                               &UserExt4};
-        for (size_t i = 0; i < fields.size(); ++i)
-            *fields[i] = i < listed.size() ? listed[i] : std::string();
-    } else {
+    ExchangePageFields(dx, *this);
+    if (!dx.save()) {
         ui::DdxCheck(dx, kIdcFileClearUndo, SaveUndoClr);
+        return;
     }
-    ui::DdxText(dx, kIdcFileBackupQlw, BkFileExt_QLW);
-    ui::DdxText(dx, kIdcFileBackupText, BkFileExt_TEXT);
-    ui::DdxRadio(dx, kIdcFileAutoSaveOff, AutoSave);
-    DdxNumberInRange(dx, kIdcFileSaveTime, SaveTime, kSaveTimeMin, kSaveTimeMax);
+    int box = 0;
+    ui::DdxCheck(dx, kIdcFileClearUndo, box);
+    SaveUndoClr = SpcTabDel ? userClearUndo_ : box;
+    const std::vector<std::string> listed = ListedExtensions();
+    std::array<std::string*, kMaxUserExtensions> fields = {&UserExt1, &UserExt2, &UserExt3,
+                                                           &UserExt4};
+    for (size_t i = 0; i < fields.size(); ++i)
+        *fields[i] = i < listed.size() ? listed[i] : std::string();
 }
 
 bool CQuilloSetupFile::CheckBackupExtension(int id) {

@@ -6,8 +6,10 @@
 // groups hold the index of the chosen button.
 #pragma once
 
+#include "ui/qt/dialog_fields.h"
 #include "ui/qt/property_sheet.h"
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,6 +52,10 @@ class CQuilloSetupFile : public ui::PropertyPage {
 
   public:
     CQuilloSetupFile();
+
+    // The page's fields: control, member and, for a value the settings keep as it is shown,
+    // its name in the store.
+    static std::span<const ui::Field<CQuilloSetupFile>> Fields();
 
     int FileKanshi = 2; // 0 reload, 1 keep, 2 ask
     int ReadLayerOn = 0;

@@ -1,5 +1,7 @@
 #include "ide/document/windows/setup_layer_page.h"
 
+#include "ide/document/windows/setup_page_support.h"
+
 #include <QLineEdit>
 
 namespace q3v::ide {
@@ -39,7 +41,23 @@ std::string MarkAsShown(const std::string& mark) {
     return out;
 }
 
+using Page = CQuilloSetupLayer;
+
+// The marks (a blank for an empty one) and the indent (the documents' own widths) have
+// no key.
+const ui::Field<Page> kFields[] = {
+    ui::TextField(kIdcLayerMarkWith, &Page::TopChainAri),
+    ui::TextField(kIdcLayerMarkWithout, &Page::TopChainNai),
+    ui::RadioField(kIdcLayerIndent0, &Page::Indent),
+    ui::CheckField(kIdcLayerCloseLow, &Page::CloseLow, "CloseLow"),
+    ui::CheckField(kIdcLayerOwnIndent, &Page::IndentSpcQLW, "IndentSpcQLW"),
+};
+
 } // namespace
+
+std::span<const ui::Field<CQuilloSetupLayer>> CQuilloSetupLayer::Fields() {
+    return kFields;
+}
 
 CQuilloSetupLayer::CQuilloSetupLayer() : ui::PropertyPage(kSetupLayerPageTemplate) {
     OnNotify(kIdcLayerMarkWith, ui::kEnChange, [this] { OnMarkWithLayerChange(); });
@@ -77,11 +95,7 @@ bool CQuilloSetupLayer::OnInitDialog() {
 }
 
 void CQuilloSetupLayer::DoDataExchange(ui::DataExchange& dx) {
-    ui::DdxText(dx, kIdcLayerMarkWith, TopChainAri);
-    ui::DdxText(dx, kIdcLayerMarkWithout, TopChainNai);
-    ui::DdxRadio(dx, kIdcLayerIndent0, Indent);
-    ui::DdxCheck(dx, kIdcLayerCloseLow, CloseLow);
-    ui::DdxCheck(dx, kIdcLayerOwnIndent, IndentSpcQLW);
+    ExchangePageFields(dx, *this);
 }
 
 int CQuilloSetupLayer::ShownIndentChoice() const {

@@ -3,9 +3,11 @@
 // levels drawn with the marks and the indent.
 #pragma once
 
+#include "ui/qt/dialog_fields.h"
 #include "ui/qt/property_sheet.h"
 
 #include <array>
+#include <span>
 #include <string>
 
 namespace q3v::ide {
@@ -35,6 +37,10 @@ class CQuilloSetupLayer : public ui::PropertyPage {
 
   public:
     CQuilloSetupLayer();
+
+    // The page's fields: control, member and, for a value the settings keep as it is shown,
+    // its name in the store.
+    static std::span<const ui::Field<CQuilloSetupLayer>> Fields();
 
     std::string TopChainAri = "+"; // before a line with lines below it
     std::string TopChainNai = "-"; // before any other line

@@ -43,7 +43,25 @@ bool IsExistingFile(const std::string& path) {
            !CFileUtil::IsFolder(path);
 }
 
+using Page = CQuilloSetupPath;
+
+// The three folders have no key: an empty one is shown as the folder in use.
+const ui::Field<Page> kFields[] = {
+    ui::TextField(kIdcPathHelp1, &Page::Help1, "Help1"),
+    ui::TextField(kIdcPathHelp2, &Page::Help2, "Help2"),
+    ui::TextField(kIdcPathHelp3, &Page::Help3, "Help3"),
+    ui::CheckField(kIdcPathUseBackup, &Page::UseBackupPath, "UseBackupPath"),
+    ui::TextField(kIdcPathBackup, &Page::BackupDir),
+    ui::CheckField(kIdcPathUseOpenSave, &Page::UseOpenCloseParth, "UseOpenCloseParth"),
+    ui::TextField(kIdcPathOpenSave, &Page::PathOpenCloseDir),
+    ui::TextField(kIdcPathMacro, &Page::MacroDir),
+};
+
 } // namespace
+
+std::span<const ui::Field<CQuilloSetupPath>> CQuilloSetupPath::Fields() {
+    return kFields;
+}
 
 CQuilloSetupPath::CQuilloSetupPath() : ui::PropertyPage(kSetupPathPageTemplate) {
     RegisterSetupPageStrings();
@@ -70,14 +88,7 @@ bool CQuilloSetupPath::OnInitDialog() {
 }
 
 void CQuilloSetupPath::DoDataExchange(ui::DataExchange& dx) {
-    ui::DdxText(dx, kIdcPathHelp1, Help1);
-    ui::DdxText(dx, kIdcPathHelp2, Help2);
-    ui::DdxText(dx, kIdcPathHelp3, Help3);
-    ui::DdxCheck(dx, kIdcPathUseBackup, UseBackupPath);
-    ui::DdxText(dx, kIdcPathBackup, BackupDir);
-    ui::DdxCheck(dx, kIdcPathUseOpenSave, UseOpenCloseParth);
-    ui::DdxText(dx, kIdcPathOpenSave, PathOpenCloseDir);
-    ui::DdxText(dx, kIdcPathMacro, MacroDir);
+    ExchangePageFields(dx, *this);
 }
 
 void CQuilloSetupPath::OnBackupFolderClicked() {

@@ -4,8 +4,10 @@
 // with the focus on the first one that is wrong.
 #pragma once
 
+#include "ui/qt/dialog_fields.h"
 #include "ui/qt/property_sheet.h"
 
+#include <span>
 #include <string>
 
 namespace q3v::ide {
@@ -41,6 +43,10 @@ class CQuilloSetupPath : public ui::PropertyPage {
 
   public:
     CQuilloSetupPath();
+
+    // The page's fields: control, member and, for a value the settings keep as it is shown,
+    // its name in the store.
+    static std::span<const ui::Field<CQuilloSetupPath>> Fields();
 
     std::string Help1, Help2, Help3;
     int UseBackupPath = 0;

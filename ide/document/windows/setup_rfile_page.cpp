@@ -1,11 +1,31 @@
 #include "ide/document/windows/setup_rfile_page.h"
 
+#include "ide/document/windows/setup_page_support.h"
+
 #include <QApplication>
 #include <QComboBox>
 
 #include <algorithm>
 
 namespace q3v::ide {
+
+namespace {
+
+using Page = CQuilloSetUpRFile;
+
+// The fix box and count show the history in front; the fixed counts are corrected on the
+// way in and have no key.
+const ui::Field<Page> kFields[] = {
+    ui::RadioField(kIdcFileHistory, &Page::shown),
+    ui::KeptField(&Page::RecentFile, "RecentFile"),
+    ui::KeptField(&Page::RecentWorkspace, "RecentWorkspace"),
+};
+
+} // namespace
+
+std::span<const ui::Field<CQuilloSetUpRFile>> CQuilloSetUpRFile::Fields() {
+    return kFields;
+}
 
 CQuilloSetUpRFile::CQuilloSetUpRFile() : ui::PropertyPage(kSetupRFilePageTemplate) {
     OnNotify(kIdcFileHistory, ui::kBnClicked, [this] { OnFileHistory(); });
@@ -32,7 +52,7 @@ bool CQuilloSetUpRFile::OnInitDialog() {
 }
 
 void CQuilloSetUpRFile::DoDataExchange(ui::DataExchange& dx) {
-    ui::DdxRadio(dx, kIdcFileHistory, shown);
+    ExchangePageFields(dx, *this);
 }
 
 void CQuilloSetUpRFile::FillList() {

@@ -4,9 +4,11 @@
 #pragma once
 
 #include "ide/document/windows/history_list_box.h"
+#include "ui/qt/dialog_fields.h"
 #include "ui/qt/property_sheet.h"
 
 #include <array>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -34,6 +36,10 @@ class CQuilloSetUpRFile : public ui::PropertyPage {
 
   public:
     CQuilloSetUpRFile();
+
+    // The page's fields: control, member and, for a value the settings keep as it is shown,
+    // its name in the store.
+    static std::span<const ui::Field<CQuilloSetUpRFile>> Fields();
 
     // Filled by the caller: the non-empty names of the two lists, in list order.
     std::vector<std::string> fileEntries, workspaceEntries;

@@ -4,6 +4,23 @@
 
 namespace q3v::ide {
 
+namespace {
+
+using Page = CQuilloSetupScroll;
+
+const ui::Field<Page> kFields[] = {
+    ui::CheckField(kIdcScrollFastCaret, &Page::VFastScroll, "VFastScroll"),
+    ui::CheckField(kIdcScrollCaretAlong, &Page::ScrolCaret, "ScrolCaret"),
+    ui::CheckField(kIdcScrollHalfPage, &Page::HalfScroll, "HalfScroll"),
+    ui::NumberField(kIdcScrollWheel, &Page::Wheel, kWheelRowsMin, kWheelRowsMax, "Wheel"),
+};
+
+} // namespace
+
+std::span<const ui::Field<CQuilloSetupScroll>> CQuilloSetupScroll::Fields() {
+    return kFields;
+}
+
 CQuilloSetupScroll::CQuilloSetupScroll() : ui::PropertyPage(kSetupScrollPageTemplate) {
     RegisterSetupPageStrings();
 }
@@ -23,10 +40,7 @@ bool CQuilloSetupScroll::OnInitDialog() {
 }
 
 void CQuilloSetupScroll::DoDataExchange(ui::DataExchange& dx) {
-    ui::DdxCheck(dx, kIdcScrollFastCaret, VFastScroll);
-    ui::DdxCheck(dx, kIdcScrollCaretAlong, ScrolCaret);
-    ui::DdxCheck(dx, kIdcScrollHalfPage, HalfScroll);
-    DdxNumberInRange(dx, kIdcScrollWheel, Wheel, kWheelRowsMin, kWheelRowsMax);
+    ExchangePageFields(dx, *this);
 }
 
 } // namespace q3v::ide

@@ -2,7 +2,10 @@
 // with the view, half-view page steps, and the rows one wheel notch scrolls.
 #pragma once
 
+#include "ui/qt/dialog_fields.h"
 #include "ui/qt/property_sheet.h"
+
+#include <span>
 
 namespace q3v::ide {
 
@@ -24,6 +27,10 @@ class CQuilloSetupScroll : public ui::PropertyPage {
 
   public:
     CQuilloSetupScroll();
+
+    // The page's fields: control, member and, for a value the settings keep as it is shown,
+    // its name in the store.
+    static std::span<const ui::Field<CQuilloSetupScroll>> Fields();
 
     int VFastScroll = 1;
     int ScrolCaret = 1;

@@ -1,6 +1,30 @@
 #include "ide/document/windows/setup_search_page.h"
 
+#include "ide/document/windows/setup_page_support.h"
+
 namespace q3v::ide {
+
+namespace {
+
+using Page = CQuilloSetupSearch;
+
+const ui::Field<Page> kFields[] = {
+    ui::CheckField(kIdcSrchFinishTopEnd, &Page::SrchFinishTopEnd, "SrchFinishTopEnd"),
+    ui::CheckField(kIdcSearchStrQLW, &Page::SearchStrQLW, "SearchStrQLW"),
+    ui::CheckField(kIdcSrchReverse, &Page::SrchReverse, "SrchReverse"),
+    ui::CheckField(kIdcReplaceReverse, &Page::ReplaceReverse, "ReplaceReverse"),
+    ui::CheckField(kIdcDelTopOfUnderLine, &Page::DelTopOfUnderLine, "DelTopOfUnderLine"),
+    ui::CheckField(kIdcSrchTopOfStruct, &Page::SrchTopOfStruct, "SrchTopOfStruct"),
+    ui::CheckField(kIdcDirect, &Page::Direct, "Direct"),
+    ui::CheckField(kIdcSrchBeep, &Page::SrchBeep, "SrchBeep"),
+    ui::CheckField(kIdcSrchMessage, &Page::SrchMessage, "SrchMessage"),
+};
+
+} // namespace
+
+std::span<const ui::Field<CQuilloSetupSearch>> CQuilloSetupSearch::Fields() {
+    return kFields;
+}
 
 CQuilloSetupSearch::CQuilloSetupSearch() : ui::PropertyPage(kSetupSearchPageTemplate) {}
 
@@ -23,15 +47,7 @@ void CQuilloSetupSearch::ApplyBeepRule() {
 }
 
 void CQuilloSetupSearch::DoDataExchange(ui::DataExchange& dx) {
-    ui::DdxCheck(dx, kIdcSrchFinishTopEnd, SrchFinishTopEnd);
-    ui::DdxCheck(dx, kIdcSearchStrQLW, SearchStrQLW);
-    ui::DdxCheck(dx, kIdcSrchReverse, SrchReverse);
-    ui::DdxCheck(dx, kIdcReplaceReverse, ReplaceReverse);
-    ui::DdxCheck(dx, kIdcDelTopOfUnderLine, DelTopOfUnderLine);
-    ui::DdxCheck(dx, kIdcSrchTopOfStruct, SrchTopOfStruct);
-    ui::DdxCheck(dx, kIdcDirect, Direct);
-    ui::DdxCheck(dx, kIdcSrchBeep, SrchBeep);
-    ui::DdxCheck(dx, kIdcSrchMessage, SrchMessage);
+    ExchangePageFields(dx, *this);
 }
 
 } // namespace q3v::ide

@@ -3,7 +3,10 @@
 // environment's beeps off it is unchecked and disabled.
 #pragma once
 
+#include "ui/qt/dialog_fields.h"
 #include "ui/qt/property_sheet.h"
+
+#include <span>
 
 namespace q3v::ide {
 
@@ -27,6 +30,10 @@ class CQuilloSetupSearch : public ui::PropertyPage {
 
   public:
     CQuilloSetupSearch();
+
+    // The page's fields: control, member and, for a value the settings keep as it is shown,
+    // its name in the store.
+    static std::span<const ui::Field<CQuilloSetupSearch>> Fields();
 
     // The environment's beep setting as the edit page holds it (set by the sheet); none
     // counts as on.

@@ -1,5 +1,6 @@
 #include "ide/document/windows/setup_srcfile_page.h"
 
+#include "ide/document/windows/setup_page_support.h"
 #include "ide/util/messages.h"
 #include "ide/util/windows/source_save_options_dlg.h"
 
@@ -8,6 +9,24 @@ namespace q3v::ide {
 namespace {
 constexpr int kReadingChoices[] = {kIdcReadNewAlways, kIdcReadNewAsk, kIdcLayerOptionNone,
                                    kIdcLayerOptionKeep, kIdcLayerOptionRules};
+
+using Page = CQuilloSetupSrcfile;
+
+// The reading choices are corrected both ways and a change of the three replacement
+// values rewrites the active document's sources: these have no key. The level count is
+// the source-save dialog's own exchange.
+const ui::Field<Page> kFields[] = {
+    ui::CheckField(kIdcComparativeFile, &Page::ComparativeFile, "ComparativeFile"),
+    ui::RadioField(kIdcReadNewAlways, &Page::ReadNewFile),
+    ui::RadioField(kIdcLayerOptionNone, &Page::LayerOptionUpdate),
+    ui::RadioField(kIdcReplaceTabs, &Page::LayerIndent),
+    ui::CheckField(kIdcChgTabToSpace, &Page::ChgTabToSpace),
+};
+
+} // namespace
+
+std::span<const ui::Field<CQuilloSetupSrcfile>> CQuilloSetupSrcfile::Fields() {
+    return kFields;
 }
 
 CQuilloSetupSrcfile::CQuilloSetupSrcfile() : ui::PropertyPage(kSetupSrcfilePageTemplate) {
@@ -38,12 +57,8 @@ void CQuilloSetupSrcfile::OnCompareClicked() {
 }
 
 void CQuilloSetupSrcfile::DoDataExchange(ui::DataExchange& dx) {
-    ui::DdxCheck(dx, kIdcComparativeFile, ComparativeFile);
-    ui::DdxRadio(dx, kIdcReadNewAlways, ReadNewFile);
-    ui::DdxRadio(dx, kIdcLayerOptionNone, LayerOptionUpdate);
-    ui::DdxRadio(dx, kIdcReplaceTabs, LayerIndent);
+    ExchangePageFields(dx, *this);
     util::DdxIndentLevels(dx, NoReplaceLayer);
-    ui::DdxCheck(dx, kIdcChgTabToSpace, ChgTabToSpace);
 }
 
 } // namespace q3v::ide

@@ -3,7 +3,10 @@
 // level count follows the indent replacement.
 #pragma once
 
+#include "ui/qt/dialog_fields.h"
 #include "ui/qt/property_sheet.h"
+
+#include <span>
 
 namespace q3v::ide {
 
@@ -30,6 +33,10 @@ class CQuilloSetupSrcfile : public ui::PropertyPage {
 
   public:
     CQuilloSetupSrcfile();
+
+    // The page's fields: control, member and, for a value the settings keep as it is shown,
+    // its name in the store.
+    static std::span<const ui::Field<CQuilloSetupSrcfile>> Fields();
 
     // The level count, its spin and its label.
     void EnableIndentItems(bool on);

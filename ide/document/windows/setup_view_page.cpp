@@ -41,7 +41,28 @@ std::string CustomName(const SetupColourRow& row, int i) {
     return row.customName + std::to_string(i);
 }
 
+using Page = CQuilloSetupView;
+
+// What changes the windows at once (redraws, scroll bars, titles, tool bars, the tab width
+// of the documents) has no key.
+const ui::Field<Page> kFields[] = {
+    ui::CheckField(kIdcViewUnderline, &Page::UnderLine),
+    ui::CheckField(kIdcViewLineEnds, &Page::CrEof),
+    ui::CheckField(kIdcViewBlanks, &Page::DispTabSpac),
+    ui::CheckField(kIdcViewHScroll, &Page::HScroll),
+    ui::CheckField(kIdcViewVScroll, &Page::VScroll),
+    ui::RadioField(kIdcViewTab2, &Page::Tab),
+    ui::RadioField(kIdcViewNameOnly, &Page::DispFull),
+    ui::CheckField(kIdcViewCaretTop, &Page::CaretTop, "CaretTop"),
+    ui::CheckField(kIdcViewOwnTabs, &Page::TabSpcQLW, "TabSpcQLW"),
+    ui::CheckField(kIdcViewFlatToolbar, &Page::FlatToolbar),
+};
+
 } // namespace
+
+std::span<const ui::Field<CQuilloSetupView>> CQuilloSetupView::Fields() {
+    return kFields;
+}
 
 const SetupColourRow (&SetupColourRows())[7] {
     return kRows;
@@ -84,16 +105,7 @@ bool CQuilloSetupView::OnInitDialog() {
 }
 
 void CQuilloSetupView::DoDataExchange(ui::DataExchange& dx) {
-    ui::DdxCheck(dx, kIdcViewUnderline, UnderLine);
-    ui::DdxCheck(dx, kIdcViewLineEnds, CrEof);
-    ui::DdxCheck(dx, kIdcViewBlanks, DispTabSpac);
-    ui::DdxCheck(dx, kIdcViewHScroll, HScroll);
-    ui::DdxCheck(dx, kIdcViewVScroll, VScroll);
-    ui::DdxRadio(dx, kIdcViewTab2, Tab);
-    ui::DdxRadio(dx, kIdcViewNameOnly, DispFull);
-    ui::DdxCheck(dx, kIdcViewCaretTop, CaretTop);
-    ui::DdxCheck(dx, kIdcViewOwnTabs, TabSpcQLW);
-    ui::DdxCheck(dx, kIdcViewFlatToolbar, FlatToolbar);
+    ExchangePageFields(dx, *this);
 }
 
 // Each sample shows its row's colour as its background.

@@ -8,9 +8,11 @@
 // seven colours to the registry and gives them to the application.
 #pragma once
 
+#include "ui/qt/dialog_fields.h"
 #include "ui/qt/property_sheet.h"
 
 #include <cstdint>
+#include <span>
 
 class CRegistry;
 
@@ -72,6 +74,10 @@ class CQuilloSetupView : public ui::PropertyPage {
 
   public:
     CQuilloSetupView();
+
+    // The page's fields: control, member and, for a value the settings keep as it is shown,
+    // its name in the store.
+    static std::span<const ui::Field<CQuilloSetupView>> Fields();
 
     int UnderLine = 0;
     int CrEof = 1;

@@ -4,6 +4,26 @@
 
 namespace q3v::ide {
 
+namespace {
+
+using Page = CQuilloSetupWindow;
+
+// The two sizes change the windows at once and have no key.
+const ui::Field<Page> kFields[] = {
+    ui::RadioField(kIdcWindowMaximised, &Page::EditMaxSize),
+    ui::CheckField(kIdcWindowRememberMain, &Page::RecWndQLW, "RecWndQLW"),
+    ui::CheckField(kIdcWindowRememberFind, &Page::RecWndSrch, "RecWndSrch"),
+    ui::CheckField(kIdcWindowRememberReplace, &Page::RecWndRep, "RecWndRep"),
+    ui::CheckField(kIdcWindowRememberFunction, &Page::RecWndFnc, "RecWndFnc"),
+    ui::CheckField(kIdcWindowStartMaximised, &Page::FrameMaxSize),
+};
+
+} // namespace
+
+std::span<const ui::Field<CQuilloSetupWindow>> CQuilloSetupWindow::Fields() {
+    return kFields;
+}
+
 CQuilloSetupWindow::CQuilloSetupWindow() : ui::PropertyPage(kSetupWindowPageTemplate) {}
 
 void CQuilloSetupWindow::CorrectLoadedValues() {
@@ -16,12 +36,7 @@ bool CQuilloSetupWindow::OnInitDialog() {
 }
 
 void CQuilloSetupWindow::DoDataExchange(ui::DataExchange& dx) {
-    ui::DdxRadio(dx, kIdcWindowMaximised, EditMaxSize);
-    ui::DdxCheck(dx, kIdcWindowRememberMain, RecWndQLW);
-    ui::DdxCheck(dx, kIdcWindowRememberFind, RecWndSrch);
-    ui::DdxCheck(dx, kIdcWindowRememberReplace, RecWndRep);
-    ui::DdxCheck(dx, kIdcWindowRememberFunction, RecWndFnc);
-    ui::DdxCheck(dx, kIdcWindowStartMaximised, FrameMaxSize);
+    ExchangePageFields(dx, *this);
 }
 
 } // namespace q3v::ide

@@ -2,7 +2,10 @@
 // remembered, and whether the environment starts maximised.
 #pragma once
 
+#include "ui/qt/dialog_fields.h"
 #include "ui/qt/property_sheet.h"
+
+#include <span>
 
 namespace q3v::ide {
 
@@ -26,6 +29,10 @@ class CQuilloSetupWindow : public ui::PropertyPage {
 
   public:
     CQuilloSetupWindow();
+
+    // The page's fields: control, member and, for a value the settings keep as it is shown,
+    // its name in the store.
+    static std::span<const ui::Field<CQuilloSetupWindow>> Fields();
 
     // 0 maximised, 1 the environment's default size, 2 the platform's, 3 as last closed.
     int EditMaxSize = 1;

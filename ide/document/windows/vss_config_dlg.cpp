@@ -6,6 +6,22 @@
 
 namespace q3v::ide {
 
+namespace {
+
+using Page = CVssConfigDlg;
+
+const ui::Field<Page> kFields[] = {
+    ui::TextField(kIdcVssPath, &Page::VssPath, "VssPath"),
+    ui::TextField(kIdcVssIniPath, &Page::VssSrcsafeIniPath, "VssSrcsafeIniPath"),
+    ui::CheckField(kIdcVssCheckinOnClose, &Page::CheckinOnClose, "CheckinOnClose"),
+};
+
+} // namespace
+
+std::span<const ui::Field<CVssConfigDlg>> CVssConfigDlg::Fields() {
+    return kFields;
+}
+
 CVssConfigDlg::CVssConfigDlg() : ui::PropertyPage(kVssConfigPageTemplate) {
     RegisterSetupPageStrings();
     OnNotify(kIdcVssPathBrowse, ui::kBnClicked, [this] { OnBrowseProgram(); });
@@ -13,9 +29,7 @@ CVssConfigDlg::CVssConfigDlg() : ui::PropertyPage(kVssConfigPageTemplate) {
 }
 
 void CVssConfigDlg::DoDataExchange(ui::DataExchange& dx) {
-    ui::DdxText(dx, kIdcVssPath, VssPath);
-    ui::DdxText(dx, kIdcVssIniPath, VssSrcsafeIniPath);
-    ui::DdxCheck(dx, kIdcVssCheckinOnClose, CheckinOnClose);
+    ExchangePageFields(dx, *this);
 }
 
 void CVssConfigDlg::Browse(int filter, int extension, int name, int title, std::string& member,

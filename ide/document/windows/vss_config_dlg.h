@@ -3,8 +3,10 @@
 // The sheet has it only while the environment runs in version-control mode.
 #pragma once
 
+#include "ui/qt/dialog_fields.h"
 #include "ui/qt/property_sheet.h"
 
+#include <span>
 #include <string>
 
 namespace q3v::ide {
@@ -25,6 +27,10 @@ class CVssConfigDlg : public ui::PropertyPage {
 
   public:
     CVssConfigDlg();
+
+    // The page's fields: control, member and, for a value the settings keep as it is shown,
+    // its name in the store.
+    static std::span<const ui::Field<CVssConfigDlg>> Fields();
 
     std::string VssPath;
     std::string VssSrcsafeIniPath;
