@@ -226,11 +226,34 @@ int32_t OptionPlugin::DeleteFileOptions(QvToolContext* ctx, const void* in, void
     return 0;
 }
 
+const COptionSet* OptionPlugin::SetFor(const QvToolContext& ctx, std::string_view source,
+                                       bool& own) const {
+    const COptionSet* set = source.empty() ? nullptr : sets_.Find(CurrentSetName(ctx, source));
+    own = set != nullptr;
+    return set ? set : sets_.Find(CurrentSetName(ctx, {}));
+}
+
+bool OptionPlugin::PrepareWorkingCopy(const QvToolContext& ctx, std::string_view source,
+                                      int caption_id, std::string& caption) {
+    const COptionSet* chosen = sets_.Find(CurrentSetName(ctx, {}));
+    if (!chosen)
+        return false;
+    std::string name = chosen->name();
+    if (!source.empty()) {
+        name = CurrentSetName(ctx, source);
+        if (const COptionSet* own = sets_.Find(name))
+            chosen = own;
+    }
+    auto copy = std::make_unique<COptionSet>(*chosen);
+    copy->SetName(name);
+    SetWorking(std::move(copy));
+    caption = text_.LoadResString(caption_id);
+    return !caption.empty();
+}
+
 int32_t OptionPlugin::GetFileIncludePaths(QvToolContext* ctx, const void*, void* out) {
-    const std::string source = Field(ctx->currentSource);
-    const COptionSet* set = source.empty() ? nullptr : sets_.Find(CurrentSetName(*ctx, source));
-    if (!set)
-        set = sets_.Find(CurrentSetName(*ctx, {}));
+    bool own = false;
+    const COptionSet* set = SetFor(*ctx, Field(ctx->currentSource), own);
     // The include folders are the schema's first comma list of folders.
     int include_item = 0;
     for (const CommaListRule& rule : spec_.schema->comma_lists)
@@ -243,6 +266,15 @@ int32_t OptionPlugin::GetFileIncludePaths(QvToolContext* ctx, const void*, void*
     if (folders.empty())
         return 0;
     return PutPathChain(SplitString(folders, ','), out);
+}
+
+int32_t OptionPlugin::PutSharedText(std::string_view text, void* out) {
+    auto* block = static_cast<char*>(std::calloc(text.size() + 1, 1));
+    if (!block)
+        return 0;
+    std::memcpy(block, text.data(), text.size());
+    *static_cast<char**>(out) = block;
+    return 1;
 }
 
 int32_t OptionPlugin::PutPathChain(const StringList& names, void* out) {

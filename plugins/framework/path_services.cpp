@@ -3,6 +3,8 @@
 #include "platform/paths.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sys/stat.h>
 
 namespace q3v::plugin {
@@ -72,6 +74,15 @@ int GetPathKind(std::string_view path) {
     if (!st)
         return 0;
     return S_ISDIR(st->st_mode) ? 2 : 1;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    if (path.empty() || GetPathKind(path) != 1)
+        return std::nullopt;
+    std::ifstream f(path, std::ios::binary);
+    if (!f)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
 bool IsAsmSource(std::string_view path) {

@@ -28,6 +28,8 @@ std::string GetFileBaseName(std::string_view path);
 std::string GetFileExt(std::string_view path);
 // 0 missing, 1 file (also for an empty name), 2 folder.
 int GetPathKind(std::string_view path);
+// The whole text of a file; nothing for an empty name, a folder or a file that cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& path);
 bool IsAsmSource(std::string_view path);
 // True when nothing follows the last separator.
 bool EndsWithBackslash(std::string_view path);
