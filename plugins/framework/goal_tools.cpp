@@ -108,15 +108,6 @@ bool EndsWithDotName(std::string_view name) {
 }
 
 
-// The file name without folder and extension.
-std::string BaseOf(std::string_view path) {
-    std::string name(path.substr(path.find_last_of('/') + 1));
-    while (!name.empty() && name.back() == '.')
-        name.pop_back();
-    const size_t dot = name.rfind('.');
-    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-}
-
 // One tool's set of the source: its own when the project file holds one, else the mode's.
 class ToolSet {
 public:
@@ -228,7 +219,7 @@ std::optional<std::string> CObject(const SourceObjectContext& ctx, const std::st
     const bool asm_output = form->writes;
     const std::string& asm_name = form->name;
     const std::string& object = form->object;
-    const std::string base = BaseOf(source);
+    const std::string base = OutputBaseName(source);
     const bool per_source = cc.per_source();
     if (!asm_output) {
         const std::string name = object.empty() ? cc.Value("Outobjectcmb0") : object;
@@ -374,7 +365,7 @@ std::optional<std::string> AssemblerStepObjectPath(const SourceObjectContext& ct
     std::string o;
     if (FindOptionInLine(outasmopt, "-o", o) >= 0)
         name = o;
-    return ResolveOutputPath(name, ctx.project_dir, BaseOf(std::string(asm_source)), ".rel",
+    return ResolveOutputPath(name, ctx.project_dir, OutputBaseName(asm_source), ".rel",
                              per_source);
 }
 
@@ -386,7 +377,7 @@ std::optional<std::string> SourceObjectPath(const SourceObjectContext& ctx,
     if (source.empty())
         return std::nullopt;
     const std::string ext = Lower(GetFileExt(source));
-    const std::string base = BaseOf(source);
+    const std::string base = OutputBaseName(source);
     if (ext == ".c")
         return CObject(ctx, source, failed);
     if (ext == ".asm") {
@@ -426,17 +417,17 @@ std::optional<std::string> SourceListPath(const SourceObjectContext& ctx,
         std::string words;
         if (!AssemblerListWords(ctx, ra, words))
             return std::nullopt;
-        return ListDecision(ctx, words, BaseOf(source), ra.per_source());
+        return ListDecision(ctx, words, OutputBaseName(source), ra.per_source());
     }
     if (ext == ".s")
-        return StepList(ctx, ToolSet(ctx, "Options.ST", source), BaseOf(object));
+        return StepList(ctx, ToolSet(ctx, "Options.ST", source), OutputBaseName(object));
     if (ext == ".c") {
         const ToolSet cc(ctx, "Options.CC", source);
         std::string failed;
         const auto form = CompilerAsmForm(ctx, cc, failed);
         if (!form || !form->writes)
             return std::nullopt;
-        return StepList(ctx, cc, BaseOf(object));
+        return StepList(ctx, cc, OutputBaseName(object));
     }
     return std::nullopt;
 }

@@ -67,6 +67,14 @@ std::string GetFileExt(std::string_view path) {
     return std::string(platform::split_path(path, false).ext);
 }
 
+std::string OutputBaseName(std::string_view path) {
+    std::string name(path.substr(path.find_last_of('/') + 1));
+    while (!name.empty() && name.back() == '.')
+        name.pop_back();
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
 int GetPathKind(std::string_view path) {
     if (path.empty())
         return 1;

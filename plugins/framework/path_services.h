@@ -26,6 +26,9 @@ std::string GetDriveDir(std::string_view path);
 std::string GetFileBaseName(std::string_view path);
 // The extension with its dot, "" without one.
 std::string GetFileExt(std::string_view path);
+// The name after the last '/' without its extension, as outputs are named after a source:
+// trailing dots are cut first, and a name starting with its only dot keeps it.
+std::string OutputBaseName(std::string_view path);
 // 0 missing, 1 file (also for an empty name), 2 folder.
 int GetPathKind(std::string_view path);
 // The whole text of a file; nothing for an empty name, a folder or a file that cannot be read.
