@@ -67,6 +67,13 @@ std::string GetFileExt(std::string_view path) {
     return std::string(platform::split_path(path, false).ext);
 }
 
+std::string LowerAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
 std::string OutputBaseName(std::string_view path) {
     std::string name(path.substr(path.find_last_of('/') + 1));
     while (!name.empty() && name.back() == '.')

@@ -26,6 +26,9 @@ std::string GetDriveDir(std::string_view path);
 std::string GetFileBaseName(std::string_view path);
 // The extension with its dot, "" without one.
 std::string GetFileExt(std::string_view path);
+// The text with the ASCII capitals made small (every other byte kept), for names compared
+// without case.
+std::string LowerAscii(std::string text);
 // The name after the last '/' without its extension, as outputs are named after a source:
 // trailing dots are cut first, and a name starting with its only dot keeps it.
 std::string OutputBaseName(std::string_view path);
