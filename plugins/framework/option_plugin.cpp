@@ -268,6 +268,24 @@ int32_t OptionPlugin::GetFileIncludePaths(QvToolContext* ctx, const void*, void*
     return PutPathChain(SplitString(folders, ','), out);
 }
 
+std::optional<OptionPlugin::IncludeScanStart>
+OptionPlugin::StartIncludeScan(const QvToolContext& ctx, const void* in, int variable_id) const {
+    IncludeScanStart start;
+    start.name = in ? static_cast<const char*>(in) : "";
+    start.dir = Field(ctx.projectDir);
+    bool own = false;
+    start.set = start.name.empty() ? nullptr : SetFor(ctx, start.name, own);
+    const std::string variable = text_.Fixed(variable_id);
+    if (!start.set || variable.empty())
+        return std::nullopt;
+    auto text = ReadWholeFile(MakeAbsolutePath(start.dir, start.name));
+    if (!text)
+        return std::nullopt;
+    start.text = std::move(*text);
+    start.variable = variable + SeriesWordOf(Field(ctx.series)).value_or("");
+    return start;
+}
+
 int32_t OptionPlugin::PutSharedText(std::string_view text, void* out) {
     auto* block = static_cast<char*>(std::calloc(text.size() + 1, 1));
     if (!block)

@@ -12,6 +12,7 @@
 #include "plugins/gateway/gateway.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -109,6 +110,15 @@ public:
     // Code 7's answer: `text` into a calloc'ed block the environment frees, its address in
     // `out`; 1, or 0 when no block can be had.
     static int32_t PutSharedText(std::string_view text, void* out);
+    // What code 7 reads for the source `in` names: the source's set, its text, the project
+    // folder and the include variable (string `variable_id` and the series word). Nothing when
+    // the source has no set, the variable no name or the source cannot be read.
+    struct IncludeScanStart {
+        const COptionSet* set = nullptr;
+        std::string name, dir, text, variable;
+    };
+    std::optional<IncludeScanStart> StartIncludeScan(const QvToolContext& ctx, const void* in,
+                                                     int variable_id) const;
 
   private:
     void Discard();

@@ -87,21 +87,13 @@ int32_t StPlugin::MakeToolMacro(QvToolContext* ctx, const void*, void* out) {
 }
 
 int32_t StPlugin::ScanIncludeFiles(QvToolContext* ctx, const void* in, void* out) {
-    const std::string name = in ? static_cast<const char*>(in) : "";
-    const std::string dir = Field(ctx->projectDir);
-    bool own = false;
-    const plugin::COptionSet* set = name.empty() ? nullptr : SetFor(*ctx, name, own);
-    const std::string variable = text().Fixed(kStrIncludeVariable);
-    if (!set || variable.empty())
+    const auto s = StartIncludeScan(*ctx, in, kStrIncludeVariable);
+    if (!s)
         return 0;
-    const auto text_of = plugin::ReadWholeFile(plugin::MakeAbsolutePath(dir, name));
-    if (!text_of)
-        return 0;
-    const std::string word = plugin::SeriesWordOf(Field(ctx->series)).value_or("");
     const plugin::StringList folders =
-        StIncludeFolders(name, set->Current(kI), dir, variable + word);
+        StIncludeFolders(s->name, s->set->Current(kI), s->dir, s->variable);
     std::string list;
-    for (const std::string& f : ScanStIncludes(*text_of, folders, dir))
+    for (const std::string& f : ScanStIncludes(s->text, folders, s->dir))
         list += (list.empty() ? "" : " ") + f;
     return PutSharedText(list, out);
 }

@@ -72,20 +72,12 @@ int32_t AssemblerPlugin::MakeToolMacro(QvToolContext* ctx, const void*, void* ou
 }
 
 int32_t AssemblerPlugin::ScanIncludeFiles(QvToolContext* ctx, const void* in, void* out) {
-    const std::string name = in ? static_cast<const char*>(in) : "";
-    const std::string dir = Field(ctx->projectDir);
-    bool own = false;
-    const plugin::COptionSet* set = name.empty() ? nullptr : SetFor(*ctx, name, own);
-    const std::string variable = text().Fixed(kStrIncludeVariable);
-    if (!set || variable.empty())
+    const auto s = StartIncludeScan(*ctx, in, kStrIncludeVariable);
+    if (!s)
         return 0;
-    const auto text_of = plugin::ReadWholeFile(plugin::MakeAbsolutePath(dir, name));
-    if (!text_of)
-        return 0;
-    const std::string word = plugin::SeriesWordOf(Field(ctx->series)).value_or("");
     const plugin::StringList folders =
-        AsmIncludeFolders(name, set->Current(kItemI), dir, variable + word);
-    const auto found = ScanAsmIncludes(*text_of, folders, dir);
+        AsmIncludeFolders(s->name, s->set->Current(kItemI), s->dir, s->variable);
+    const auto found = ScanAsmIncludes(s->text, folders, s->dir);
     if (!found)
         return 0;
     std::string list;
