@@ -4,6 +4,7 @@
 #include "ide/editor/line_functions.h"
 #include "ide/editor/quillo_buffer.h"
 #include "ide/tools/windows/find_templates.h"
+#include "ide/tools/windows/search_boxes.h"
 #include "platform/codepage.h"
 
 #include <QCloseEvent>
@@ -17,25 +18,12 @@ namespace q3v::ide::tools {
 
 namespace {
 
-std::string ToUtf8(const std::string& cp932) {
-    return platform::cp932_to_utf8(cp932).value_or(std::string());
-}
-
 bool IsEditorLineReadOnly(CQuilloDocCore* doc) {
     return !doc || !doc->GetBuffer() || IsReadOnlyLine(doc->GetBuffer()->caretLine);
 }
 
 bool IsDocReadOnly(CQuilloDocCore* doc) {
     return !doc || !doc->GetBuffer() || doc->GetBuffer()->IsReadOnly();
-}
-
-void FillCombo(QComboBox* combo, const std::vector<std::string>& history) {
-    if (!combo) return;
-    const QString keep = combo->currentText();
-    combo->clear();
-    for (size_t i = 0; i < history.size() && i < kHistoryLimit; ++i)
-        combo->addItem(QString::fromStdString(ToUtf8(history[i])));
-    combo->setEditText(keep);
 }
 
 } // namespace
@@ -170,7 +158,7 @@ int CSearchDlgBase::Env(const char* key, int fallback) const {
 }
 
 std::string CSearchDlgBase::BoxText(int id) const {
-    return platform::utf8_to_cp932(ItemText(id)).value_or(std::string());
+    return ToCp932(ItemText(id));
 }
 
 void CSearchDlgBase::SetBoxText(int id, const std::string& cp932) {
@@ -345,7 +333,7 @@ void CFullSearchDlg::StoreOptions() {
     m_engine->m_Double = m_double;
     m_engine->m_Special = m_special;
     m_engine->m_FindInSrc = m_findInSrc;
-    m_engine->m_searchString = platform::utf8_to_cp932(m_text).value_or(std::string());
+    m_engine->m_searchString = ToCp932(m_text);
 }
 
 void CFullSearchDlg::ExchangeOptions(ui::DataExchange& dx) {
@@ -499,7 +487,7 @@ bool CReplaceDlg::ReadAndCopyOptions() {
     UpdateData(true);
     StoreOptions();
     m_engine->m_Direction = 1;
-    m_engine->m_replaceString = platform::utf8_to_cp932(m_replaceText).value_or(std::string());
+    m_engine->m_replaceString = ToCp932(m_replaceText);
     return true;
 }
 

@@ -5,6 +5,7 @@
 #include "ide/editor/quillo_buffer.h"
 #include "ide/tools/windows/find_templates.h"
 #include "ide/tools/windows/res/global_templates.h"
+#include "ide/tools/windows/search_boxes.h"
 #include "platform/codepage.h"
 #include "ui/core/string_table.h"
 
@@ -23,22 +24,6 @@ namespace q3v::ide::tools {
 namespace {
 
 constexpr int kPumpIntervalMs = 50;
-
-std::string ToUtf8(const std::string& cp932) {
-    return platform::cp932_to_utf8(cp932).value_or(std::string());
-}
-std::string ToCp932(const std::string& utf8) {
-    return platform::utf8_to_cp932(utf8).value_or(std::string());
-}
-
-void FillCombo(QComboBox* combo, const std::vector<std::string>& history) {
-    if (!combo) return;
-    const QString keep = combo->currentText();
-    combo->clear();
-    for (size_t i = 0; i < history.size() && i < kHistoryLimit; ++i)
-        combo->addItem(QString::fromStdString(ToUtf8(history[i])));
-    combo->setEditText(keep);
-}
 
 void LimitCombo(QComboBox* combo, int limit) {
     if (combo && combo->lineEdit()) combo->lineEdit()->setMaxLength(limit);
