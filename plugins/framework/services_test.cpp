@@ -149,10 +149,9 @@ TEST(Paths, OutputBaseNames) {
 TEST(Paths, ReadsWholeFiles) {
     q3v::platform::testing::ScratchDir d;
     std::filesystem::create_directory(d / "inc");
-    {
-        std::ofstream(d / "a.asm", std::ios::binary) << "L1\r\n\0L2";
-    }
-    EXPECT_EQ(ReadWholeFile(d / "a.asm").value_or("?"), std::string("L1\r\n\0L2", 7));
+    const std::string bytes("L1\r\n\0L2", 7);
+    std::ofstream(d / "a.asm", std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    EXPECT_EQ(ReadWholeFile(d / "a.asm").value_or("?"), bytes);
     EXPECT_FALSE(ReadWholeFile(d / "inc"));
     EXPECT_FALSE(ReadWholeFile(d / "missing.asm"));
     EXPECT_FALSE(ReadWholeFile(""));
