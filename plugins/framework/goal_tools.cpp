@@ -92,14 +92,6 @@ namespace {
 constexpr const char* kMissing = "@NoEntry";
 constexpr int kAsmSourceForm = 1157; // the compiler's "Outasmsrc": "-a"; else "-sa"
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 bool EndsWithDotName(std::string_view name) {
     // "name." marks a file without extension; ".", ".." and "x/.." are folders.
     if (name.empty() || name.back() != '.' || name == "." || name == "..")
@@ -292,6 +284,21 @@ std::optional<std::string> StepList(const SourceObjectContext& ctx, const ToolSe
     return ListDecision(ctx, words, base, tool.per_source());
 }
 
+// A source of a goal question made full, with its extension in small letters; nothing without
+// a name, a project file or a full path.
+struct GoalSource {
+    std::string path, ext;
+};
+std::optional<GoalSource> GoalSourceOf(const SourceObjectContext& ctx, std::string_view name) {
+    if (name.empty() || !ctx.file)
+        return std::nullopt;
+    GoalSource g{MakeFullPath(ctx.project_dir, name), {}};
+    if (g.path.empty())
+        return std::nullopt;
+    g.ext = LowerAscii(GetFileExt(g.path));
+    return g;
+}
+
 } // namespace
 
 bool HasLinkerOptionKind(const DeviceFeatures& device, int kind) {
@@ -371,12 +378,11 @@ std::optional<std::string> AssemblerStepObjectPath(const SourceObjectContext& ct
 
 std::optional<std::string> SourceObjectPath(const SourceObjectContext& ctx,
                                             std::string_view source_name, std::string& failed) {
-    if (source_name.empty() || !ctx.file)
+    const auto goal = GoalSourceOf(ctx, source_name);
+    if (!goal)
         return std::nullopt;
-    const std::string source = MakeFullPath(ctx.project_dir, source_name);
-    if (source.empty())
-        return std::nullopt;
-    const std::string ext = Lower(GetFileExt(source));
+    const std::string& source = goal->path;
+    const std::string& ext = goal->ext;
     const std::string base = OutputBaseName(source);
     if (ext == ".c")
         return CObject(ctx, source, failed);
@@ -406,12 +412,11 @@ namespace q3v::plugin {
 std::optional<std::string> SourceListPath(const SourceObjectContext& ctx,
                                           std::string_view source_name,
                                           std::string_view object) {
-    if (source_name.empty() || !ctx.file)
+    const auto goal = GoalSourceOf(ctx, source_name);
+    if (!goal)
         return std::nullopt;
-    const std::string source = MakeFullPath(ctx.project_dir, source_name);
-    if (source.empty())
-        return std::nullopt;
-    const std::string ext = Lower(GetFileExt(source));
+    const std::string& source = goal->path;
+    const std::string& ext = goal->ext;
     if (ext == ".asm") {
         const ToolSet ra(ctx, "Options.RA", source);
         std::string words;
