@@ -5,6 +5,7 @@
 #include "ui/core/string_table.h"
 #include "ide/util/messages.h"
 #include "ide/project/messages.h"
+#include "ide/project/project_paths.h"
 
 #include <fcntl.h>
 #include <sys/file.h>
@@ -43,24 +44,8 @@ constexpr int kWithAskingForm[] = {CAddFileCheck::kE1413, msg::kE1027,
 
 constexpr std::string_view kForbiddenCharacters = "\\/:*?\"<>|";
 
-std::string Lower(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
-std::string Upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return out;
-}
-
 std::string TitleKey(std::string_view name) {
-    return Lower(CFileUtil::GetFileTitle(name));
+    return LowerAscii(CFileUtil::GetFileTitle(name));
 }
 
 const ui::StringEntry kStrings[] = {
@@ -129,20 +114,20 @@ AddFileCheckDialog& GetAddFileCheckDialog() {
 
 CAddFileCheck::CAddFileCheck(std::vector<std::string> registered, std::vector<std::string> osFiles,
                              std::vector<std::string> startupFiles, std::string extensions)
-    : extensions_(Upper(extensions)), registered_(std::move(registered)),
+    : extensions_(UpperAscii(extensions)), registered_(std::move(registered)),
       osFiles_(std::move(osFiles)), startupFiles_(std::move(startupFiles)) {
     RegisterCheckStrings();
     InitMessageTable();
     names_.reserve(registered_.size() * 2 + 16);
     titles_.reserve(registered_.size() * 2 + 16);
     for (const std::string& r : registered_) {
-        names_.insert(Lower(r));
+        names_.insert(LowerAscii(r));
         titles_.insert(TitleKey(r));
     }
     for (const std::string& o : osFiles_)
-        osNames_.insert(Lower(o));
+        osNames_.insert(LowerAscii(o));
     for (const std::string& s : startupFiles_)
-        startupNames_.insert(Lower(s));
+        startupNames_.insert(LowerAscii(s));
 }
 
 void CAddFileCheck::InitMessageTable() {
@@ -161,7 +146,7 @@ CAddFileCheck::MessageRow* CAddFileCheck::FindMessageRow(int id) {
 
 bool CAddFileCheck::HasSourceExtension(std::string_view name) const {
     std::string ext;
-    if (!CFileUtil::GetExtension(Upper(name), ext))
+    if (!CFileUtil::GetExtension(UpperAscii(name), ext))
         return false;
     ext[0] = ' ';
     ext += ' ';
@@ -169,7 +154,7 @@ bool CAddFileCheck::HasSourceExtension(std::string_view name) const {
 }
 
 bool CAddFileCheck::IsRegistered(std::string_view name) const {
-    return names_.contains(Lower(name));
+    return names_.contains(LowerAscii(name));
 }
 
 bool CAddFileCheck::IsTitleRegistered(std::string_view name) const {
@@ -177,11 +162,11 @@ bool CAddFileCheck::IsTitleRegistered(std::string_view name) const {
 }
 
 bool CAddFileCheck::IsOsFile(std::string_view name) const {
-    return osNames_.contains(Lower(name));
+    return osNames_.contains(LowerAscii(name));
 }
 
 bool CAddFileCheck::IsStartupFile(std::string_view name) const {
-    return startupNames_.contains(Lower(name));
+    return startupNames_.contains(LowerAscii(name));
 }
 
 bool CAddFileCheck::IsListFull() const {
@@ -222,7 +207,7 @@ bool CAddFileCheck::CheckFile(std::string_view name, MessageRow*& row, uint32_t 
 }
 
 void CAddFileCheck::Accept(std::string name) {
-    names_.insert(Lower(name));
+    names_.insert(LowerAscii(name));
     titles_.insert(TitleKey(name));
     accepted_.push_back(std::move(name));
 }
@@ -233,11 +218,11 @@ void CAddFileCheck::CheckFiles(const std::vector<std::string>& candidates,
     // What the user told the checker not to ask again holds for this run only, and what
     // this run accepted is not registered for the next.
     for (const std::string& a : accepted_) {
-        names_.erase(Lower(a));
+        names_.erase(LowerAscii(a));
         titles_.erase(TitleKey(a));
     }
     for (const std::string& r : registered_) {
-        names_.insert(Lower(r));
+        names_.insert(LowerAscii(r));
         titles_.insert(TitleKey(r));
     }
     accepted_.clear();

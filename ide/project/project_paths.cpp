@@ -87,12 +87,25 @@ std::string WithExtension(std::string_view path, std::string_view ext) {
 } // namespace q3v::ide
 
 namespace q3v::ide {
-std::string LowerAscii(std::string_view s) {
+namespace {
+
+// The ASCII letters of one case moved to the other; every other byte kept.
+std::string MoveCase(std::string_view s, char first, char to) {
     std::string out(s);
     for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
+        if (c >= first && c <= first + ('Z' - 'A'))
+            c = static_cast<char>(c - first + to);
     return out;
+}
+
+} // namespace
+
+std::string LowerAscii(std::string_view s) {
+    return MoveCase(s, 'A', 'a');
+}
+
+std::string UpperAscii(std::string_view s) {
+    return MoveCase(s, 'a', 'A');
 }
 
 bool ReadWholeFile(const std::string& path, std::string& out) {

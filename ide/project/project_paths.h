@@ -39,6 +39,8 @@ std::string CutAtLineEnd(std::string_view text);
 bool EqualNoCase(std::string_view a, std::string_view b);
 // ASCII letters in lower case: the key under which names that differ in case alone meet.
 std::string LowerAscii(std::string_view s);
+// ASCII letters in capitals (extensions as the lists hold them).
+std::string UpperAscii(std::string_view s);
 // The whole content of a file; false when it cannot be opened.
 bool ReadWholeFile(const std::string& path, std::string& out);
 } // namespace q3v::ide

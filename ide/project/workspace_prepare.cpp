@@ -114,9 +114,7 @@ std::string CWorkSpace::FindDebuggerOfProject(const std::string& path) {
 
 std::string CWorkSpace::FindChipOfDebugger(const std::string& path, const std::string& debugger) {
     std::string name = debugger.substr(FolderOf(debugger).size());
-    name = name.substr(0, name.find('.'));
-    for (char& c : name)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    name = UpperAscii(name.substr(0, name.find('.')));
     CIniText prj;
     if (LoadIni(prj, path) != IniLoad::ok)
         return {};

@@ -7,7 +7,6 @@
 #include "platform/paths.h"
 
 #include <algorithm>
-#include <cctype>
 #include <cstdlib>
 #include <cstring>
 #include <sstream>
@@ -18,20 +17,6 @@ namespace q3v::ide {
 namespace {
 
 constexpr size_t kMaxExtension = 63;
-
-std::string Upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return out;
-}
 
 // The extension lists of an entry's loaded source plug-ins, in tool order.
 struct SourceList {
@@ -59,11 +44,11 @@ std::string ExtensionPattern(std::string_view file) {
     std::string_view ext = platform::split_path(file, false).ext;
     if (ext.size() < 2)
         return {};
-    return " " + Upper(ext.substr(1)) + " ";
+    return " " + UpperAscii(ext.substr(1)) + " ";
 }
 
 std::string Padded(const std::string& list) {
-    std::string p = " " + Upper(list);
+    std::string p = " " + UpperAscii(list);
     if (p.back() != ' ')
         p += ' ';
     return p;
@@ -188,7 +173,7 @@ std::string CWorkSpace::FindToolPathForExt(std::string_view ext) const {
         if (!current_->tools.IsMakeTool(i))
             continue;
         const CToolDLL::Tool* t = current_->tools.GetTool(i);
-        std::string list = " " + Lower(t->description.extensions) + " ";
+        std::string list = " " + LowerAscii(t->description.extensions) + " ";
         if (list.find(word) != std::string::npos)
             return FolderOf(t->file);
     }

@@ -7,6 +7,7 @@
 #include "ide/editor/line_functions.h"
 #include "ide/tools/search_engine.h"
 #include "ide/tools/search_keywords.h"
+#include "ide/tools/search_macro_checks.h"
 
 #include <algorithm>
 
@@ -136,10 +137,7 @@ void CSearchEngine::RecordReplaceOperation(bool all, bool fromTop) {
     r.keyword = k.command;
     r.codes = {kMacroTextArg, kMacroTextArg};
     r.texts = {m_searchString, m_replaceString};
-    if (m_WholeWord) r.codes.push_back(k.word);
-    if (m_Special) r.codes.push_back(k.special);
-    if (m_MatchCase) r.codes.push_back(k.matchCase);
-    if (m_Double) r.codes.push_back(k.zen);
+    RecordSearchChecks(*this, k, r);
     // "loop" and "replaceallfromtop" exclude each other in the macro language; a replace-all
     // from the top never wraps, so it goes without "loop".
     const bool fromTopAll = all && fromTop;
@@ -160,12 +158,7 @@ bool CSearchEngine::PlayReplace() {
     const ReplaceKeywords& k = kReplaceKeywords;
     m_searchString = find;
     m_replaceString = replace;
-    m_WholeWord = sink->PlayedOption(k.word);
-    m_Special = sink->PlayedOption(k.special);
-    m_MatchCase = sink->PlayedOption(k.matchCase);
-    m_Double = sink->PlayedOption(k.zen);
-    m_playedWrapAllowed = sink->PlayedOption(k.loop);
-    m_askBeforeWrap = sink->PlayedOption(k.askLoop);
+    PlaySearchChecks(*sink, k, *this);
     m_Direction = 1;
     PrepareSearchString(true);
     if (sink->PlayedOption(k.all)) {

@@ -6,6 +6,7 @@
 #include "ide/editor/line_functions.h"
 #include "ide/tools/search_engine.h"
 #include "ide/tools/search_keywords.h"
+#include "ide/tools/search_macro_checks.h"
 
 #include <algorithm>
 
@@ -275,10 +276,7 @@ void CSearchEngine::RecordFind(int direction, bool fromEnd) {
     r.keyword = k.command;
     r.codes.push_back(kMacroTextArg);
     r.texts.push_back(m_searchString);
-    if (m_WholeWord) r.codes.push_back(k.word);
-    if (m_Special) r.codes.push_back(k.special);
-    if (m_MatchCase) r.codes.push_back(k.matchCase);
-    if (m_Double) r.codes.push_back(k.zen);
+    RecordSearchChecks(*this, k, r);
     if (fromEnd) {
         r.codes.push_back(k.fromEnd);
     } else {
@@ -297,12 +295,7 @@ int CSearchEngine::DoFind() {
         m_searchString = text;
         m_searchBuf = CutToBuffer(text);
         const FindKeywords& k = m_Direction ? kFindDownKeywords : kFindUpKeywords;
-        m_WholeWord = sink->PlayedOption(k.word);
-        m_Special = sink->PlayedOption(k.special);
-        m_MatchCase = sink->PlayedOption(k.matchCase);
-        m_Double = sink->PlayedOption(k.zen);
-        m_playedWrapAllowed = sink->PlayedOption(k.loop);
-        m_askBeforeWrap = sink->PlayedOption(k.askLoop);
+        PlaySearchChecks(*sink, k, *this);
         m_fromEnd = sink->PlayedOption(k.fromEnd);
     } else {
         m_askBeforeWrap = 1;

@@ -39,15 +39,6 @@ size_t WordEnd(std::string_view text, size_t pos) {
     return pos;
 }
 
-// The file name without folder and extension; a final '.' is no extension of its own.
-std::string BaseOf(std::string_view path) {
-    std::string name(path.substr(path.find_last_of('/') + 1));
-    while (!name.empty() && name.back() == '.')
-        name.pop_back();
-    const size_t dot = name.rfind('.');
-    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-}
-
 // What a user's parameter file says about assembler source and the object.
 struct FileForms {
     bool a = false, sa = false;
@@ -87,7 +78,7 @@ std::optional<RuleParts> DeriveRuleParts(const RuleInput& in, std::string& faile
     const plugin::COptionSet& set = *in.set;
     const std::string& dir = in.project_dir;
     const std::string source = plugin::MakeAbsolutePath(dir, in.source);
-    const std::string base = BaseOf(source);
+    const std::string base = plugin::OutputBaseName(source);
     RuleParts parts;
 
     FileForms forms;
@@ -135,10 +126,11 @@ std::optional<RuleParts> DeriveRuleParts(const RuleInput& in, std::string& faile
             entry = set.Current(kOutasmsrccmb);
         parts.asm_source = OutputFile(entry, dir, base, ".asm", in.own);
         std::string object;
+        const std::string asm_base = plugin::OutputBaseName(parts.asm_source);
         if (plugin::FindOptionInLine(own_options, "-o", object) < 0)
-            parts.object = plugin::MakeAbsolutePath(dir, BaseOf(parts.asm_source) + ".rel");
+            parts.object = plugin::MakeAbsolutePath(dir, asm_base + ".rel");
         else
-            parts.object = OutputFile(object, dir, BaseOf(parts.asm_source), ".rel", in.own);
+            parts.object = OutputFile(object, dir, asm_base, ".rel", in.own);
     }
 
     std::string& t = parts.compiler;

@@ -18,31 +18,10 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace q3v::ccq3v0p {
 
 using plugin::Field;
-
-namespace {
-
-std::optional<std::string> ReadWhole(const std::string& path) {
-    std::ifstream f(path, std::ios::binary);
-    if (path.empty() || !f || plugin::GetPathKind(path) != 1)
-        return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-// Copies a text into a calloc'ed block the environment frees.
-char* Shared(std::string_view text) {
-    auto* p = static_cast<char*>(std::calloc(text.size() + 1, 1));
-    if (p)
-        std::memcpy(p, text.data(), text.size());
-    return p;
-}
-
-} // namespace
 
 int32_t CompilerPlugin::Init(QvToolContext* ctx, const void* in, void* out) {
     // The device's facts and the library folder come before the first set is built: the
@@ -73,14 +52,6 @@ plugin::COptionSet* CompilerPlugin::MutableModeSet() {
     return mutable_sets().Find(plugin::MakeSetName(base(), modes().current()));
 }
 
-const plugin::COptionSet* CompilerPlugin::SetFor(const QvToolContext& ctx,
-                                                 std::string_view source, bool& own) const {
-    const plugin::COptionSet* set = source.empty() ? nullptr
-                                                   : sets().Find(CurrentSetName(ctx, source));
-    own = set != nullptr;
-    return set ? set : ModeSet();
-}
-
 std::string CompilerPlugin::FinFile() const {
     const plugin::COptionSet* set = ModeSet();
     return set && device_.HasFunctionInfoSupport() ? set->Current(kFunccall) : std::string();
@@ -101,23 +72,9 @@ std::string CompilerPlugin::HelpTopic(int page) const {
 }
 
 int32_t CompilerPlugin::RunOptionDialog(QvToolContext* ctx, const void*, void*) {
-    const plugin::COptionSet* chosen = ModeSet();
-    if (!chosen)
-        return -1;
-    std::string name = chosen->name();
     const std::string source = Field(ctx->currentSource);
     const bool for_source = ctx->scope != 0 && IsCSourceFile(source);
-    if (for_source) {
-        // A source without options of its own starts from the mode's, under its own name.
-        name = CurrentSetName(*ctx, source);
-        if (const plugin::COptionSet* own = sets().Find(name))
-            chosen = own;
-    }
-    auto copy = std::make_unique<plugin::COptionSet>(*chosen);
-    copy->SetName(name);
-    SetWorking(std::move(copy));
-    caption_ = text().LoadResString(kStrCaption);
-    if (caption_.empty())
+    if (!PrepareWorkingCopy(*ctx, for_source ? source : std::string(), kStrCaption, caption_))
         return -1;
     if (for_source)
         caption_ += "(" + source + ")";
@@ -273,7 +230,7 @@ int32_t CompilerPlugin::GetExtraOutputFiles(QvToolContext* ctx, const void* in, 
 int32_t CompilerPlugin::ScanIncludeFiles(QvToolContext* ctx, const void* in, void* out) {
     const std::string name = static_cast<const char*>(in);
     const std::string dir = Field(ctx->projectDir);
-    const auto text_of = ReadWhole(plugin::MakeAbsolutePath(dir, name));
+    const auto text_of = plugin::ReadWholeFile(plugin::MakeAbsolutePath(dir, name));
     bool own = false;
     const plugin::COptionSet* set = name.empty() ? nullptr : SetFor(*ctx, name, own);
     if (!text_of || !set)
@@ -284,11 +241,7 @@ int32_t CompilerPlugin::ScanIncludeFiles(QvToolContext* ctx, const void* in, voi
         plugin::ReadDevRegValue(word + ".CC", "INC1").value_or(""));
     const plugin::StringList found =
         ScanIncludeText(*text_of, folders, dir, set->GetValue(kCommentnest) == 1);
-    char* list = Shared(IncludeListText(found));
-    if (!list)
-        return 0;
-    *static_cast<char**>(out) = list;
-    return 1;
+    return PutSharedText(IncludeListText(found), out);
 }
 
 int32_t CompilerPlugin::GetFileIncludePaths(QvToolContext* ctx, const void*, void* out) {

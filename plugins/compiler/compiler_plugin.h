@@ -47,11 +47,12 @@ public:
     // source, and the walk derives every C source's rule. Every other code forgets it.
     static bool KeepsObjectWalk(uint32_t code);
     void ForgetObjectWalk() { walk_.reset(); }
+    void BeforeCode(uint32_t code) override {
+        if (!KeepsObjectWalk(code))
+            ForgetObjectWalk();
+    }
 
 private:
-    // The set of the source (its own in the current mode), else the mode's set.
-    const plugin::COptionSet* SetFor(const QvToolContext& ctx, std::string_view source,
-                                     bool& own) const;
     const plugin::COptionSet* ModeSet() const;
     plugin::COptionSet* MutableModeSet();
     std::optional<RuleInput> RuleInputFor(const QvToolContext& ctx, std::string_view source);

@@ -8,13 +8,8 @@ namespace {
 
 using q3v::ccq3v0p::CompilerPlugin;
 using q3v::plugin::GatewayEntry;
-using q3v::plugin::GatewayHandler;
 using q3v::plugin::OptionPlugin;
-
-template <int32_t (CompilerPlugin::*F)(QvToolContext*, const void*, void*)>
-constexpr GatewayHandler Own() {
-    return static_cast<GatewayHandler>(F);
-}
+using q3v::plugin::Own;
 
 // Code 4 shows the option sheet.
 const GatewayEntry kCodes[] = {
@@ -43,22 +38,10 @@ const GatewayEntry kCodes[] = {
 };
 
 CompilerPlugin& Plugin() {
-    static CompilerPlugin plugin(q3v::ccq3v0p::CompilerValues());
-    static const bool with_sheet = (plugin.SetSheetRunner(&q3v::ccq3v0p::RunCompilerSheet), true);
-    (void)with_sheet;
-    return plugin;
+    return q3v::plugin::LibraryPlugin<CompilerPlugin>(&q3v::ccq3v0p::CompilerValues,
+                                                      &q3v::ccq3v0p::RunCompilerSheet);
 }
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) int32_t Gateway(uint32_t code,
-                                                                   QvToolContext* ctx,
-                                                                   const void* in, void* out) {
-    if (!CompilerPlugin::KeepsObjectWalk(code))
-        Plugin().ForgetObjectWalk();
-    return q3v::plugin::RunGateway(Plugin(), kCodes, code, ctx, in, out);
-}
-
-extern "C" __attribute__((visibility("default"))) int32_t GatewayAbiVersion(void) {
-    return QV_GATEWAY_ABI;
-}
+Q3V_PLUGIN_EXPORTS(Plugin(), kCodes)

@@ -22,4 +22,20 @@ struct CommentState {
 CommentState BlankCommentsAndStrings(std::string& line, CommentState state, bool blank_strings,
                                      bool nest);
 
+// Calls `f` with each line of an assembler source (its LF or CR LF end removed), comments
+// blanked and literals kept, the comment state carried from line to line.
+template <class F> void ForEachAsmCodeLine(std::string_view text, F&& f) {
+    CommentState state;
+    for (size_t p = 0; p < text.size();) {
+        size_t e = text.find('\n', p);
+        e = e == std::string_view::npos ? text.size() : e;
+        std::string line(text.substr(p, e - p));
+        p = e + 1;
+        if (!line.empty() && line.back() == '\r')
+            line.pop_back();
+        state = BlankCommentsAndStrings(line, state, false, false);
+        f(line);
+    }
+}
+
 } // namespace q3v::plugin

@@ -18,12 +18,7 @@ int32_t ConverterPlugin::Init(QvToolContext* ctx, const void* in, void* out) {
 }
 
 int32_t ConverterPlugin::RunOptionDialog(QvToolContext* ctx, const void*, void*) {
-    const COptionSet* set = ModeSet();
-    if (!set)
-        return -1;
-    SetWorking(std::make_unique<COptionSet>(*set));
-    caption_ = text().LoadResString(CaptionId());
-    if (caption_.empty())
+    if (!PrepareWorkingCopy(*ctx, {}, CaptionId(), caption_))
         return -1;
     return sheet_runner_ ? sheet_runner_(*this, ctx) : -1;
 }
@@ -37,11 +32,6 @@ int32_t ConverterPlugin::MakeToolMacro(QvToolContext* ctx, const void*, void* ou
 }
 
 namespace {
-
-template <int32_t (ConverterPlugin::*F)(QvToolContext*, const void*, void*)>
-constexpr GatewayHandler Own() {
-    return static_cast<GatewayHandler>(F);
-}
 
 const GatewayEntry kCodes[] = {
     {QV_GATEWAY_INIT, false, false, Own<&ConverterPlugin::Init>()},

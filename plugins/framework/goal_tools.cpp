@@ -92,14 +92,6 @@ namespace {
 constexpr const char* kMissing = "@NoEntry";
 constexpr int kAsmSourceForm = 1157; // the compiler's "Outasmsrc": "-a"; else "-sa"
 
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 bool EndsWithDotName(std::string_view name) {
     // "name." marks a file without extension; ".", ".." and "x/.." are folders.
     if (name.empty() || name.back() != '.' || name == "." || name == "..")
@@ -107,15 +99,6 @@ bool EndsWithDotName(std::string_view name) {
     return !(name.size() >= 3 && name.substr(name.size() - 3) == "/..");
 }
 
-
-// The file name without folder and extension.
-std::string BaseOf(std::string_view path) {
-    std::string name(path.substr(path.find_last_of('/') + 1));
-    while (!name.empty() && name.back() == '.')
-        name.pop_back();
-    const size_t dot = name.rfind('.');
-    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
-}
 
 // One tool's set of the source: its own when the project file holds one, else the mode's.
 class ToolSet {
@@ -228,7 +211,7 @@ std::optional<std::string> CObject(const SourceObjectContext& ctx, const std::st
     const bool asm_output = form->writes;
     const std::string& asm_name = form->name;
     const std::string& object = form->object;
-    const std::string base = BaseOf(source);
+    const std::string base = OutputBaseName(source);
     const bool per_source = cc.per_source();
     if (!asm_output) {
         const std::string name = object.empty() ? cc.Value("Outobjectcmb0") : object;
@@ -299,6 +282,21 @@ std::optional<std::string> StepList(const SourceObjectContext& ctx, const ToolSe
     }
     words += tool.Value("Outasmopt0") + " ";
     return ListDecision(ctx, words, base, tool.per_source());
+}
+
+// A source of a goal question made full, with its extension in small letters; nothing without
+// a name, a project file or a full path.
+struct GoalSource {
+    std::string path, ext;
+};
+std::optional<GoalSource> GoalSourceOf(const SourceObjectContext& ctx, std::string_view name) {
+    if (name.empty() || !ctx.file)
+        return std::nullopt;
+    GoalSource g{MakeFullPath(ctx.project_dir, name), {}};
+    if (g.path.empty())
+        return std::nullopt;
+    g.ext = LowerAscii(GetFileExt(g.path));
+    return g;
 }
 
 } // namespace
@@ -374,19 +372,18 @@ std::optional<std::string> AssemblerStepObjectPath(const SourceObjectContext& ct
     std::string o;
     if (FindOptionInLine(outasmopt, "-o", o) >= 0)
         name = o;
-    return ResolveOutputPath(name, ctx.project_dir, BaseOf(std::string(asm_source)), ".rel",
+    return ResolveOutputPath(name, ctx.project_dir, OutputBaseName(asm_source), ".rel",
                              per_source);
 }
 
 std::optional<std::string> SourceObjectPath(const SourceObjectContext& ctx,
                                             std::string_view source_name, std::string& failed) {
-    if (source_name.empty() || !ctx.file)
+    const auto goal = GoalSourceOf(ctx, source_name);
+    if (!goal)
         return std::nullopt;
-    const std::string source = MakeFullPath(ctx.project_dir, source_name);
-    if (source.empty())
-        return std::nullopt;
-    const std::string ext = Lower(GetFileExt(source));
-    const std::string base = BaseOf(source);
+    const std::string& source = goal->path;
+    const std::string& ext = goal->ext;
+    const std::string base = OutputBaseName(source);
     if (ext == ".c")
         return CObject(ctx, source, failed);
     if (ext == ".asm") {
@@ -415,28 +412,27 @@ namespace q3v::plugin {
 std::optional<std::string> SourceListPath(const SourceObjectContext& ctx,
                                           std::string_view source_name,
                                           std::string_view object) {
-    if (source_name.empty() || !ctx.file)
+    const auto goal = GoalSourceOf(ctx, source_name);
+    if (!goal)
         return std::nullopt;
-    const std::string source = MakeFullPath(ctx.project_dir, source_name);
-    if (source.empty())
-        return std::nullopt;
-    const std::string ext = Lower(GetFileExt(source));
+    const std::string& source = goal->path;
+    const std::string& ext = goal->ext;
     if (ext == ".asm") {
         const ToolSet ra(ctx, "Options.RA", source);
         std::string words;
         if (!AssemblerListWords(ctx, ra, words))
             return std::nullopt;
-        return ListDecision(ctx, words, BaseOf(source), ra.per_source());
+        return ListDecision(ctx, words, OutputBaseName(source), ra.per_source());
     }
     if (ext == ".s")
-        return StepList(ctx, ToolSet(ctx, "Options.ST", source), BaseOf(object));
+        return StepList(ctx, ToolSet(ctx, "Options.ST", source), OutputBaseName(object));
     if (ext == ".c") {
         const ToolSet cc(ctx, "Options.CC", source);
         std::string failed;
         const auto form = CompilerAsmForm(ctx, cc, failed);
         if (!form || !form->writes)
             return std::nullopt;
-        return StepList(ctx, cc, BaseOf(object));
+        return StepList(ctx, cc, OutputBaseName(object));
     }
     return std::nullopt;
 }

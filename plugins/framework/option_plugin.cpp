@@ -226,11 +226,34 @@ int32_t OptionPlugin::DeleteFileOptions(QvToolContext* ctx, const void* in, void
     return 0;
 }
 
+const COptionSet* OptionPlugin::SetFor(const QvToolContext& ctx, std::string_view source,
+                                       bool& own) const {
+    const COptionSet* set = source.empty() ? nullptr : sets_.Find(CurrentSetName(ctx, source));
+    own = set != nullptr;
+    return set ? set : sets_.Find(CurrentSetName(ctx, {}));
+}
+
+bool OptionPlugin::PrepareWorkingCopy(const QvToolContext& ctx, std::string_view source,
+                                      int caption_id, std::string& caption) {
+    const COptionSet* chosen = sets_.Find(CurrentSetName(ctx, {}));
+    if (!chosen)
+        return false;
+    std::string name = chosen->name();
+    if (!source.empty()) {
+        name = CurrentSetName(ctx, source);
+        if (const COptionSet* own = sets_.Find(name))
+            chosen = own;
+    }
+    auto copy = std::make_unique<COptionSet>(*chosen);
+    copy->SetName(name);
+    SetWorking(std::move(copy));
+    caption = text_.LoadResString(caption_id);
+    return !caption.empty();
+}
+
 int32_t OptionPlugin::GetFileIncludePaths(QvToolContext* ctx, const void*, void* out) {
-    const std::string source = Field(ctx->currentSource);
-    const COptionSet* set = source.empty() ? nullptr : sets_.Find(CurrentSetName(*ctx, source));
-    if (!set)
-        set = sets_.Find(CurrentSetName(*ctx, {}));
+    bool own = false;
+    const COptionSet* set = SetFor(*ctx, Field(ctx->currentSource), own);
     // The include folders are the schema's first comma list of folders.
     int include_item = 0;
     for (const CommaListRule& rule : spec_.schema->comma_lists)
@@ -243,6 +266,33 @@ int32_t OptionPlugin::GetFileIncludePaths(QvToolContext* ctx, const void*, void*
     if (folders.empty())
         return 0;
     return PutPathChain(SplitString(folders, ','), out);
+}
+
+std::optional<OptionPlugin::IncludeScanStart>
+OptionPlugin::StartIncludeScan(const QvToolContext& ctx, const void* in, int variable_id) const {
+    IncludeScanStart start;
+    start.name = in ? static_cast<const char*>(in) : "";
+    start.dir = Field(ctx.projectDir);
+    bool own = false;
+    start.set = start.name.empty() ? nullptr : SetFor(ctx, start.name, own);
+    const std::string variable = text_.Fixed(variable_id);
+    if (!start.set || variable.empty())
+        return std::nullopt;
+    auto text = ReadWholeFile(MakeAbsolutePath(start.dir, start.name));
+    if (!text)
+        return std::nullopt;
+    start.text = std::move(*text);
+    start.variable = variable + SeriesWordOf(Field(ctx.series)).value_or("");
+    return start;
+}
+
+int32_t OptionPlugin::PutSharedText(std::string_view text, void* out) {
+    auto* block = static_cast<char*>(std::calloc(text.size() + 1, 1));
+    if (!block)
+        return 0;
+    std::memcpy(block, text.data(), text.size());
+    *static_cast<char**>(out) = block;
+    return 1;
 }
 
 int32_t OptionPlugin::PutPathChain(const StringList& names, void* out) {

@@ -12,6 +12,7 @@
 #include "plugins/gateway/gateway.h"
 
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <vector>
@@ -44,6 +45,10 @@ struct PluginSpec {
 class OptionPlugin {
 public:
     explicit OptionPlugin(const PluginSpec& spec);
+    virtual ~OptionPlugin() = default;
+
+    // Called by the gateway before each code, whether or not the plug-in answers it.
+    virtual void BeforeCode(uint32_t) {}
 
     int32_t Init(QvToolContext* ctx, const void* in, void* out);
     int32_t Terminate(QvToolContext* ctx, const void* in, void* out);
@@ -85,6 +90,15 @@ public:
     const std::string& tool_dir() const { return tool_dir_; }
     // "<base> <current mode>" and, with a source, " <source made full>".
     std::string CurrentSetName(const QvToolContext& ctx, std::string_view source) const;
+    // The set a command of `source` uses: its own in the current mode (`own` true), else the
+    // mode's; nullptr when the mode has none.
+    const COptionSet* SetFor(const QvToolContext& ctx, std::string_view source, bool& own) const;
+    // Code 4's preparation: the working set becomes a copy of the mode's set or, with a
+    // `source`, of the source's own set under the source's name (from the mode's while it has
+    // none); `caption` the sheet's caption. False when the mode has no set or the caption is
+    // missing.
+    bool PrepareWorkingCopy(const QvToolContext& ctx, std::string_view source, int caption_id,
+                            std::string& caption);
     // The makefile's macro line of this plug-in's tool ("LK = …"): the tool folder counts from
     // the project folder, as the search that found the tool.
     std::string ToolMacroText(const QvToolContext& ctx, std::string_view macro) const;
@@ -93,6 +107,18 @@ public:
     // The names as a chain of code 12 or 23 in `out` (the caller's first block): -1 when there
     // are none, a name is too long or a block cannot be had.
     static int32_t PutPathChain(const StringList& names, void* out);
+    // Code 7's answer: `text` into a calloc'ed block the environment frees, its address in
+    // `out`; 1, or 0 when no block can be had.
+    static int32_t PutSharedText(std::string_view text, void* out);
+    // What code 7 reads for the source `in` names: the source's set, its text, the project
+    // folder and the include variable (string `variable_id` and the series word). Nothing when
+    // the source has no set, the variable no name or the source cannot be read.
+    struct IncludeScanStart {
+        const COptionSet* set = nullptr;
+        std::string name, dir, text, variable;
+    };
+    std::optional<IncludeScanStart> StartIncludeScan(const QvToolContext& ctx, const void* in,
+                                                     int variable_id) const;
 
   private:
     void Discard();

@@ -3,6 +3,8 @@
 #include "platform/paths.h"
 
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <sys/stat.h>
 
 namespace q3v::plugin {
@@ -65,6 +67,21 @@ std::string GetFileExt(std::string_view path) {
     return std::string(platform::split_path(path, false).ext);
 }
 
+std::string LowerAscii(std::string text) {
+    for (char& c : text)
+        if (c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    return text;
+}
+
+std::string OutputBaseName(std::string_view path) {
+    std::string name(path.substr(path.find_last_of('/') + 1));
+    while (!name.empty() && name.back() == '.')
+        name.pop_back();
+    const size_t dot = name.rfind('.');
+    return dot == std::string::npos || dot == 0 ? name : name.substr(0, dot);
+}
+
 int GetPathKind(std::string_view path) {
     if (path.empty())
         return 1;
@@ -72,6 +89,15 @@ int GetPathKind(std::string_view path) {
     if (!st)
         return 0;
     return S_ISDIR(st->st_mode) ? 2 : 1;
+}
+
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+    if (path.empty() || GetPathKind(path) != 1)
+        return std::nullopt;
+    std::ifstream f(path, std::ios::binary);
+    if (!f)
+        return std::nullopt;
+    return std::string(std::istreambuf_iterator<char>(f), {});
 }
 
 bool IsAsmSource(std::string_view path) {

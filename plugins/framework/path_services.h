@@ -26,8 +26,16 @@ std::string GetDriveDir(std::string_view path);
 std::string GetFileBaseName(std::string_view path);
 // The extension with its dot, "" without one.
 std::string GetFileExt(std::string_view path);
+// The text with the ASCII capitals made small (every other byte kept), for names compared
+// without case.
+std::string LowerAscii(std::string text);
+// The name after the last '/' without its extension, as outputs are named after a source:
+// trailing dots are cut first, and a name starting with its only dot keeps it.
+std::string OutputBaseName(std::string_view path);
 // 0 missing, 1 file (also for an empty name), 2 folder.
 int GetPathKind(std::string_view path);
+// The whole text of a file; nothing for an empty name, a folder or a file that cannot be read.
+std::optional<std::string> ReadWholeFile(const std::string& path);
 bool IsAsmSource(std::string_view path);
 // True when nothing follows the last separator.
 bool EndsWithBackslash(std::string_view path);

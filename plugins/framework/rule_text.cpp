@@ -176,6 +176,36 @@ std::string DeviceFolderFrom(const std::string& device_path, std::string_view pr
     return QuoteIfBlank(AppendBackslash(folder));
 }
 
+bool HasAnyOf(std::string_view text, std::string_view characters) {
+    return text.find_first_of(characters) != std::string_view::npos;
+}
+
+std::vector<std::string> NonEmptyLines(std::string_view text) {
+    std::vector<std::string> out;
+    for (size_t p = 0; p < text.size();) {
+        const size_t e = text.find('\n', p);
+        const size_t end = e == std::string_view::npos ? text.size() : e;
+        if (end > p)
+            out.emplace_back(text.substr(p, end - p));
+        p = end + 1;
+    }
+    return out;
+}
+
+ParameterFileSplit SplitAtParameterFile(const std::string& words) {
+    ParameterFileSplit split;
+    const int at = FindOptionInLine(words, "-f", split.file);
+    if (at < 0) {
+        split.before = NonEmptyLines(words);
+        return split;
+    }
+    const auto p = static_cast<size_t>(at);
+    split.named = true;
+    split.before = NonEmptyLines(std::string_view(words).substr(0, p));
+    split.after = NonEmptyLines(std::string_view(words).substr(QuotedWordEnd(words, p)));
+    return split;
+}
+
 size_t QuotedWordEnd(std::string_view text, size_t pos) {
     bool quoted = false;
     for (; pos < text.size(); ++pos) {

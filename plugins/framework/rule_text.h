@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace q3v::plugin {
 
@@ -83,6 +84,18 @@ std::string DeviceFolder(std::string_view device_path);
 StringList SplitWords(std::string_view text);
 // The end of the word that starts at `pos` (double quotes group blanks, tabs and line ends).
 size_t QuotedWordEnd(std::string_view text, size_t pos);
+// True when the text holds any of the characters.
+bool HasAnyOf(std::string_view text, std::string_view characters);
+// The lines of a text split at '\n', empty lines left out.
+std::vector<std::string> NonEmptyLines(std::string_view text);
+// A set's option words (one a line) around its user's parameter file: the lines before the
+// "-f" word, the file that word names as typed (`named` false without one) and the lines after.
+struct ParameterFileSplit {
+    std::vector<std::string> before, after;
+    std::string file;
+    bool named = false;
+};
+ParameterFileSplit SplitAtParameterFile(const std::string& words);
 // Every '$' doubled, so make takes the text as it stands.
 std::string DoubleDollars(std::string_view text);
 // A name (as RuleName gives it, quotes and all) as a rule's target or prerequisite and the

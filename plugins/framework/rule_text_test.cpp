@@ -89,6 +89,32 @@ TEST(RuleText, ParameterFilesOfSourcesWithOneBaseName) {
     EXPECT_EQ(UniqueParameterFileName("/p", pcc, "/p/c/x.C", ".pcc"), "/p/x_1.pcc");
 }
 
+// A set's option words around the user's parameter file: the last "-f" counts (case
+// ignored), its quotes go, empty lines drop out.
+TEST(RuleText, SplitsTheWordsAtTheParameterFile) {
+    using Lines = std::vector<std::string>;
+    struct {
+        const char* words;
+        Lines before;
+        bool named;
+        const char* file;
+        Lines after;
+    } cases[] = {
+        {"-c1\n-w2\n", {"-c1", "-w2"}, false, "", {}},
+        {"-c1\n-f\"my opts.txt\"\n-w2\n", {"-c1"}, true, "my opts.txt", {"-w2"}},
+        {"-fa.txt\n-c1\n-Fb.txt\n-w2", {"-fa.txt", "-c1"}, true, "b.txt", {"-w2"}},
+        {"\n\n-c1\n\n-fp.txt\n\n", {"-c1"}, true, "p.txt", {}},
+        {"", {}, false, "", {}},
+    };
+    for (const auto& c : cases) {
+        const ParameterFileSplit s = SplitAtParameterFile(c.words);
+        EXPECT_EQ(s.before, c.before) << c.words;
+        EXPECT_EQ(s.named, c.named) << c.words;
+        EXPECT_EQ(s.file, c.file) << c.words;
+        EXPECT_EQ(s.after, c.after) << c.words;
+    }
+}
+
 TEST(RuleText, NamesInTheRule) {
     EXPECT_EQ(RuleName("/p/obj/main.rel", "/p"), "obj/main.rel");
     EXPECT_EQ(RuleName("/p/my obj/main.rel", "/p"), "\"my obj/main.rel\"");

@@ -15,6 +15,7 @@
 
 #include <cstring>
 #include <filesystem>
+#include <fstream>
 #include <gtest/gtest.h>
 
 using namespace q3v::plugin;
@@ -129,6 +130,31 @@ TEST(Paths, AbsoluteRelativeAndFolders) {
     EXPECT_TRUE(l.empty());
     EXPECT_EQ(AddFolderUnique(l, "inc", d.path()), 1);
     EXPECT_EQ(AddFolderUnique(l, "./inc/", d.path()), 0);
+}
+
+// The base name outputs take after their source: trailing dots are no extension, a leading
+// dot alone is part of the name.
+TEST(Paths, OutputBaseNames) {
+    struct {
+        const char* path;
+        const char* base;
+    } cases[] = {{"/p/src/main.c", "main"}, {"a.b.asm", "a.b"},      {"out/name.", "name"},
+                 {"x..", "x"},              {"/p/.hidden", ".hidden"}, {"/p/.hidden.s", ".hidden"},
+                 {"/p/dir.d/file", "file"}, {"", ""}};
+    for (const auto& c : cases)
+        EXPECT_EQ(OutputBaseName(c.path), c.base) << c.path;
+}
+
+// Whole files: a folder, a missing file and an empty name give nothing; the bytes as they are.
+TEST(Paths, ReadsWholeFiles) {
+    q3v::platform::testing::ScratchDir d;
+    std::filesystem::create_directory(d / "inc");
+    const std::string bytes("L1\r\n\0L2", 7);
+    std::ofstream(d / "a.asm", std::ios::binary).write(bytes.data(), std::streamsize(bytes.size()));
+    EXPECT_EQ(ReadWholeFile(d / "a.asm").value_or("?"), bytes);
+    EXPECT_FALSE(ReadWholeFile(d / "inc"));
+    EXPECT_FALSE(ReadWholeFile(d / "missing.asm"));
+    EXPECT_FALSE(ReadWholeFile(""));
 }
 
 TEST(Paths, ChipNameOfTheDeviceFile) {

@@ -7,20 +7,11 @@
 namespace {
 
 q3v::lbq3v0p::LibrarianPlugin& Plugin() {
-    static q3v::lbq3v0p::LibrarianPlugin plugin(q3v::lbq3v0p::LibrarianValues());
-    static const bool with_sheet = (plugin.SetSheetRunner(&q3v::lbq3v0p::RunLibrarianSheet), true);
-    (void)with_sheet;
-    return plugin;
+    namespace own = q3v::lbq3v0p;
+    return q3v::plugin::LibraryPlugin<own::LibrarianPlugin>(&own::LibrarianValues,
+                                                            &own::RunLibrarianSheet);
 }
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) int32_t Gateway(uint32_t code, QvToolContext* ctx,
-                                                                  const void* in, void* out) {
-    return q3v::plugin::RunGateway(Plugin(), q3v::plugin::ConverterGatewayCodes(), code, ctx, in,
-                                   out);
-}
-
-extern "C" __attribute__((visibility("default"))) int32_t GatewayAbiVersion(void) {
-    return QV_GATEWAY_ABI;
-}
+Q3V_PLUGIN_EXPORTS(Plugin(), q3v::plugin::ConverterGatewayCodes())

@@ -8,13 +8,8 @@ namespace {
 
 using q3v::lkq3v0p::LinkerPlugin;
 using q3v::plugin::GatewayEntry;
-using q3v::plugin::GatewayHandler;
 using q3v::plugin::OptionPlugin;
-
-template <int32_t (LinkerPlugin::*F)(QvToolContext*, const void*, void*)>
-constexpr GatewayHandler Own() {
-    return static_cast<GatewayHandler>(F);
-}
+using q3v::plugin::Own;
 
 const GatewayEntry kCodes[] = {
     {QV_GATEWAY_INIT, false, false, Own<&LinkerPlugin::Init>()},
@@ -40,20 +35,10 @@ const GatewayEntry kCodes[] = {
 };
 
 LinkerPlugin& Plugin() {
-    static LinkerPlugin plugin(q3v::lkq3v0p::LinkerValues());
-    static const bool with_sheet = (plugin.SetSheetRunner(&q3v::lkq3v0p::RunLinkerSheet), true);
-    (void)with_sheet;
-    return plugin;
+    return q3v::plugin::LibraryPlugin<LinkerPlugin>(&q3v::lkq3v0p::LinkerValues,
+                                                    &q3v::lkq3v0p::RunLinkerSheet);
 }
 
 } // namespace
 
-extern "C" __attribute__((visibility("default"))) int32_t Gateway(uint32_t code,
-                                                                   QvToolContext* ctx,
-                                                                   const void* in, void* out) {
-    return q3v::plugin::RunGateway(Plugin(), kCodes, code, ctx, in, out);
-}
-
-extern "C" __attribute__((visibility("default"))) int32_t GatewayAbiVersion(void) {
-    return QV_GATEWAY_ABI;
-}
+Q3V_PLUGIN_EXPORTS(Plugin(), kCodes)

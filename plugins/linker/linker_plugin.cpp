@@ -22,13 +22,6 @@ namespace {
 constexpr const char* kMissing = "@NoEntry";
 constexpr int kMaxSources = 2048;
 
-std::string Lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 } // namespace
 
 int32_t LinkerPlugin::Init(QvToolContext* ctx, const void* in, void* out) {
@@ -80,7 +73,7 @@ bool LinkerPlugin::ProjectHasCSource(const QvToolContext& ctx) const {
         const auto v = file.Get(section, "Source" + std::to_string(i));
         if (!v)
             break;
-        if (Lower(plugin::GetFileExt(*v)) == ".c")
+        if (plugin::LowerAscii(plugin::GetFileExt(*v)) == ".c")
             return true;
     }
     return false;

@@ -34,41 +34,10 @@ constexpr OptionKey Text(int item, int key, unsigned needs = 0) {
     return {item, kText, key, -1, false, false, needs};
 }
 
-constexpr OptionKey kReadOrder[] = {
-    List(kOList, kKeyO),
-    Int(kG, kKeyG),
-    Int(kE, kKeyE),
-    List(kEList, kKeyEList),
-    Int(kGO, kKeyGO, kFactOnChipDebug),
-    Int(kGOSize, kKeyGOSize, kFactOnChipDebug),
-    Text(kGOSizeValue, kKeyGOSizeValue, kFactOnChipDebug),
-    Int(kGI, kKeyGI, kFactSecurityId),
-    Text(kGIValue, kKeyGIValue, kFactSecurityId),
-    Int(kP, kKeyP),
-    List(kPList, kKeyPList),
-    Int(kKM, kKeyKM),
-    Int(kKD, kKeyKD),
-    Int(kKP, kKeyKP),
-    Int(kKL, kKeyKL),
-    Int(kLF, kKeyLF),
-    Int(kLL, kKeyLL),
-    List(kBList, kKeyB),
-    List(kIList, kKeyI),
-    List(kDList, kKeyD),
-    List(kTList, kKeyT),
-    Int(kS, kKeyS),
-    List(kSAreaList, kKeySArea),
-    Int(kW, kKeyW),
-    Text(kZB, kKeyZB, kFactFlashStart),
-    List(kParameterfileList, kKeyParameterfile),
-    List(kEtceteraList, kKeyEtcetera),
-    Int(plugin::kSwitchItem, kKeyCommandFile),
-    Text(kOfile, kKeyOFILE),
-};
-
 // The load module's path goes back with every save: the converters read it.
 constexpr OptionKey kOfileKey{kOfile, kText, kKeyOFILE, -1, false, false, 0, true};
 
+// Written in this order; read in the same order without the version.
 constexpr OptionKey kWriteOrder[] = {
     Int(plugin::kVersionItem, kKeyVersion),
     List(kOList, kKeyO),
@@ -196,8 +165,10 @@ std::optional<std::string> TextDefault(int item, const plugin::OptionModule&) {
 }
 
 plugin::OptionSchema MakeSchema() {
-    plugin::OptionSchema s{kOptionCount, kListCount, kLinkVersion, kDefaults, kDebugItems,
-                           kReadOrder,   kWriteOrder, {},          LoadOld,   nullptr};
+    plugin::OptionSchema s{kOptionCount, kListCount,  kLinkVersion,
+                           kDefaults,    kDebugItems, std::span(kWriteOrder).subspan(1),
+                           kWriteOrder,  {},          LoadOld,
+                           nullptr};
     s.after_load = AfterLoad;
     s.text_count = kTextCount;
     s.text_default = TextDefault;

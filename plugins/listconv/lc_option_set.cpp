@@ -21,16 +21,7 @@ constexpr OptionKey List(int item, int key) {
     return {item, KeyForm::list, key};
 }
 
-constexpr OptionKey kReadOrder[] = {
-    Int(kRun, kKeyGo),
-    List(kOList, kKeyO),
-    List(kEList, kKeyEList),
-    Int(kErrorList, kKeyE),
-    List(kParameterfileList, kKeyParameterfile),
-    List(kEtceteraList, kKeyEtcetera),
-    Int(plugin::kSwitchItem, kKeyCommandFile),
-};
-
+// Written in this order; read in the same order without the version.
 constexpr OptionKey kWriteOrder[] = {
     Int(plugin::kVersionItem, kKeyVersion),
     Int(kRun, kKeyGo),
@@ -46,8 +37,9 @@ constexpr OptionKey kWriteOrder[] = {
 
 const plugin::OptionSchema& ListSchema() {
     static const plugin::OptionSchema schema = [] {
-        plugin::OptionSchema s{kOptionCount, kListCount, kListVersion, kDefaults, {},
-                               kReadOrder,   kWriteOrder, {},         nullptr,   nullptr};
+        plugin::OptionSchema s{
+            kOptionCount, kListCount, kListVersion, kDefaults, {}, std::span(kWriteOrder).subspan(1),
+            kWriteOrder,  {},         nullptr,      nullptr};
         s.text_count = 0;
         return s;
     }();

@@ -17,13 +17,6 @@ namespace {
 
 constexpr int kMaxSources = 2048;
 
-std::string Lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return s;
-}
-
 } // namespace
 
 int ComposeListRules(const ListRuleInput& in, std::string& rules, RuleFault& fault) {
@@ -73,7 +66,7 @@ int ComposeListRules(const ListRuleInput& in, std::string& rules, RuleFault& fau
         if (!object) {
             // A source no tool of ours makes an object of; a compiler's file that cannot be
             // read says no assembler source either.
-            if (failed.empty() || Lower(plugin::GetFileExt(*source)) == ".c")
+            if (failed.empty() || plugin::LowerAscii(plugin::GetFileExt(*source)) == ".c")
                 continue;
             fault.name = failed;
             return -1;
@@ -86,9 +79,9 @@ int ComposeListRules(const ListRuleInput& in, std::string& rules, RuleFault& fau
         const std::string L = plugin::RuleNameOrPath(*list, dir);
         const std::string O = plugin::RuleNameOrPath(*object, dir);
         std::string plc = base + ".plc";
-        for (int k = 1; taken.count(Lower(plc)); ++k)
+        for (int k = 1; taken.count(plugin::LowerAscii(plc)); ++k)
             plc = base + "_" + std::to_string(k) + ".plc";
-        taken.insert(Lower(plc));
+        taken.insert(plugin::LowerAscii(plc));
         const std::string plc_path = plugin::AppendBackslash(dir) + plc;
 
         std::string rule;

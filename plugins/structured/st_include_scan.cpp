@@ -5,7 +5,6 @@
 #include "plugins/framework/path_services.h"
 #include "plugins/framework/rule_text.h"
 
-#include <algorithm>
 #include <cctype>
 #include <cstdlib>
 
@@ -108,18 +107,10 @@ plugin::StringList ScanStIncludes(std::string_view text, const plugin::StringLis
     plugin::StringList found;
     if (text.find('\0') != std::string_view::npos)
         return found;
-    plugin::CommentState state;
-    for (size_t p = 0; p < text.size();) {
-        size_t e = text.find('\n', p);
-        e = e == std::string_view::npos ? text.size() : e;
-        std::string line(text.substr(p, e - p));
-        p = e + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        state = plugin::BlankCommentsAndStrings(line, state, false, false);
+    plugin::ForEachAsmCodeLine(text, [&](const std::string& line) {
         const auto name = StIncludeName(line);
         if (!name)
-            continue;
+            return;
         std::string path;
         if (plugin::IsAbsolutePath(*name)) {
             if (plugin::GetPathKind(*name) == 1)
@@ -134,13 +125,9 @@ plugin::StringList ScanStIncludes(std::string_view text, const plugin::StringLis
             }
         }
         if (path.empty())
-            continue;
-        std::string listed = plugin::RuleName(path, project_dir);
-        if (listed.empty())
-            listed = plugin::QuoteIfBlank(path);
-        if (std::find(found.begin(), found.end(), listed) == found.end())
-            found.push_back(listed);
-    }
+            return;
+        plugin::AddUnique(found, plugin::RuleNameOrPath(path, project_dir));
+    });
     return found;
 }
 

@@ -19,24 +19,7 @@ constexpr KeyForm kInt = KeyForm::integer, kList = KeyForm::list;
 constexpr std::array<int, 6> kDefaults = {1, 2, 3, 4, 0, 1};
 constexpr int kDebugItems[] = {kGS};
 
-constexpr OptionKey kReadOrder[] = {
-    {kO, kList, kKeyO},
-    {kWTI, kInt, kKeyWTI},
-    {kWTO, kInt, kKeyWTO},
-    {kWTC, kInt, kKeyWTC},
-    {kGS, kInt, kKeyGS},
-    {kZ, kInt, kKeyZ},
-    {kE, kList, kKeyE},
-    {kOutasmoptall, kInt, kKeyOutasmoptall},
-    {kOutasmopt, kList, kKeyOutasmopt},
-    {kI, kList, kKeyI},
-    {kSC, kList, kKeySC},
-    {kD, kList, kKeyD},
-    {kParameterfile, kList, kKeyParameterfile},
-    {kEtcetera, kList, kKeyEtcetera},
-    {plugin::kSwitchItem, kInt, kKeyCommandFile},
-};
-
+// Written in this order; read in the same order without the version.
 constexpr OptionKey kWriteOrder[] = {
     {plugin::kVersionItem, kInt, kKeyVersion},
     {kO, kList, kKeyO},
@@ -105,8 +88,8 @@ void LoadOld(plugin::COptionSet& set, const plugin::ProjectText& file,
 }
 
 const plugin::OptionSchema kSchema{
-    6,           8, kStVersion, kDefaults, kDebugItems, kReadOrder,
-    kWriteOrder, kCommaLists,  LoadOld,    nullptr,
+    6,           8,           kStVersion, kDefaults, kDebugItems, std::span(kWriteOrder).subspan(1),
+    kWriteOrder, kCommaLists, LoadOld,    nullptr,
 };
 
 } // namespace

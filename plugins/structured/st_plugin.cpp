@@ -8,33 +8,13 @@
 #include "plugins/structured/st_options.h"
 #include "ui/core/prompt.h"
 
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace q3v::stq3v0p {
 
 using plugin::Field;
 
 namespace {
-
-std::optional<std::string> ReadWhole(const std::string& path) {
-    if (path.empty() || plugin::GetPathKind(path) != 1)
-        return std::nullopt;
-    std::ifstream f(path, std::ios::binary);
-    if (!f)
-        return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-// Copies a text into a calloc'ed block the environment frees.
-char* Shared(std::string_view text) {
-    auto* p = static_cast<char*>(std::calloc(text.size() + 1, 1));
-    if (p)
-        std::memcpy(p, text.data(), text.size());
-    return p;
-}
 
 bool IsStSource(std::string_view name) {
     const std::string ext = plugin::GetFileExt(name);
@@ -43,32 +23,10 @@ bool IsStSource(std::string_view name) {
 
 } // namespace
 
-const plugin::COptionSet* StPlugin::SetFor(const QvToolContext& ctx, std::string_view source,
-                                           bool& own) const {
-    const plugin::COptionSet* set =
-        source.empty() ? nullptr : sets().Find(CurrentSetName(ctx, source));
-    own = set != nullptr;
-    return set ? set : sets().Find(CurrentSetName(ctx, {}));
-}
-
 int32_t StPlugin::RunOptionDialog(QvToolContext* ctx, const void*, void*) {
-    bool own = false;
-    const plugin::COptionSet* chosen = SetFor(*ctx, {}, own);
-    if (!chosen)
-        return -1;
-    std::string name = chosen->name();
     const std::string source = Field(ctx->currentSource);
-    if (ctx->scope != 0 && IsStSource(source)) {
-        // A source without options of its own starts from the mode's, under its own name.
-        name = CurrentSetName(*ctx, source);
-        if (const plugin::COptionSet* set = sets().Find(name))
-            chosen = set;
-    }
-    auto copy = std::make_unique<plugin::COptionSet>(*chosen);
-    copy->SetName(name);
-    SetWorking(std::move(copy));
-    caption_ = text().LoadResString(kStrCaption);
-    if (caption_.empty())
+    const bool for_source = ctx->scope != 0 && IsStSource(source);
+    if (!PrepareWorkingCopy(*ctx, for_source ? source : std::string(), kStrCaption, caption_))
         return -1;
     source_mode_ = ctx->scope == 1 && IsStSource(source);
     if (source_mode_)
@@ -76,8 +34,7 @@ int32_t StPlugin::RunOptionDialog(QvToolContext* ctx, const void*, void*) {
     return sheet_runner_ ? sheet_runner_(*this, ctx) : -1;
 }
 
-std::optional<StRuleInput> StPlugin::RuleInputFor(const QvToolContext& ctx,
-                                                  std::string_view source,
+std::optional<StRuleInput> StPlugin::RuleInputFor(const QvToolContext& ctx, std::string_view source,
                                                   plugin::ProjectText& file) {
     StRuleInput in;
     in.set = SetFor(ctx, source, in.own);
@@ -130,27 +87,15 @@ int32_t StPlugin::MakeToolMacro(QvToolContext* ctx, const void*, void* out) {
 }
 
 int32_t StPlugin::ScanIncludeFiles(QvToolContext* ctx, const void* in, void* out) {
-    const std::string name = in ? static_cast<const char*>(in) : "";
-    const std::string dir = Field(ctx->projectDir);
-    bool own = false;
-    const plugin::COptionSet* set = name.empty() ? nullptr : SetFor(*ctx, name, own);
-    const std::string variable = text().Fixed(kStrIncludeVariable);
-    if (!set || variable.empty())
+    const auto s = StartIncludeScan(*ctx, in, kStrIncludeVariable);
+    if (!s)
         return 0;
-    const auto text_of = ReadWhole(plugin::MakeAbsolutePath(dir, name));
-    if (!text_of)
-        return 0;
-    const std::string word = plugin::SeriesWordOf(Field(ctx->series)).value_or("");
     const plugin::StringList folders =
-        StIncludeFolders(name, set->Current(kI), dir, variable + word);
+        StIncludeFolders(s->name, s->set->Current(kI), s->dir, s->variable);
     std::string list;
-    for (const std::string& f : ScanStIncludes(*text_of, folders, dir))
+    for (const std::string& f : ScanStIncludes(s->text, folders, s->dir))
         list += (list.empty() ? "" : " ") + f;
-    char* block = Shared(list);
-    if (!block)
-        return 0;
-    *static_cast<char**>(out) = block;
-    return 1;
+    return PutSharedText(list, out);
 }
 
 } // namespace q3v::stq3v0p

@@ -30,9 +30,6 @@ public:
 
     const std::string& caption() const { return caption_; }
     bool source_mode() const { return source_mode_; }
-    // The set a command of the source uses: its own in the current mode, else the mode's.
-    const plugin::COptionSet* SetFor(const QvToolContext& ctx, std::string_view source,
-                                     bool& own) const;
 
 private:
     // The input of the source's rule; `file` holds the project file it reads.

@@ -17,18 +17,6 @@ namespace {
 
 constexpr std::string_view kCrLf = "\r\n";
 
-std::vector<std::string> Lines(std::string_view text) {
-    std::vector<std::string> out;
-    for (size_t p = 0; p < text.size();) {
-        const size_t e = text.find('\n', p);
-        const size_t end = e == std::string_view::npos ? text.size() : e;
-        if (end > p)
-            out.emplace_back(text.substr(p, end - p));
-        p = end + 1;
-    }
-    return out;
-}
-
 // The preprocessor's words without "-o" (the rule names the ".asm" itself): those before
 // the "-f" word, the user's file's lines and those after it.
 struct OptionWords {
@@ -41,20 +29,16 @@ std::optional<OptionWords> CollectWords(const StRuleInput& in, std::string& fail
     set.SetItem(kO, 0, std::string());
     std::string text;
     BuildStOptionText(set, text, "\n");
+    plugin::ParameterFileSplit split = plugin::SplitAtParameterFile(text);
     OptionWords w;
-    std::string file;
-    const int at = plugin::FindOptionInLine(text, "-f", file);
-    if (at < 0) {
-        w.before = Lines(text);
+    w.before = std::move(split.before);
+    w.after = std::move(split.after);
+    if (!split.named)
         return w;
-    }
-    const auto p = static_cast<size_t>(at);
-    w.before = Lines(std::string_view(text).substr(0, p));
-    w.after = Lines(std::string_view(text).substr(plugin::QuotedWordEnd(text, p)));
-    const std::string path = plugin::MakeAbsolutePath(in.project_dir, file);
+    const std::string path = plugin::MakeAbsolutePath(in.project_dir, split.file);
     auto lines = plugin::ReadTextLines(path);
     if (!lines) {
-        failed = path.empty() ? file : path;
+        failed = path.empty() ? split.file : path;
         return std::nullopt;
     }
     for (const std::string& line : *lines)
@@ -78,10 +62,6 @@ std::optional<StFiles> FilesOf(const StRuleInput& in, const OptionWords& w,
         return std::nullopt;
     f.object = *object;
     return f;
-}
-
-bool HasAny(std::string_view text, std::string_view characters) {
-    return text.find_first_of(characters) != std::string_view::npos;
 }
 
 } // namespace
@@ -117,13 +97,13 @@ StRule MakeStRule(const StRuleInput& in, std::string_view deps) {
     const std::string asm_name = plugin::RuleNameOrPath(r.files.asm_file, in.project_dir);
     const std::string object = plugin::RuleNameOrPath(r.files.object, in.project_dir);
     for (const std::string* name : {&object, &source, &asm_name})
-        if (HasAny(*name, "\r\n#")) {
+        if (plugin::HasAnyOf(*name, "\r\n#")) {
             r.fault = RuleFault::bad_name;
             r.name = *name;
             return r;
         }
     const auto check = [&](const std::string& word, std::string_view forbidden) {
-        if (!HasAny(word, forbidden))
+        if (!plugin::HasAnyOf(word, forbidden))
             return true;
         r.fault = RuleFault::bad_name;
         r.name = word;

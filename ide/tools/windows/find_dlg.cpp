@@ -4,6 +4,7 @@
 #include "ide/editor/line_functions.h"
 #include "ide/editor/quillo_buffer.h"
 #include "ide/tools/windows/find_templates.h"
+#include "ide/tools/windows/search_boxes.h"
 #include "platform/codepage.h"
 
 #include <QCloseEvent>
@@ -17,25 +18,12 @@ namespace q3v::ide::tools {
 
 namespace {
 
-std::string ToUtf8(const std::string& cp932) {
-    return platform::cp932_to_utf8(cp932).value_or(std::string());
-}
-
 bool IsEditorLineReadOnly(CQuilloDocCore* doc) {
     return !doc || !doc->GetBuffer() || IsReadOnlyLine(doc->GetBuffer()->caretLine);
 }
 
 bool IsDocReadOnly(CQuilloDocCore* doc) {
     return !doc || !doc->GetBuffer() || doc->GetBuffer()->IsReadOnly();
-}
-
-void FillCombo(QComboBox* combo, const std::vector<std::string>& history) {
-    if (!combo) return;
-    const QString keep = combo->currentText();
-    combo->clear();
-    for (size_t i = 0; i < history.size() && i < kHistoryLimit; ++i)
-        combo->addItem(QString::fromStdString(ToUtf8(history[i])));
-    combo->setEditText(keep);
 }
 
 } // namespace
@@ -170,7 +158,7 @@ int CSearchDlgBase::Env(const char* key, int fallback) const {
 }
 
 std::string CSearchDlgBase::BoxText(int id) const {
-    return platform::utf8_to_cp932(ItemText(id)).value_or(std::string());
+    return ToCp932(ItemText(id));
 }
 
 void CSearchDlgBase::SetBoxText(int id, const std::string& cp932) {
@@ -328,7 +316,39 @@ bool TakeSelectionOnActivate(CSearchEngine& engine, SearchDialogHost& host, int 
 
 // ---------------------------------------------------------------- find
 
-CFindDlg::CFindDlg(QWidget* owner) : CSearchDlgBase(kFindTemplate, 0, owner) {
+// ---------------------------------------------------------------- both full dialogs
+
+void CFullSearchDlg::LoadOptions() {
+    m_wholeWord = m_engine->m_WholeWord;
+    m_matchCase = m_engine->m_MatchCase;
+    m_double = m_engine->m_Double;
+    m_special = m_engine->m_Special;
+    m_findInSrc = m_engine->m_FindInSrc;
+    m_text = ToUtf8(m_engine->m_searchString);
+}
+
+void CFullSearchDlg::StoreOptions() {
+    m_engine->m_WholeWord = m_wholeWord;
+    m_engine->m_MatchCase = m_matchCase;
+    m_engine->m_Double = m_double;
+    m_engine->m_Special = m_special;
+    m_engine->m_FindInSrc = m_findInSrc;
+    m_engine->m_searchString = ToCp932(m_text);
+}
+
+void CFullSearchDlg::ExchangeOptions(ui::DataExchange& dx) {
+    ui::DdxCbString(dx, kIdcSearchText, m_text);
+    ui::DdxCheck(dx, kIdcMatchCase, m_matchCase);
+    ui::DdxCheck(dx, kIdcDistinguishWidth, m_double);
+    ui::DdxCheck(dx, kIdcWholeWord, m_wholeWord);
+    ui::DdxCheck(dx, kIdcRegex, m_special);
+    ui::DdxCheck(dx, kIdcShowSmall, m_showSmall);
+    ui::DdxCheck(dx, kIdcCaretBlockOnly, m_findInSrc);
+}
+
+// ---------------------------------------------------------------- find
+
+CFindDlg::CFindDlg(QWidget* owner) : CFullSearchDlg(kFindTemplate, 0, owner) {
     OnNotify(kIdcSearchText, ui::kCbnEditChange, [this] { UpdateButtons(); });
     OnNotify(kIdcSearchText, ui::kCbnSelChange, [this] {
         UpdateFindButton(IsButtonChecked(kIdcRegex), true, true);
@@ -343,14 +363,9 @@ bool CFindDlg::OnInitDialog() {
     WatchCp932Box(kIdcSearchText);
     RestorePlacement(true);
     if (m_engine) {
-        m_wholeWord = m_engine->m_WholeWord;
-        m_matchCase = m_engine->m_MatchCase;
-        m_double = m_engine->m_Double;
-        m_special = m_engine->m_Special;
-        m_findInSrc = m_engine->m_FindInSrc;
+        LoadOptions();
         m_direction = m_engine->m_Direction;
         m_showSmall = m_engine->m_FindMini;
-        m_text = ToUtf8(m_engine->m_searchString);
     }
     FillSearchCombo();
     UpdateData(false);
@@ -361,25 +376,15 @@ bool CFindDlg::OnInitDialog() {
 }
 
 void CFindDlg::DoDataExchange(ui::DataExchange& dx) {
-    ui::DdxCbString(dx, kIdcSearchText, m_text);
-    ui::DdxCheck(dx, kIdcMatchCase, m_matchCase);
-    ui::DdxCheck(dx, kIdcDistinguishWidth, m_double);
-    ui::DdxCheck(dx, kIdcWholeWord, m_wholeWord);
+    ExchangeOptions(dx);
     ui::DdxRadio(dx, kIdcUp, m_direction);
-    ui::DdxCheck(dx, kIdcRegex, m_special);
-    ui::DdxCheck(dx, kIdcShowSmall, m_showSmall);
-    ui::DdxCheck(dx, kIdcCaretBlockOnly, m_findInSrc);
     ui::DdxCheck(dx, kIdcFromEnd, m_fromEnd);
 }
 
 void CFindDlg::UpdateButtons() { UpdateFindButton(IsButtonChecked(kIdcRegex), true); }
 
 void CFindDlg::CopyOptionsToEngine() {
-    m_engine->m_WholeWord = m_wholeWord;
-    m_engine->m_MatchCase = m_matchCase;
-    m_engine->m_Double = m_double;
-    m_engine->m_Special = m_special;
-    m_engine->m_FindInSrc = m_findInSrc;
+    StoreOptions();
     m_engine->m_Direction = m_direction == 0 ? 0 : 1;
     m_engine->m_FindMini = m_showSmall;
     m_engine->m_fromEnd = m_fromEnd;
@@ -389,7 +394,6 @@ void CFindDlg::OnFindNext() {
     if (!m_engine || !ActiveDoc()) return;
     UpdateData(true);
     CopyOptionsToEngine();
-    m_engine->m_searchString = platform::utf8_to_cp932(m_text).value_or(std::string());
     m_engine->PrepareSearchString(false);
     const int r = m_engine->DoFind();
     m_fromEnd = 0;
@@ -428,7 +432,7 @@ void CFindDlg::OnDestroy() {
 
 // ---------------------------------------------------------------- replace
 
-CReplaceDlg::CReplaceDlg(QWidget* owner) : CSearchDlgBase(kReplaceTemplate, 2, owner) {
+CReplaceDlg::CReplaceDlg(QWidget* owner) : CFullSearchDlg(kReplaceTemplate, 2, owner) {
     OnNotify(kIdcSearchText, ui::kCbnEditChange, [this] { UpdateButtons(); });
     OnNotify(kIdcSearchText, ui::kCbnSelChange, [this] { UpdateButtons(); });
     OnNotify(kIdcReplaceText, ui::kCbnEditChange, [this] {
@@ -447,13 +451,8 @@ bool CReplaceDlg::OnInitDialog() {
     WatchCp932Box(kIdcReplaceText);
     RestorePlacement(false);
     if (m_engine) {
-        m_wholeWord = m_engine->m_WholeWord;
-        m_matchCase = m_engine->m_MatchCase;
-        m_double = m_engine->m_Double;
-        m_special = m_engine->m_Special;
-        m_findInSrc = m_engine->m_FindInSrc;
+        LoadOptions();
         m_showSmall = m_engine->m_ReplaceMini;
-        m_text = ToUtf8(m_engine->m_searchString);
         m_replaceText = ToUtf8(m_engine->m_replaceString);
     }
     FillSearchCombo();
@@ -471,14 +470,8 @@ void CReplaceDlg::FillReplaceCombo() {
 }
 
 void CReplaceDlg::DoDataExchange(ui::DataExchange& dx) {
-    ui::DdxCbString(dx, kIdcSearchText, m_text);
+    ExchangeOptions(dx);
     ui::DdxCbString(dx, kIdcReplaceText, m_replaceText);
-    ui::DdxCheck(dx, kIdcRegex, m_special);
-    ui::DdxCheck(dx, kIdcMatchCase, m_matchCase);
-    ui::DdxCheck(dx, kIdcDistinguishWidth, m_double);
-    ui::DdxCheck(dx, kIdcWholeWord, m_wholeWord);
-    ui::DdxCheck(dx, kIdcShowSmall, m_showSmall);
-    ui::DdxCheck(dx, kIdcCaretBlockOnly, m_findInSrc);
     ui::DdxCheck(dx, kIdcFromEnd, m_allFromTop);
 }
 
@@ -492,14 +485,9 @@ void CReplaceDlg::UpdateButtons() {
 bool CReplaceDlg::ReadAndCopyOptions() {
     if (!m_engine || !ActiveDoc()) return false;
     UpdateData(true);
-    m_engine->m_WholeWord = m_wholeWord;
-    m_engine->m_MatchCase = m_matchCase;
-    m_engine->m_Double = m_double;
-    m_engine->m_Special = m_special;
-    m_engine->m_FindInSrc = m_findInSrc;
+    StoreOptions();
     m_engine->m_Direction = 1;
-    m_engine->m_searchString = platform::utf8_to_cp932(m_text).value_or(std::string());
-    m_engine->m_replaceString = platform::utf8_to_cp932(m_replaceText).value_or(std::string());
+    m_engine->m_replaceString = ToCp932(m_replaceText);
     return true;
 }
 

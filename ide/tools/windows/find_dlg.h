@@ -143,16 +143,36 @@ private:
 class CFindMiniDlg;
 class CReplaceMiniDlg;
 
-class CFindDlg : public CSearchDlgBase {
+// What the full Find and Replace dialogs share: the search text (UTF-8), the search's checks,
+// the small-form check, and how they go between the engine, the members and the controls.
+class CFullSearchDlg : public CSearchDlgBase {
+    Q_OBJECT
+
+public:
+    using CSearchDlgBase::CSearchDlgBase;
+
+    // Members exchanged with the controls.
+    std::string m_text;
+    int m_matchCase = 0, m_double = 0, m_wholeWord = 0, m_special = 0;
+    int m_showSmall = 0, m_findInSrc = 0;
+
+protected:
+    // The engine's search string and checks into the members (the small-form check is each
+    // dialog's own).
+    void LoadOptions();
+    // The members' checks and search string into the engine.
+    void StoreOptions();
+    // The search box and the checks.
+    void ExchangeOptions(ui::DataExchange& dx);
+};
+
+class CFindDlg : public CFullSearchDlg {
     Q_OBJECT
 
 public:
     explicit CFindDlg(QWidget* owner = nullptr);
 
-    // Members exchanged with the controls.
-    std::string m_text;
-    int m_matchCase = 0, m_double = 0, m_wholeWord = 0, m_direction = -1, m_special = 0;
-    int m_showSmall = 0, m_findInSrc = 0, m_fromEnd = 0;
+    int m_direction = -1, m_fromEnd = 0;
 
     CFindMiniDlg* m_mini = nullptr;
 
@@ -171,15 +191,14 @@ protected:
     void CopyOptionsToEngine();
 };
 
-class CReplaceDlg : public CSearchDlgBase {
+class CReplaceDlg : public CFullSearchDlg {
     Q_OBJECT
 
 public:
     explicit CReplaceDlg(QWidget* owner = nullptr);
 
-    std::string m_text, m_replaceText;
-    int m_special = 0, m_matchCase = 0, m_double = 0, m_wholeWord = 0;
-    int m_showSmall = 0, m_findInSrc = 0, m_allFromTop = 0;
+    std::string m_replaceText;
+    int m_allFromTop = 0;
 
     CReplaceMiniDlg* m_mini = nullptr;
 

@@ -5,6 +5,7 @@
 #include "ide/editor/quillo_buffer.h"
 #include "ide/tools/windows/find_templates.h"
 #include "ide/tools/windows/res/global_templates.h"
+#include "ide/tools/windows/search_boxes.h"
 #include "platform/codepage.h"
 #include "ui/core/string_table.h"
 
@@ -23,22 +24,6 @@ namespace q3v::ide::tools {
 namespace {
 
 constexpr int kPumpIntervalMs = 50;
-
-std::string ToUtf8(const std::string& cp932) {
-    return platform::cp932_to_utf8(cp932).value_or(std::string());
-}
-std::string ToCp932(const std::string& utf8) {
-    return platform::utf8_to_cp932(utf8).value_or(std::string());
-}
-
-void FillCombo(QComboBox* combo, const std::vector<std::string>& history) {
-    if (!combo) return;
-    const QString keep = combo->currentText();
-    combo->clear();
-    for (size_t i = 0; i < history.size() && i < kHistoryLimit; ++i)
-        combo->addItem(QString::fromStdString(ToUtf8(history[i])));
-    combo->setEditText(keep);
-}
 
 void LimitCombo(QComboBox* combo, int limit) {
     if (combo && combo->lineEdit()) combo->lineEdit()->setMaxLength(limit);
@@ -78,42 +63,91 @@ std::string FolderOrCurrent(const std::string& cp932, GlobalDialogHost& host) {
     return WithSlash(ToCp932(host.CurrentFolder()));
 }
 
+// ---------------------------------------------------------------- both dialogs over files
+
+CGlobalFilesDlg::CGlobalFilesDlg(const ui::DialogTemplate& tmpl, CSearchEngine& engine,
+                                 GlobalDialogHost& host, QWidget* owner)
+    : CQlwDialog(tmpl, owner), m_engine(engine), m_host(host) {}
+
+void CGlobalFilesDlg::LoadFields() {
+    m_engine.m_folder = FolderOrCurrent(m_engine.m_folder, m_host);
+    m_subFolder = m_engine.m_SubFolder;
+    m_text = m_engine.m_searchString;
+    m_folder = m_engine.m_folder;
+    m_wholeWord = m_engine.m_WholeWord;
+    m_matchCase = m_engine.m_MatchCase;
+    m_double = m_engine.m_Double;
+    m_special = m_engine.m_Special;
+}
+
+void CGlobalFilesDlg::StoreFields() {
+    m_engine.m_searchString = m_text;
+    m_engine.SetSearchBuffer(m_text);
+    m_engine.m_folder = m_folder;
+    m_engine.m_fileNamePattern = m_patterns;
+    m_engine.m_SubFolder = m_subFolder;
+    m_engine.m_MatchCase = m_matchCase;
+    m_engine.m_WholeWord = m_wholeWord;
+    m_engine.m_Double = m_double;
+    m_engine.m_Special = m_special;
+}
+
+void CGlobalFilesDlg::ExchangeFields(ui::DataExchange& dx) {
+    if (dx.save()) {
+        m_text = Box(kIdcSearchText);
+        m_patterns = Box(kIdcGlobalPatterns);
+        m_folder = Box(kIdcGlobalFolder);
+    } else {
+        SetBox(kIdcSearchText, m_text);
+        SetBox(kIdcGlobalPatterns, m_patterns);
+        SetBox(kIdcGlobalFolder, m_folder);
+    }
+    ui::DdxCheck(dx, kIdcGlobalSubFolder, m_subFolder);
+    ui::DdxCheck(dx, kIdcMatchCase, m_matchCase);
+    ui::DdxCheck(dx, kIdcWholeWord, m_wholeWord);
+    ui::DdxCheck(dx, kIdcDistinguishWidth, m_double);
+    ui::DdxCheck(dx, kIdcRegex, m_special);
+}
+
+void CGlobalFilesDlg::BrowseFolder() {
+    const std::string chosen = m_host.ChooseFolder(ToUtf8(Box(kIdcGlobalFolder)));
+    if (!chosen.empty()) SetBox(kIdcGlobalFolder, ToCp932(WithSlash(chosen)));
+}
+
+bool CGlobalFilesDlg::SearchTextGiven() const {
+    std::string text = CSearchEngine::CutToBuffer(Box(kIdcSearchText));
+    if (IsButtonChecked(kIdcRegex)) CSearchEngine::ProcessEscapes(text, true);
+    return !text.empty();
+}
+
+std::string CGlobalFilesDlg::Box(int id) const { return ToCp932(ItemText(id)); }
+
+void CGlobalFilesDlg::SetBox(int id, const std::string& cp932) {
+    if (auto* c = ItemAs<QComboBox>(id)) c->setEditText(QString::fromStdString(ToUtf8(cp932)));
+}
+
 // ---------------------------------------------------------------- 144
 
 CGlobalSearchDlg::CGlobalSearchDlg(CSearchEngine& engine, GlobalDialogHost& host, QWidget* owner)
-    : CQlwDialog(kGlobalSearchTemplate, owner), m_engine(engine), m_host(host) {
+    : CGlobalFilesDlg(kGlobalSearchTemplate, engine, host, owner) {
     set_help_context(kGlobalSearchHelpTopic);
     OnNotify(kIdcGlobalDetails, ui::kBnClicked, [this] { OnDetails(); });
     OnNotify(kIdcGlobalInEdit, ui::kBnClicked, [this] { UpdateEnabling(); });
     OnNotify(kIdcRegex, ui::kBnClicked, [this] { UpdateEnabling(); });
     OnNotify(kIdcGlobalBrowse, ui::kBnClicked, [this] {
-        const std::string chosen = m_host.ChooseFolder(ToUtf8(Box(kIdcGlobalFolder)));
-        if (!chosen.empty()) SetBox(kIdcGlobalFolder, ToCp932(WithSlash(chosen)));
+        BrowseFolder();
         UpdateEnabling();
     });
-}
-
-std::string CGlobalSearchDlg::Box(int id) const { return ToCp932(ItemText(id)); }
-
-void CGlobalSearchDlg::SetBox(int id, const std::string& cp932) {
-    if (auto* c = ItemAs<QComboBox>(id)) c->setEditText(QString::fromStdString(ToUtf8(cp932)));
 }
 
 bool CGlobalSearchDlg::OnInitDialog() {
     CQlwDialog::OnInitDialog();
     CenterDialog(false);
     const std::string proposed = m_host.SearchBoxText();
-    m_engine.m_folder = FolderOrCurrent(m_engine.m_folder, m_host);
+    LoadFields();
     const bool editor = m_host.EditorViewActive();
     m_inEdit = editor ? m_engine.m_InEdit : 0;
-    m_subFolder = m_engine.m_SubFolder;
-    m_text = m_engine.m_searchString;
     m_patterns = m_engine.m_fileNamePattern.empty() ? "*.*" : m_engine.m_fileNamePattern;
-    m_folder = m_engine.m_folder;
-    m_wholeWord = m_engine.m_WholeWord;
-    m_matchCase = m_engine.m_MatchCase;
-    m_double = m_engine.m_Double;
-    m_special = m_engine.m_Special;
     m_dispSrc = m_engine.m_DispSrc;
     m_dispFileName = m_engine.m_DispFileName;
     EnableItem(kIdcGlobalInEdit, editor);
@@ -156,21 +190,8 @@ bool CGlobalSearchDlg::OnInitDialog() {
 }
 
 void CGlobalSearchDlg::DoDataExchange(ui::DataExchange& dx) {
-    if (dx.save()) {
-        m_text = Box(kIdcSearchText);
-        m_patterns = Box(kIdcGlobalPatterns);
-        m_folder = Box(kIdcGlobalFolder);
-    } else {
-        SetBox(kIdcSearchText, m_text);
-        SetBox(kIdcGlobalPatterns, m_patterns);
-        SetBox(kIdcGlobalFolder, m_folder);
-    }
+    ExchangeFields(dx);
     ui::DdxCheck(dx, kIdcGlobalInEdit, m_inEdit);
-    ui::DdxCheck(dx, kIdcGlobalSubFolder, m_subFolder);
-    ui::DdxCheck(dx, kIdcMatchCase, m_matchCase);
-    ui::DdxCheck(dx, kIdcWholeWord, m_wholeWord);
-    ui::DdxCheck(dx, kIdcDistinguishWidth, m_double);
-    ui::DdxCheck(dx, kIdcRegex, m_special);
     ui::DdxCheck(dx, kIdcGlobalDispSrc, m_dispSrc);
     int radio = m_dispFileName;
     ui::DdxRadio(dx, kIdcGlobalDispAll, radio);
@@ -200,9 +221,7 @@ void CGlobalSearchDlg::UpdateEnabling() {
                    kIdcGlobalFolderLabel, kIdcGlobalFolder, kIdcGlobalBrowse})
         EnableItem(id, !inEdit);
     for (int id : std::initializer_list<int>{kIdcGlobalEncodingLabel, kIdcGlobalEncoding}) EnableItem(id, !inEdit && m_details);
-    std::string text = CSearchEngine::CutToBuffer(Box(kIdcSearchText));
-    if (IsButtonChecked(kIdcRegex)) CSearchEngine::ProcessEscapes(text, true);
-    const bool ok = !text.empty() &&
+    const bool ok = SearchTextGiven() &&
                     (inEdit || (!ItemText(kIdcGlobalPatterns).empty() && !ItemText(kIdcGlobalFolder).empty()));
     EnableItem(1, ok);
 }
@@ -210,16 +229,8 @@ void CGlobalSearchDlg::UpdateEnabling() {
 void CGlobalSearchDlg::OnOK() {
     if (auto* b = ItemAs<QPushButton>(1); b && !b->isEnabled()) return;
     UpdateData(true);
-    m_engine.m_searchString = m_text;
-    m_engine.SetSearchBuffer(m_text);
-    m_engine.m_folder = m_folder;
-    m_engine.m_fileNamePattern = m_patterns;
+    StoreFields();
     m_engine.m_InEdit = m_inEdit;
-    m_engine.m_SubFolder = m_subFolder;
-    m_engine.m_MatchCase = m_matchCase;
-    m_engine.m_WholeWord = m_wholeWord;
-    m_engine.m_Double = m_double;
-    m_engine.m_Special = m_special;
     m_engine.m_DispSrc = m_dispSrc;
     m_engine.m_DispFileName = m_dispFileName;
     EndDialog(ui::kIdOk);
@@ -297,15 +308,14 @@ std::vector<std::string> AcceptedPatterns(const std::vector<std::string>& histor
 
 CGlobalReplaceDlg::CGlobalReplaceDlg(CSearchEngine& engine, GlobalReplaceSession& session,
                                      GlobalDialogHost& host, QWidget* owner)
-    : CQlwDialog(kGlobalReplaceTemplate, owner), m_engine(engine), m_session(session), m_host(host) {
+    : CGlobalFilesDlg(kGlobalReplaceTemplate, engine, host, owner), m_session(session) {
     set_help_context(kGlobalReplaceHelpTopic);
     OnNotify(kIdcReplaceNext, ui::kBnClicked, [this] { OnReplaceNext(); });
     OnNotify(kIdcGlobalReplaceFile, ui::kBnClicked, [this] { OnReplaceAllInFile(); });
     OnNotify(kIdcReplaceAll, ui::kBnClicked, [this] { OnReplaceInAllFiles(); });
     OnNotify(kIdcRegex, ui::kBnClicked, [this] { UpdateButtons(); });
     OnNotify(kIdcGlobalBrowse, ui::kBnClicked, [this] {
-        const std::string chosen = m_host.ChooseFolder(ToUtf8(Box(kIdcGlobalFolder)));
-        if (!chosen.empty()) SetBox(kIdcGlobalFolder, ToCp932(WithSlash(chosen)));
+        BrowseFolder();
         UpdateButtons();
     });
 }
@@ -316,12 +326,6 @@ CGlobalReplaceDlg::~CGlobalReplaceDlg() {
         m_engine.m_Direction = m_savedDirection;
         m_engine.m_quiet = m_savedQuiet;
     }
-}
-
-std::string CGlobalReplaceDlg::Box(int id) const { return ToCp932(ItemText(id)); }
-
-void CGlobalReplaceDlg::SetBox(int id, const std::string& cp932) {
-    if (auto* c = ItemAs<QComboBox>(id)) c->setEditText(QString::fromStdString(ToUtf8(cp932)));
 }
 
 bool CGlobalReplaceDlg::OnInitDialog() {
@@ -336,16 +340,9 @@ bool CGlobalReplaceDlg::OnInitDialog() {
     m_engine.m_InEdit = 0;
     m_session.options.protectedFolders = protectedFolders;
 
-    m_engine.m_folder = FolderOrCurrent(m_engine.m_folder, m_host);
-    m_subFolder = m_engine.m_SubFolder;
-    m_text = m_engine.m_searchString;
+    LoadFields();
     m_replaceText = m_engine.m_replaceString;
     m_patterns = CheckReplacePatterns(m_engine.m_fileNamePattern) == 0 ? m_engine.m_fileNamePattern : "";
-    m_folder = m_engine.m_folder;
-    m_wholeWord = m_engine.m_WholeWord;
-    m_matchCase = m_engine.m_MatchCase;
-    m_double = m_engine.m_Double;
-    m_special = m_engine.m_Special;
     m_promptSrc = m_engine.m_PromptSrc;
     LimitCombo(ItemAs<QComboBox>(kIdcSearchText), kSearchBufferBytes);
     LimitCombo(ItemAs<QComboBox>(kIdcReplaceText), kSearchBufferBytes);
@@ -371,29 +368,16 @@ void CGlobalReplaceDlg::RefillBoxes() {
 }
 
 void CGlobalReplaceDlg::DoDataExchange(ui::DataExchange& dx) {
-    if (dx.save()) {
-        m_text = Box(kIdcSearchText);
+    ExchangeFields(dx);
+    if (dx.save())
         m_replaceText = Box(kIdcReplaceText);
-        m_patterns = Box(kIdcGlobalPatterns);
-        m_folder = Box(kIdcGlobalFolder);
-    } else {
-        SetBox(kIdcSearchText, m_text);
+    else
         SetBox(kIdcReplaceText, m_replaceText);
-        SetBox(kIdcGlobalPatterns, m_patterns);
-        SetBox(kIdcGlobalFolder, m_folder);
-    }
-    ui::DdxCheck(dx, kIdcGlobalSubFolder, m_subFolder);
-    ui::DdxCheck(dx, kIdcMatchCase, m_matchCase);
-    ui::DdxCheck(dx, kIdcWholeWord, m_wholeWord);
-    ui::DdxCheck(dx, kIdcDistinguishWidth, m_double);
-    ui::DdxCheck(dx, kIdcRegex, m_special);
     ui::DdxCheck(dx, kIdcGlobalPromptSrc, m_promptSrc);
 }
 
 bool CGlobalReplaceDlg::InputValid() {
-    std::string text = CSearchEngine::CutToBuffer(Box(kIdcSearchText));
-    if (IsButtonChecked(kIdcRegex)) CSearchEngine::ProcessEscapes(text, true);
-    return !text.empty() && !ItemText(kIdcGlobalPatterns).empty() && !ItemText(kIdcGlobalFolder).empty();
+    return SearchTextGiven() && !ItemText(kIdcGlobalPatterns).empty() && !ItemText(kIdcGlobalFolder).empty();
 }
 
 void CGlobalReplaceDlg::UpdateButtons(bool walking) {
@@ -421,16 +405,8 @@ void CGlobalReplaceDlg::UpdateButtons(bool walking) {
 
 void CGlobalReplaceDlg::TakeControls() {
     UpdateData(true);
-    m_engine.m_searchString = m_text;
-    m_engine.SetSearchBuffer(m_text);
+    StoreFields();
     m_engine.m_replaceString = m_replaceText;
-    m_engine.m_fileNamePattern = m_patterns;
-    m_engine.m_folder = m_folder;
-    m_engine.m_SubFolder = m_subFolder;
-    m_engine.m_MatchCase = m_matchCase;
-    m_engine.m_WholeWord = m_wholeWord;
-    m_engine.m_Double = m_double;
-    m_engine.m_Special = m_special;
     m_engine.m_PromptSrc = m_promptSrc;
     GlobalReplaceOptions& o = m_session.options;
     o.folder = ToUtf8(m_folder);

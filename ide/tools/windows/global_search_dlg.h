@@ -47,16 +47,46 @@ std::string WithSlash(std::string folder);
 // longer than two characters, else the current folder; with "/" at the end.
 std::string FolderOrCurrent(const std::string& cp932, GlobalDialogHost& host);
 
-class CGlobalSearchDlg : public CQlwDialog {
+// What the search and the replace across files share: the search text, the file patterns and
+// the folder (CP932 in the members, UTF-8 in the boxes), the search's checks, and how they go
+// between the engine, the members and the controls.
+class CGlobalFilesDlg : public CQlwDialog {
+    Q_OBJECT
+
+public:
+    CGlobalFilesDlg(const ui::DialogTemplate& tmpl, CSearchEngine& engine, GlobalDialogHost& host,
+                    QWidget* owner);
+
+    // Members exchanged with the controls (CP932 texts).
+    std::string m_text, m_patterns, m_folder;
+    int m_subFolder = 0, m_matchCase = 0, m_wholeWord = 0, m_double = 0, m_special = 0;
+
+protected:
+    // The engine's folder (made the current one when it names none) and its settings into the
+    // members; the patterns are each dialog's own.
+    void LoadFields();
+    // The members into the engine, the search buffer too.
+    void StoreFields();
+    // The three boxes and the five checks.
+    void ExchangeFields(ui::DataExchange& dx);
+    // The folder chooser from the folder box; the chosen folder, with "/", into the box.
+    void BrowseFolder();
+    // The search text as it will be searched for is not empty.
+    bool SearchTextGiven() const;
+    std::string Box(int id) const;
+    void SetBox(int id, const std::string& cp932);
+
+    CSearchEngine& m_engine;
+    GlobalDialogHost& m_host;
+};
+
+class CGlobalSearchDlg : public CGlobalFilesDlg {
     Q_OBJECT
 
 public:
     CGlobalSearchDlg(CSearchEngine& engine, GlobalDialogHost& host, QWidget* owner = nullptr);
 
-    // Members exchanged with the controls (CP932 texts).
-    std::string m_text, m_patterns, m_folder;
-    int m_inEdit = 0, m_subFolder = 0, m_matchCase = 0, m_wholeWord = 0, m_double = 0;
-    int m_special = 0, m_dispSrc = 0, m_dispFileName = 1, m_encoding = 0;
+    int m_inEdit = 0, m_dispSrc = 0, m_dispFileName = 1, m_encoding = 0;
     // Whether the details part is shown.
     bool m_details = true;
 
@@ -69,11 +99,6 @@ protected:
     void OnOK() override;
 
 private:
-    std::string Box(int id) const;
-    void SetBox(int id, const std::string& cp932);
-
-    CSearchEngine& m_engine;
-    GlobalDialogHost& m_host;
     int m_detailsPixels = 0;
 };
 
@@ -107,7 +132,7 @@ private:
 
 // Stays open for a whole replace across files; its buttons drive the session. Close turns
 // into Abort while a walk is in progress.
-class CGlobalReplaceDlg : public CQlwDialog {
+class CGlobalReplaceDlg : public CGlobalFilesDlg {
     Q_OBJECT
 
 public:
@@ -116,8 +141,7 @@ public:
     ~CGlobalReplaceDlg() override;
 
     // Members exchanged with the controls (CP932 texts).
-    std::string m_text, m_replaceText, m_patterns, m_folder;
-    int m_subFolder = 0, m_matchCase = 0, m_wholeWord = 0, m_double = 0, m_special = 0;
+    std::string m_replaceText;
     int m_promptSrc = 1;
 
     // The folders no replace writes into (set by the frame).
@@ -141,12 +165,8 @@ private:
     void TakeControls();
     void RefillBoxes();
     void Run(const std::function<void()>& op, bool addReplaceHistory = true);
-    std::string Box(int id) const;
-    void SetBox(int id, const std::string& cp932);
 
-    CSearchEngine& m_engine;
     GlobalReplaceSession& m_session;
-    GlobalDialogHost& m_host;
     bool m_busy = false;
     bool m_closed = false;
     int m_savedInEdit = 0;

@@ -96,18 +96,10 @@ std::optional<StringList> ScanAsmIncludes(std::string_view text, const StringLis
     if (text.find('\0') != std::string_view::npos)
         return std::nullopt;
     StringList found;
-    plugin::CommentState state;
-    for (size_t p = 0; p < text.size();) {
-        size_t e = text.find('\n', p);
-        e = e == std::string_view::npos ? text.size() : e;
-        std::string line(text.substr(p, e - p));
-        p = e + 1;
-        if (!line.empty() && line.back() == '\r')
-            line.pop_back();
-        state = plugin::BlankCommentsAndStrings(line, state, false, false);
+    plugin::ForEachAsmCodeLine(text, [&](const std::string& line) {
         auto name = IncludeControlName(line);
         if (!name)
-            continue;
+            return;
         for (char& c : *name)
             if (c == '\\')
                 c = '/';
@@ -117,7 +109,7 @@ std::optional<StringList> ScanAsmIncludes(std::string_view text, const StringLis
         if (plugin::IsAbsolutePath(*name)) {
             path = plugin::MakeAbsolutePath("/", *name);
             if (!Exists(path))
-                continue;
+                return;
         } else {
             for (const std::string& folder : folders) {
                 const auto real = platform::find_nocase(platform::join_path(
@@ -128,13 +120,10 @@ std::optional<StringList> ScanAsmIncludes(std::string_view text, const StringLis
                 }
             }
             if (path.empty())
-                continue;
+                return;
         }
-        std::string listed = plugin::RuleName(path, project_dir);
-        if (listed.empty())
-            listed = plugin::QuoteIfBlank(path);
-        plugin::AddUnique(found, listed);
-    }
+        plugin::AddUnique(found, plugin::RuleNameOrPath(path, project_dir));
+    });
     return found;
 }
 

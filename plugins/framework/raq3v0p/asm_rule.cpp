@@ -41,18 +41,6 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path) {
     return lines;
 }
 
-std::vector<std::string> Words(std::string_view text) {
-    std::vector<std::string> out;
-    for (size_t p = 0; p < text.size();) {
-        const size_t e = text.find('\n', p);
-        const size_t end = e == std::string_view::npos ? text.size() : e;
-        if (end > p)
-            out.emplace_back(text.substr(p, end - p));
-        p = end + 1;
-    }
-    return out;
-}
-
 // The option words of the set (each a list entry) with the user's parameter file taken in:
 // the words before the "-f" word, the file's lines (as they stand, or with comments cut and
 // blanks trimmed) and the words after it.
@@ -67,20 +55,16 @@ std::optional<OptionWords> CollectWords(const AsmRuleInput& in, std::string& fai
     set.SetItem(kItemO, 0, std::string()); // the rule names the object itself
     std::string text;
     BuildOptionText(set, text, "\n");
+    plugin::ParameterFileSplit split = plugin::SplitAtParameterFile(text);
     OptionWords w;
-    std::string file;
-    const int at = plugin::FindOptionInLine(text, "-f", file);
-    if (at < 0) {
-        w.own_before = Words(text);
+    w.own_before = std::move(split.before);
+    w.own_after = std::move(split.after);
+    if (!split.named)
         return w;
-    }
-    const auto p = static_cast<size_t>(at);
-    w.own_before = Words(std::string_view(text).substr(0, p));
-    w.own_after = Words(std::string_view(text).substr(plugin::QuotedWordEnd(text, p)));
-    const std::string path = plugin::MakeAbsolutePath(in.project_dir, file);
+    const std::string path = plugin::MakeAbsolutePath(in.project_dir, split.file);
     auto lines = ReadLines(path);
     if (!lines) {
-        failed = path.empty() ? file : path;
+        failed = path.empty() ? split.file : path;
         return std::nullopt;
     }
     w.has_file = true;
@@ -95,10 +79,6 @@ std::string ObjectOf(const AsmRuleInput& in, const OptionWords& w) {
                                                                   : in.set->Current(kItemO);
     const std::string base = plugin::GetFileBaseName(in.source);
     return plugin::OutputFile(spec, in.project_dir, base, ".rel", in.own);
-}
-
-bool HasAny(std::string_view text, std::string_view characters) {
-    return text.find_first_of(characters) != std::string_view::npos;
 }
 
 } // namespace
@@ -126,7 +106,7 @@ AsmRule MakeAsmRule(const AsmRuleInput& in, std::string_view deps) {
     const std::string object = plugin::RuleNameOrPath(r.object, in.project_dir);
     // The rule's first line is read up to a '#' and ends at a line break.
     for (const std::string* name : {&object, &source})
-        if (HasAny(*name, "\r\n#")) {
+        if (plugin::HasAnyOf(*name, "\r\n#")) {
             r.fault = RuleFault::bad_name;
             r.name = *name;
             return r;
@@ -139,7 +119,7 @@ AsmRule MakeAsmRule(const AsmRuleInput& in, std::string_view deps) {
         own.push_back("-o" + object);
     own.insert(own.end(), w.own_before.begin(), w.own_before.end());
     const auto check = [&](const std::string& word, std::string_view forbidden) {
-        if (!HasAny(word, forbidden))
+        if (!plugin::HasAnyOf(word, forbidden))
             return true;
         r.fault = RuleFault::bad_name;
         r.name = word;

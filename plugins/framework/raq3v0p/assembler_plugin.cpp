@@ -8,64 +8,16 @@
 #include "plugins/framework/tool_services.h"
 #include "ui/core/prompt.h"
 
-#include <algorithm>
-#include <cstdlib>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 namespace q3v::raq3v0p {
 
 using plugin::Field;
 
-namespace {
-
-std::optional<std::string> ReadWhole(const std::string& path) {
-    if (path.empty() || plugin::GetPathKind(path) != 1)
-        return std::nullopt;
-    std::ifstream f(path, std::ios::binary);
-    if (!f)
-        return std::nullopt;
-    return std::string(std::istreambuf_iterator<char>(f), {});
-}
-
-// Copies a text into a calloc'ed block the environment frees.
-char* Shared(std::string_view text) {
-    auto* p = static_cast<char*>(std::calloc(text.size() + 1, 1));
-    if (p)
-        std::memcpy(p, text.data(), text.size());
-    return p;
-}
-
-} // namespace
-
-const plugin::COptionSet* AssemblerPlugin::SetFor(const QvToolContext& ctx,
-                                                  std::string_view source, bool& own) const {
-    const plugin::COptionSet* set =
-        source.empty() ? nullptr : sets().Find(CurrentSetName(ctx, source));
-    own = set != nullptr;
-    return set ? set : sets().Find(CurrentSetName(ctx, {}));
-}
-
 int32_t AssemblerPlugin::RunOptionDialog(QvToolContext* ctx, const void*, void*) {
-    bool own = false;
-    const plugin::COptionSet* chosen = SetFor(*ctx, {}, own);
-    if (!chosen)
-        return -1;
-    std::string name = chosen->name();
     const std::string source = Field(ctx->currentSource);
     const bool for_source = ctx->scope != 0 && plugin::IsAsmSource(source);
-    if (for_source) {
-        // A source without options of its own starts from the mode's, under its own name.
-        name = CurrentSetName(*ctx, source);
-        if (const plugin::COptionSet* set = sets().Find(name))
-            chosen = set;
-    }
-    auto copy = std::make_unique<plugin::COptionSet>(*chosen);
-    copy->SetName(name);
-    SetWorking(std::move(copy));
-    caption_ = text().LoadResString(kStrCaption);
-    if (caption_.empty())
+    if (!PrepareWorkingCopy(*ctx, for_source ? source : std::string(), kStrCaption, caption_))
         return -1;
     if (for_source)
         caption_ += "(" + source + ")";
@@ -120,30 +72,18 @@ int32_t AssemblerPlugin::MakeToolMacro(QvToolContext* ctx, const void*, void* ou
 }
 
 int32_t AssemblerPlugin::ScanIncludeFiles(QvToolContext* ctx, const void* in, void* out) {
-    const std::string name = in ? static_cast<const char*>(in) : "";
-    const std::string dir = Field(ctx->projectDir);
-    bool own = false;
-    const plugin::COptionSet* set = name.empty() ? nullptr : SetFor(*ctx, name, own);
-    const std::string variable = text().Fixed(kStrIncludeVariable);
-    if (!set || variable.empty())
+    const auto s = StartIncludeScan(*ctx, in, kStrIncludeVariable);
+    if (!s)
         return 0;
-    const auto text_of = ReadWhole(plugin::MakeAbsolutePath(dir, name));
-    if (!text_of)
-        return 0;
-    const std::string word = plugin::SeriesWordOf(Field(ctx->series)).value_or("");
     const plugin::StringList folders =
-        AsmIncludeFolders(name, set->Current(kItemI), dir, variable + word);
-    const auto found = ScanAsmIncludes(*text_of, folders, dir);
+        AsmIncludeFolders(s->name, s->set->Current(kItemI), s->dir, s->variable);
+    const auto found = ScanAsmIncludes(s->text, folders, s->dir);
     if (!found)
         return 0;
     std::string list;
     for (const std::string& f : *found)
         list += (list.empty() ? "" : " ") + f;
-    char* block = Shared(list);
-    if (!block)
-        return 0;
-    *static_cast<char**>(out) = block;
-    return 1;
+    return PutSharedText(list, out);
 }
 
 } // namespace q3v::raq3v0p

@@ -29,9 +29,6 @@ public:
 
     // The caption code 4 prepared for the sheet ("" before).
     const std::string& caption() const { return caption_; }
-    // The set a command of the source uses: its own in the current mode, else the mode's.
-    const plugin::COptionSet* SetFor(const QvToolContext& ctx, std::string_view source,
-                                     bool& own) const;
     // The section name of option data files: the section base and the series word.
     std::string OptionDataSection() const { return base(); }
 

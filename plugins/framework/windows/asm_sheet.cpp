@@ -56,11 +56,9 @@ CAsmPage::CAsmPage(CProp_sheet& sheet, int index, const ui::DialogTemplate& tmpl
     : plugin::OptionPage(sheet, index, tmpl), sheet_(sheet) {}
 
 bool CAsmPage::EnsureOutput(int combo, bool is_folder) {
-    const std::string path = ItemText(combo);
-    if (path.empty())
-        return true;
-    return plugin::CreateFolderPath(text(), path, is_folder, sheet_.project_dir(),
-                                    sheet_.single_source()) == 1;
+    const plugin::FolderRules rules; // the framework's question and failure messages
+    return EnsureOutputFolder(combo, is_folder, rules.question_id, rules.failure_id,
+                              sheet_.single_source());
 }
 
 // ---- CPage1 --------------------------------------------------------------------------------

@@ -280,13 +280,14 @@ bool OptionPage::ApplyParameterFile(int combo, int item, int bad_name_id, int mi
     return true;
 }
 
-bool OptionPage::EnsureOutputFolder(int combo, bool whole, int question_id, int failure_id) {
+bool OptionPage::EnsureOutputFolder(int combo, bool whole, int question_id, int failure_id,
+                                    bool single_scope) {
     const std::string path = ItemText(combo);
     if (path.empty()) return true;
     FolderRules rules;
     rules.question_id = question_id;
     rules.failure_id = failure_id;
-    return EnsureFolder(text(), path, whole, sheet_.project_dir(), true, rules) == 1;
+    return EnsureFolder(text(), path, whole, sheet_.project_dir(), single_scope, rules) == 1;
 }
 
 void OptionPage::BindSpinArrows(int spin, int edit) {

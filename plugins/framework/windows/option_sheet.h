@@ -135,8 +135,10 @@ protected:
     // The folders of the combo box's path (relative to the project folder) exist, or are made
     // after asking once (message `question_id`, `failure_id` when one cannot be made); an
     // empty path needs none. `whole`: the whole path is a folder; otherwise a last part
-    // without a final "/" names a file. False when refused or failed.
-    bool EnsureOutputFolder(int combo, bool whole, int question_id, int failure_id);
+    // without a final "/" names a file. `single_scope`: the sheet is for one source, where
+    // such a last part is not made. False when refused or failed.
+    bool EnsureOutputFolder(int combo, bool whole, int question_id, int failure_id,
+                            bool single_scope = true);
     // A spin control showing only its arrows beside the number field `edit`: a step writes
     // the number into the field as if typed.
     void BindSpinArrows(int spin, int edit);

@@ -1,6 +1,5 @@
 #include "plugins/linker/windows/lk_sheet.h"
 
-#include "plugins/framework/folder_services.h"
 #include "plugins/framework/goal_tools.h"
 #include "plugins/framework/list_checks.h"
 #include "plugins/framework/option_data.h"
@@ -58,13 +57,6 @@ std::string Upper(std::string s) {
         if (c >= 'a' && c <= 'z')
             c = static_cast<char>(c - 'a' + 'A');
     return s;
-}
-
-plugin::FolderRules LinkFolderRules() {
-    plugin::FolderRules rules;
-    rules.question_id = kMsgCreateFolder;
-    rules.failure_id = kMsgFolderFailed;
-    return rules;
 }
 
 plugin::ListMessages SearchPathMessages() {
@@ -144,12 +136,8 @@ CLinkPage::CLinkPage(CProp_sheet& sheet, int index, const ui::DialogTemplate& tm
     : plugin::OptionPage(sheet, index, tmpl), sheet_(sheet) {}
 
 bool CLinkPage::EnsureOutput(int combo, bool whole) {
-    const std::string path = ItemText(combo);
-    if (path.empty())
-        return true;
     // Not whole: the last part names a file, which is not made.
-    return plugin::EnsureFolder(text(), path, whole, sheet_.project_dir(), !whole,
-                                LinkFolderRules()) == 1;
+    return EnsureOutputFolder(combo, whole, kMsgCreateFolder, kMsgFolderFailed, !whole);
 }
 
 void CLinkPage::RangeMessage(int name_id, int range_id) const {

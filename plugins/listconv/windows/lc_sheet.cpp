@@ -1,6 +1,5 @@
 #include "plugins/listconv/windows/lc_sheet.h"
 
-#include "plugins/framework/folder_services.h"
 #include "plugins/framework/path_services.h"
 #include "plugins/framework/tool_services.h"
 #include "plugins/listconv/lc_option_set.h"
@@ -17,13 +16,6 @@ constexpr const char* kModule = "lcnvq3v0p";
 
 std::string OptionWords(const plugin::COptionSet& set) {
     return OptionText(set, " ");
-}
-
-plugin::FolderRules ListFolderRules() {
-    plugin::FolderRules rules;
-    rules.question_id = kMsgCreateFolder;
-    rules.failure_id = kMsgFolderFailed;
-    return rules;
 }
 
 } // namespace
@@ -63,11 +55,7 @@ void CPage1::InitControls() {
 }
 
 bool CPage1::EnsureOutput(int combo) {
-    const std::string path = ItemText(combo);
-    if (path.empty())
-        return true;
-    return plugin::EnsureFolder(text(), path, true, lc_sheet().project_dir(), false,
-                                ListFolderRules()) == 1;
+    return EnsureOutputFolder(combo, true, kMsgCreateFolder, kMsgFolderFailed, false);
 }
 
 bool CPage1::ApplyPage() {

@@ -1,6 +1,5 @@
 #include "plugins/structured/windows/st_sheet.h"
 
-#include "plugins/framework/folder_services.h"
 #include "plugins/framework/history_list.h"
 #include "plugins/framework/list_checks.h"
 #include "plugins/framework/path_services.h"
@@ -188,15 +187,9 @@ CStPage::CStPage(CProp_sheet& sheet, int index, const ui::DialogTemplate& tmpl)
     : plugin::OptionPage(sheet, index, tmpl), sheet_(sheet) {}
 
 bool CStPage::EnsureOutput(int combo) {
-    const std::string path = ItemText(combo);
-    if (path.empty())
-        return true;
-    plugin::FolderRules rules;
-    rules.question_id = kMsgCreateFolder;
-    rules.failure_id = kMsgFolderFailed;
     // For one source the last part may name the file itself.
     const bool source = sheet_.source_mode();
-    return plugin::EnsureFolder(text(), path, !source, sheet_.project_dir(), source, rules) == 1;
+    return EnsureOutputFolder(combo, !source, kMsgCreateFolder, kMsgFolderFailed, source);
 }
 
 bool CStPage::Refuse(const plugin::ListRefusal& refusal) const {
