@@ -104,6 +104,16 @@ TEST_F(CaretView, TheLineStoresSelectionsHideTheCaretAndTheirEndShowsItOnce) {
     }
 }
 
+// A run the line store relinks (the redo of dropped lines) is noted line by line from its
+// first to its last line: each marked changed, with its top-level title (which decides the
+// generated source a save rewrites), and the document modified; lines after it stay as they were.
+TEST_F(CaretView, TheLineStoresChangedRunIsNotedLineByLine) {
+    Load("+|a\n  |b\n  |c\n  |d\n|e\n");
+    doc.MarkLinesChanged(Nth(2), Nth(3));
+    EXPECT_EQ(ide::testing::DumpTree(doc), "+m|a\n  m|b\n  m|c\n  |d\n|e\n");
+    EXPECT_TRUE(B().IsModified());
+}
+
 TEST_F(CaretView, ShowingAndHidingWithTheUnderline) {
     Lines(10);
     Caret(3);
