@@ -299,7 +299,7 @@ int CQuilloApp::DoubtOfAutoSaveCopy(const std::string& key, const std::string& c
 bool CQuilloApp::RestoreAutoSavedFiles() {
     if (!m_files) return false;
     bool any = false;
-    const bool fullPath = EnvInt("DispFull", 0) != 0;
+    const bool fullPath = m_set.DispFull != 0;
     for (int n = 1; n <= kAutoSaveSlots; ++n) {
         const std::string key = "TempFileName" + std::to_string(n);
         const std::string rec = m_files->GetAutoSaveRecord(key);

@@ -264,7 +264,7 @@ TEST_F(FileCommands, AutoSaveRestore) {
     CQuilloDoc& u = *app.m_docList[1];
     EXPECT_EQ(ide::testing::DumpTree(a), "|restored a\n|\n");
     EXPECT_EQ(a.GetBuffer()->pathName, own);
-    EXPECT_EQ(a.GetTitle(), "own.c (復元したﾌｧｲﾙ) (変更)");
+    EXPECT_EQ(a.GetTitle(), own + " (復元したﾌｧｲﾙ) (変更)");
     EXPECT_FALSE(a.GetBuffer()->IsUntitled());
     EXPECT_EQ(u.GetTitle(), "Untitled1  (復元したﾌｧｲﾙ) (変更)");
     EXPECT_TRUE(u.GetBuffer()->IsUntitled());

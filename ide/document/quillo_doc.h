@@ -110,6 +110,20 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
     // The line store's own edits (line-start tabs, word moves) repaint every view too.
     void RepaintViews() override { UpdateAllViews(); }
     using ui::Document::UpdateAllViews;
+    // The line store's notifications: the bookkeeping of a changed line is the document's
+    // own (quillo_doc_edit.cpp); the selection, the repaint of a line and the caret go to
+    // the active view.
+    void NoteLineChanged(LINENODE* line) override;
+    void MarkLinesChanged(LINENODE* first, LINENODE* last) override;
+    void UpdateChangedLines() override {
+        if (s_pViewLinks) s_pViewLinks->EndSelection(*this);
+    }
+    void MakeLineVisible(LINENODE* line) override {
+        if (s_pViewLinks) s_pViewLinks->RepaintLine(*this, line);
+    }
+    void HideCaretAll() override {
+        if (s_pViewLinks) s_pViewLinks->HideCaret(*this);
+    }
 
     // The views' side of the document, defined with the view (ide/editor).
     // Brings the active view's caret to the buffer's caret (reason code 10, 20 or 30).
@@ -379,6 +393,12 @@ class CQuilloDoc : public CQuilloDocCore, public ui::Document {
         virtual void AfterBufferSwap(CQuilloDoc& doc, bool replaced) = 0;
         // The caret of the active view to the buffer's caret, as after an edit.
         virtual void PlaceCaret(CQuilloDoc& doc) { (void)doc; }
+        // The active view ends the shown selection (its rows repainted) and shows its caret.
+        virtual void EndSelection(CQuilloDoc& doc) = 0;
+        // The active view repaints the line's rows (an open title's with its children).
+        virtual void RepaintLine(CQuilloDoc& doc, LINENODE* line) = 0;
+        // The active view's caret hidden as often as it was shown.
+        virtual void HideCaret(CQuilloDoc& doc) = 0;
         // An inserted run now stands in front of the caret line: the views show it (the
         // active view from `head` when the caret line was its top) and others go back to the
         // first line.

@@ -1,6 +1,9 @@
 // Whether another program holds the document's file: it then holds the file's advisory
-// lock (our own locks never count).
+// lock (our own locks never count); the edit lock, and the bookkeeping of a changed line
+// that takes it.
 #include "ide/document/quillo_doc.h"
+#include "ide/editor/line_functions.h"
+#include "ide/editor/line_watch.h"
 #include "ide/util/messages.h"
 #include "ide/editor/quillo_buffer.h"
 #include "platform/file_lock.h"
@@ -51,6 +54,23 @@ void CQuilloDoc::UnlockDocFile() {
     if (b.IsUntitled() || !b.IsFileLocked() || !std::filesystem::exists(b.pathName, ec)) return;
     editLock.Release();
     b.ClearFileLocked();
+}
+
+void CQuilloDoc::NoteLineChanged(LINENODE* line) {
+    CQuilloBuffer& b = *GetBuffer();
+    b.SetAutoSavePending();
+    if (b.SetModified()) UpdateTitle();
+    if (!b.IsFileLocked()) LockDocFile();
+    if (!line) return;
+    MarkLineModified(line);
+    if (s_lineWatch) s_lineWatch->LineChanged(*this, line);
+}
+
+void CQuilloDoc::MarkLinesChanged(LINENODE* first, LINENODE* last) {
+    for (LINENODE* l = first; l; l = GetNextLine(l, true)) {
+        NoteLineChanged(l);
+        if (l == last) break;
+    }
 }
 
 } // namespace q3v::ide

@@ -182,14 +182,20 @@ class CQuilloDocCore {
     virtual void DropObjectItem(LINENODE*) {}
     // A copy of an object line gets a copy of the line's item.
     virtual void CloneObjectItem(LINENODE* from, LINENODE* to) { (void)from, (void)to; }
-    // View and window notifications.
-    virtual void UpdateChangedLines() {}
-    virtual void NoteLineChanged(LINENODE*) {}
-    virtual void MarkLinesChanged(LINENODE*, LINENODE*) {}
-    virtual void MakeLineVisible(LINENODE*) {}
+    // View and window notifications. The document implements the first five with its
+    // views; a line store without views is testing/plain_doc_core.h.
+    // The shown selection ends (its rows repainted) and the caret shows again.
+    virtual void UpdateChangedLines() = 0;
+    // A line's text changed: the document modified, its file locked, the line marked.
+    virtual void NoteLineChanged(LINENODE* line) = 0;
+    // Every line from `first` to `last` (in line order) changed, as NoteLineChanged.
+    virtual void MarkLinesChanged(LINENODE* first, LINENODE* last) = 0;
+    // The line's rows repainted in the active view.
+    virtual void MakeLineVisible(LINENODE* line) = 0;
+    // The active view's caret hidden as often as it was shown (a selection shows instead).
+    virtual void HideCaretAll() = 0;
     virtual void UpdateAllViews() {}
     virtual void RepaintViews() {}
-    virtual void HideCaretAll() {}
     virtual void UpdateTitle() {}
     // The edit lock on the document's file: taken while the document is being edited,
     // given back when it is saved or undone to its saved state. The document implements it;

@@ -942,7 +942,10 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     int CaretLeft(CQuilloDoc* doc, bool placeCaret, bool redraw);
     int CaretRight(CQuilloDoc* doc, bool placeCaret, bool beepAtEnd, bool redraw);
     void ExtendSelection(CQuilloDoc* doc, unsigned vk);
-    void UpdateChangedLines(CQuilloDoc* doc, bool repaint);
+    // Ends the selection (its rows repainted with `repaint`) and shows the caret; while keys
+    // are recorded the end is recorded ("endsel") unless `recordEnd` is false: the line
+    // store's own commands record themselves whole, and their replay makes the selection.
+    void UpdateChangedLines(CQuilloDoc* doc, bool repaint, bool recordEnd = true);
     int SaveCaretState(CQuilloDoc* doc, int mode);
     void MakeLineVisible(CQuilloDoc* doc, LINENODE* line, bool scroll);
     void RedrawLineSpan(CQuilloDoc* doc, LINENODE* line, int col1, int col2);

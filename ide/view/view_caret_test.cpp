@@ -66,6 +66,54 @@ TEST_F(CaretView, CaretOfASelectionComesBackWhenItEnds) {
     EXPECT_EQ(wnd.caretShow, -1);
 }
 
+// The line store's own selections (select all, a word, a line range, a found text) hide
+// the active view's caret once however often they run, and the end of the selection shows it
+// once: the window's hide count never drifts.
+TEST_F(CaretView, TheLineStoresSelectionsHideTheCaretAndTheirEndShowsItOnce) {
+    struct Case {
+        const char* name;
+        void (*select)(CaretView&);
+    } cases[] = {
+        {"select all", [](CaretView& f) { f.doc.SelectAll(); }},
+        {"word right", [](CaretView& f) { f.doc.WordRight(1); }},
+        {"line range", [](CaretView& f) { f.doc.SelectLineRange(f.Nth(2), f.Nth(4), kSelLinesEndMoves); }},
+        {"in line", [](CaretView& f) { f.doc.SelectInLine(nullptr, f.Nth(3), 0, 1); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Lines(10);
+        Caret(3);
+        view.CreateInsertCaret(&doc);
+        ASSERT_EQ(wnd.caretShow, 0);
+        ASSERT_EQ(B().caretShowCount, 1);
+        for (int round = 0; round < 2; ++round) {
+            c.select(*this);
+            EXPECT_NE(B().selectionMode, kSelNone);
+            EXPECT_EQ(wnd.caretShow, -1);
+            EXPECT_EQ(B().caretShowCount, 0);
+            c.select(*this);
+            EXPECT_EQ(wnd.caretShow, -1);
+            // The selection ends through the line store (as undo starts): the caret shows.
+            doc.UpdateChangedLines();
+            EXPECT_EQ(B().selectionMode, kSelNone);
+            EXPECT_EQ(wnd.caretShow, 0);
+            EXPECT_EQ(B().caretShowCount, 1);
+        }
+        view.HideCaretAll(&doc, false);
+        EXPECT_EQ(wnd.caretShow, -1);
+    }
+}
+
+// A run the line store relinks (the redo of dropped lines) is noted line by line from its
+// first to its last line: each marked changed, with its top-level title (which decides the
+// generated source a save rewrites), and the document modified; lines after it stay as they were.
+TEST_F(CaretView, TheLineStoresChangedRunIsNotedLineByLine) {
+    Load("+|a\n  |b\n  |c\n  |d\n|e\n");
+    doc.MarkLinesChanged(Nth(2), Nth(3));
+    EXPECT_EQ(ide::testing::DumpTree(doc), "+m|a\n  m|b\n  m|c\n  |d\n|e\n");
+    EXPECT_TRUE(B().IsModified());
+}
+
 TEST_F(CaretView, ShowingAndHidingWithTheUnderline) {
     Lines(10);
     Caret(3);

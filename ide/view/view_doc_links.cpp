@@ -1,7 +1,7 @@
 // What the document asks of its views around changes of its lines that the views did not
 // make themselves: the line height item rows are counted at, the selection of a picture read
-// onto the caret line, a run inserted from a file, and the swap of the whole line buffer by a
-// reload. Before a swap every view stops its comment worker and notes what it points at by
+// onto the caret line, a run inserted from a file, the end of a selection, the repaint of a
+// line, the hidden caret, and the swap of the whole line buffer by a reload. Before a swap every view stops its comment worker and notes what it points at by
 // line number; afterwards it takes those places back in the new lines (or, when the reload
 // failed, keeps the old ones, which are still there).
 #include "ide/document/quillo_doc.h"
@@ -110,6 +110,20 @@ class ViewDocLinks : public CQuilloDoc::ViewLinks {
     }
 
     void PlaceCaret(CQuilloDoc& doc) override { doc.UpdateCaretPos(10); }
+
+    void EndSelection(CQuilloDoc& doc) override {
+        if (CQuilloView* view = doc.GetActiveDocView()) view->UpdateChangedLines(&doc, true, false);
+        else doc.GetBuffer()->SetSelectionMode(kSelNone);
+    }
+
+    void RepaintLine(CQuilloDoc& doc, LINENODE* line) override {
+        if (CQuilloView* view = doc.GetActiveDocView()) view->MakeLineVisible(&doc, line, false);
+    }
+
+    void HideCaret(CQuilloDoc& doc) override {
+        if (CQuilloView* view = doc.GetActiveDocView()) view->HideCaretAll(&doc, true);
+        else doc.GetBuffer()->caretShowCount = 0;
+    }
 
     void LinesInserted(CQuilloDoc& doc, LINENODE* head, bool caretWasTop) override {
         CQuilloView* view = doc.GetActiveDocView();

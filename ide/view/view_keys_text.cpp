@@ -125,12 +125,7 @@ void CQuilloView::RedrawEditedLine(CQuilloDoc* doc, const std::string&, int, int
 }
 
 void CQuilloView::NoteLineChanged(CQuilloDoc* doc, LINENODE* line) {
-    CQuilloBuffer* b = doc->GetBuffer();
-    b->SetAutoSavePending();
-    if (b->SetModified()) doc->UpdateTitle();
-    if (!b->IsFileLocked()) doc->LockDocFile();
-    if (line) MarkLineModified(line);
-    if (line && CQuilloDocCore::s_lineWatch) CQuilloDocCore::s_lineWatch->LineChanged(*doc, line);
+    doc->NoteLineChanged(line);
 }
 
 } // namespace q3v::ide

@@ -310,10 +310,11 @@ void CQuilloView::ExtendSelection(CQuilloDoc* doc, unsigned vk) {
     UpdateVScrollBar();
 }
 
-void CQuilloView::UpdateChangedLines(CQuilloDoc* doc, bool repaint) {
+void CQuilloView::UpdateChangedLines(CQuilloDoc* doc, bool repaint, bool recordEnd) {
     CQuilloBuffer* b = doc->GetBuffer();
     if (b->selectionMode != kSelNone && repaint && m_pWnd) m_pWnd->Invalidate();
-    if (b->selectionMode != kSelNone && IsKeyRecording()) RecordCommandKeyword(kKeywordEndSel);
+    if (b->selectionMode != kSelNone && recordEnd && IsKeyRecording())
+        RecordCommandKeyword(kKeywordEndSel);
     b->SetSelectionMode(kSelNone);
     ShowEditCaret(doc);
 }

@@ -114,7 +114,12 @@ HookResult KeysNotTakenYet() {
 
 HookResult SendKeys(const KeyStep& step) {
     if (HookResult waiting = KeysNotTakenYet()) return waiting;
-    for (const auto& s : step.strokes) {
+    for (size_t i = 0; i < step.strokes.size(); ++i) {
+        // A key that posts its work (a menu shortcut's command, a caret move the program
+        // posts to itself) has it done before the next key, as a user's keys wait in the
+        // queue behind it; the keys are sent directly, past the queue.
+        if (i > 0) QCoreApplication::sendPostedEvents();
+        const auto& s = step.strokes[i];
         QWidget* target = KeyTarget();
         if (!target) return failed("no window takes keys");
         QTest::keyClick(target, static_cast<Qt::Key>(s.key),

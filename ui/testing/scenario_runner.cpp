@@ -299,8 +299,10 @@ HookResult ScenarioRunner::expect(const ExpectStep& e) {
     ScenarioHooks& hooks = GetScenarioHooks();
     switch (e.what) {
     case ExpectStep::What::Title: {
+        // A title that holds a path names the work folder as @W@.
         const std::string got = WindowTitleText(ActiveWindow());
-        return got == e.text ? std::nullopt : mismatch("title", e.text, got);
+        const std::string want = WithWorkFolder(e.text);
+        return got == want ? std::nullopt : mismatch("title", e.text, got);
     }
     case ExpectStep::What::Status: {
         const auto panes = hooks.status_panes ? hooks.status_panes()

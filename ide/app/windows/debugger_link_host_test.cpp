@@ -61,7 +61,7 @@ TEST_F(DebuggerLinkInProgram, ErrorListBecomesAnOutputDocumentAndAPlainFileDoesN
     EXPECT_EQ(doc->GetBuffer()->caretLineNumber, 3);
     // Read-only as the output window is, though the file itself is writable; no mark.
     EXPECT_TRUE(doc->GetBuffer()->IsReadOnly());
-    EXPECT_EQ(doc->GetTitle(), "errs.txt");
+    EXPECT_EQ(doc->GetTitle(), list);
 
     // An ordinary document in the same state shows the mark and is no output view.
     ASSERT_EQ(build->OpenFileAtLine(plain, 1, false), 0);
@@ -71,7 +71,7 @@ TEST_F(DebuggerLinkInProgram, ErrorListBecomesAnOutputDocumentAndAPlainFileDoesN
     other->UpdateTitle();
     EXPECT_FALSE(other->outputDocument);
     EXPECT_FALSE(OutputView(other));
-    EXPECT_EQ(other->GetTitle(), "plain.txt (Read Only)");
+    EXPECT_EQ(other->GetTitle(), plain + " (Read Only)");
     EXPECT_TRUE(prompts.shown().empty());
 }
 

@@ -78,7 +78,7 @@ TEST_F(FileDialogCalls, OpenReadsTheChosenFilesWithTheChosenCodeAndBoxes) {
         CQuilloDoc& doc = *app.m_docList[i];
         EXPECT_EQ(doc.encoding, kEncEuc) << i;
         EXPECT_TRUE(doc.GetBuffer()->IsReadOnly()) << i;
-        EXPECT_EQ(doc.GetTitle(), names[i]);
+        EXPECT_EQ(doc.GetTitle(), dir / names[i]);
     }
     // Shift-JIS bytes of "日本" in the line store.
     CQuilloDoc& a = *app.m_docList[0];
@@ -132,7 +132,7 @@ TEST_F(FileDialogCalls, SaveAsWritesTheNameEncodingAndLineEndChosen) {
         EXPECT_EQ(doc->encoding, c.wantEncoding) << c.what;
         EXPECT_EQ(doc->lineEnd, c.wantLineEnd) << c.what;
         EXPECT_EQ(doc->GetBuffer()->pathName, dir / name) << c.what;
-        EXPECT_EQ(doc->GetTitle(), name) << c.what;
+        EXPECT_EQ(doc->GetTitle(), dir / name) << c.what;
     }
     EXPECT_EQ(Ids(), "");
 }

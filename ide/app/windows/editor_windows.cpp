@@ -361,9 +361,7 @@ void CEditorWindows::SetFrameIcon(const CQuilloDoc& doc, int iconId) {
         Qt::QueuedConnection);
 }
 
-bool CEditorWindows::DisplayFullPath() {
-    return settings_.GetInt("Quillo_Env", "DispFull", 0) != 0;
-}
+bool CEditorWindows::DisplayFullPath() { return app_.m_set.DispFull != 0; }
 
 void CEditorWindows::LockDocFile(CQuilloDoc& doc) { doc.LockDocFile(); }
 

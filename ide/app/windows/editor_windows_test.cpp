@@ -37,9 +37,16 @@ struct EditorWindows : ::testing::Test {
         ide::testing::WriteFile(p, bytes);
         return p;
     }
+    // The windows' titles, sorted; they name the files' full paths (the default), the
+    // scratch folder is left out.
     std::vector<std::string> Titles() {
+        const std::string folder = dir / "";
         std::vector<std::string> t;
-        for (ui::MdiChildWnd* c : frame.WindowList()) t.push_back(c->windowTitle().toStdString());
+        for (ui::MdiChildWnd* c : frame.WindowList()) {
+            std::string title = c->windowTitle().toStdString();
+            if (title.rfind(folder, 0) == 0) title.erase(0, folder.size());
+            t.push_back(title);
+        }
         std::sort(t.begin(), t.end());
         return t;
     }

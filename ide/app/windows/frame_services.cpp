@@ -8,6 +8,7 @@
 #include "ide/app/quillo_app.h"
 #include "ide/app/windows/editor_window_services.h"
 #include "ide/app/windows/editor_windows.h"
+#include "ide/build/debugger_link.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/view/quillo_view.h"
 
@@ -113,6 +114,11 @@ void CFrameServices::OpenFileAtLine(const std::string& path, uint32_t line, int)
 }
 
 void CFrameServices::CloseUnusedUntitled() { editors_.App().CloseUnusedUntitled(); }
+
+bool CFrameServices::IsUserProgramRunning() {
+    CDebuggerLink* link = GetDebuggerLink();
+    return link && link->IsUserProgramRunning() != 0;
+}
 
 int CFrameServices::EditorDocumentCount() { return static_cast<int>(editors_.App().m_docList.size()); }
 

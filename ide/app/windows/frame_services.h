@@ -1,9 +1,7 @@
-// The frame's services in the program: the editor windows' documents and opens, and for the
-// subsystems not built yet (workspace, build engine, analysis link, source control, key
-// customisation) the answers of an environment that has none of them open.
+// The frame's services in the program: the editor windows' documents and opens, the
+// workspace, the build engine's state, source control's check-in at the close, and the
+// answers kept for what this build has no subsystem of its own for (below).
 #pragma once
-
-#include "ide/build/debugger_link.h"
 
 #include "ide/app/windows/main_frame.h"
 
@@ -13,40 +11,9 @@ namespace q3v::ide::app {
 
 class CEditorWindows;
 
-// The answers of an environment in which none of the later subsystems is open: no build,
-// no analysis, no workspace or project, no source control, no changed keys.
-class AbsentSubsystems : public FrameServices {
-public:
-    std::string WorkspaceFilePath() override { return {}; }
-    void RunPreviewClose() override {}
-    int BuildState() override { return kBuildIdle; }
-    bool AnalysisBusy() override { return false; }
-    bool WorkspaceOpen() override { return false; }
-    bool CloseWorkspace() override { return true; }
-    void SaveExTools() override {}
-    void ClearExTools() override {}
-    bool HasProjectDocument() override { return false; }
-    bool ProjectDocumentHasView() override { return false; }
-    void SaveProjectWindowPosition() override {}
-    void CloseProjectDocument() override {}
-    int VssCheckInFile() override { return 1; }
-    void SaveRecentFileState(CQuilloDoc&) override {}
-    void SaveOutputWindowPos(CQuilloDoc&) override {}
-    void ForgetOutputWindow() override {}
-    bool KeyAssignmentChanged() override { return false; }
-    bool AskStoreKeyAssignments() override { return false; }
-    void StoreKeyAssignments() override {}
-    void CheckActiveViewFile() override {}
-    bool OpenWorkSpace(const std::string&, int) override { return false; }
-    bool IsUserProgramRunning() override {
-        CDebuggerLink* link = GetDebuggerLink();
-        return link && link->IsUserProgramRunning() != 0;
-    }
-};
-
 class AppWorkspace;
 
-class CFrameServices : public AbsentSubsystems {
+class CFrameServices : public FrameServices {
 public:
     CFrameServices(CMainFrame& frame, CEditorWindows& editors);
     // The frame outlives its services (the editor windows close after them, and each close
@@ -117,6 +84,27 @@ public:
     void ClearSkipReadOnlyCheck() override { skipReadOnlyCheck = false; }
     bool IsReadOnlyFile(const std::string& path) override;
     bool OpenDroppedDocument(const std::string& path, CQuilloDoc* linked, bool readOnly) override;
+    // The debugger link's answer (none linked: no program runs).
+    bool IsUserProgramRunning() override;
+
+    // Kept answers of the close, each for a subsystem this build does not have:
+    // - the print preview is modal, so none is open when the frame closes;
+    // - no analysis tool link of its own that could be busy;
+    // - the project window's document closes with its workspace, which the close ran just
+    //   before (its place goes into the .prk there), so no project document is left;
+    // - the output window's record ends with its document (the application forgets it when
+    //   the document is unregistered at its close, which follows);
+    // - the key page stores its assignments at OK, so no changed keys are left to ask about.
+    void RunPreviewClose() override {}
+    bool AnalysisBusy() override { return false; }
+    bool HasProjectDocument() override { return false; }
+    bool ProjectDocumentHasView() override { return false; }
+    void SaveProjectWindowPosition() override {}
+    void CloseProjectDocument() override {}
+    void ForgetOutputWindow() override {}
+    bool KeyAssignmentChanged() override { return false; }
+    bool AskStoreKeyAssignments() override { return false; }
+    void StoreKeyAssignments() override {}
 
     bool versionControl = false;
     bool skipReadOnlyCheck = false;

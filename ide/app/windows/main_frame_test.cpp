@@ -5,7 +5,7 @@
 #include "ide/app/windows/main_frame.h"
 
 #include "ide/app/windows/frame_profile.h"
-#include "ide/app/windows/frame_services.h"
+#include "ide/app/testing/null_frame_services.h"
 #include "ide/app/windows/res/main_frame_res.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/testing/fake_host.h"
@@ -252,7 +252,7 @@ TEST_F(MainFrame, RecentFilesInTheFileMenu) {
 }
 
 // The frame's calls into the rest of the environment, recorded; the close answers as told.
-class RecordingServices : public AbsentSubsystems {
+class RecordingServices : public app::testing::NullFrameServices {
 public:
     std::vector<std::string> log;
     int buildState = kBuildIdle;

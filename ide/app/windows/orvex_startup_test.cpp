@@ -69,7 +69,7 @@ TEST_F(OrvexEndpoint, AHandedOverFileIsOpenWhenTheReplyComesWithTheCaretOnItsLin
     CQuilloDoc* doc = editors.App().m_docList.front();
     EXPECT_EQ(doc->GetBuffer()->pathName, path);
     EXPECT_EQ(doc->GetBuffer()->caretLineNumber, 2);
-    EXPECT_EQ(frame.windowTitle().toStdString(), "Orvex - No Workspace  [a.c]");
+    EXPECT_EQ(frame.windowTitle().toStdString(), "Orvex - No Workspace  [" + path + "]");
 }
 
 TEST_F(OrvexEndpoint, RaiseAloneShortAndUnknownMessagesOpenNothing) {

@@ -134,7 +134,7 @@ TEST_F(OutputWindow, SavedUnderANameItIsAnOrdinaryWindow) {
     EXPECT_EQ(editors.App().m_outputDocument, nullptr);
     EXPECT_FALSE(doc->outputWindow);
     EXPECT_FALSE(doc->GetBuffer()->IsReadOnly());
-    EXPECT_EQ(doc->GetTitle(), "log.txt");
+    EXPECT_EQ(doc->GetTitle(), dir / "log.txt");
     EXPECT_TRUE(ShowsIcon(editors, *doc, kEditorWindowIcon));
     // A new output window can be made beside it.
     CQuilloDoc* next = ShowOutputWindow(editors);
