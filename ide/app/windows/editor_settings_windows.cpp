@@ -29,8 +29,9 @@ class CEditorSettingsWindows::Document : public SettingsDocument {
     void SetIndentWidth(int width) override { doc_.GetBuffer()->indentWidth = width; }
     std::string Path() override { return doc_.GetBuffer()->pathName; }
     bool Restored() override { return doc_.GetBuffer()->restoredCopy; }
-    // The title waits for the store to take the settings: the document reads "DispFull"
-    // from it while it builds the title, and would cut a new full path to the file name.
+    // The title waits for the settings block to take the pages' values: the document reads
+    // "DispFull" from it while it builds the title, and would cut a new full path to the
+    // file name.
     void SetTitleText(const std::string& title) override { pendingTitle_ = title; }
     void TakePendingTitle() {
         if (pendingTitle_) doc_.UpdateTitle(*pendingTitle_, 11);
