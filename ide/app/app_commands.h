@@ -110,6 +110,10 @@ public:
 
 private:
     static const ui::CommandEntry<AppCommands> kCommands[];
+public:
+    // The command table, for the check of the command catalogue.
+    static std::span<const ui::CommandEntry<AppCommands>> CommandTable();
+private:
     AppCommandHost& host_;
 };
 

@@ -161,6 +161,8 @@ public:
     void OnUpdateDownload(ui::CmdUI& cmd);
 
     static const ui::CommandEntry<BuildCommands> kCommands[];
+    // The command table, for the check of the command catalogue.
+    static std::span<const ui::CommandEntry<BuildCommands>> CommandTable();
 
 private:
     void Batch(bool rebuild);

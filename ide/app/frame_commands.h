@@ -148,6 +148,10 @@ public:
 
 private:
     static const ui::CommandEntry<FrameCommands> kCommands[];
+public:
+    // The command table, for the check of the command catalogue.
+    static std::span<const ui::CommandEntry<FrameCommands>> CommandTable();
+private:
     void RepeatSearch(int down);
     void WordSearch(int down);
     FrameCommandHost& host_;

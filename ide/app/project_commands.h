@@ -215,6 +215,10 @@ class ProjectCommands : public ui::CommandTarget {
 
   private:
     static const ui::CommandEntry<ProjectCommands> kCommands[];
+  public:
+    // The command table, for the check of the command catalogue.
+    static std::span<const ui::CommandEntry<ProjectCommands>> CommandTable();
+  private:
     // Dispatch bodies.
     void OnPrjAddSourceFile();
     void OnPrjWndAddSourceFile();

@@ -235,6 +235,10 @@ class AppWorkspace : public WorkspaceHost,
     void EndWaitCursor() override { frame_.EndWaitCursor(); }
 
     static const ui::CommandEntry<AppWorkspace> kCommands[];
+  public:
+    // The command table, for the check of the command catalogue.
+    static std::span<const ui::CommandEntry<AppWorkspace>> CommandTable();
+  private:
     bool CanChange() { return !frame_.ToolLinkLocked() && !frame_.Building(); }
 
     WorkspaceFrame& frame_;

@@ -62,6 +62,10 @@ protected:
 private:
     friend class MdiFrameWnd;
     static const CommandEntry<MdiChildWnd> kCommands[];
+public:
+    // The command table, for the check of the command catalogue.
+    static std::span<const CommandEntry<MdiChildWnd>> CommandTable();
+private:
     void OnWindowSplit();
     void OnUpdateWindowSplit(CmdUI& cmd_ui);
     void RememberNormal();

@@ -111,6 +111,10 @@ private:
     QString frame_title_;
     friend class MdiChildWnd;
     static const CommandEntry<MdiFrameWnd> kCommands[];
+public:
+    // The command table, for the check of the command catalogue.
+    static std::span<const CommandEntry<MdiFrameWnd>> CommandTable();
+private:
     void OnSubWindowActivated(QMdiSubWindow* window);
     void OnWindowCascade();
     void OnWindowTileHorz();

@@ -99,6 +99,10 @@ public:
 
 private:
     static const ui::CommandEntry<CustomisationWindows> kCommands[];
+public:
+    // The command table, for the check of the command catalogue.
+    static std::span<const ui::CommandEntry<CustomisationWindows>> CommandTable();
+private:
     CRegistry* Registry();
     ui::WinApp& app_;
     CMainFrame& frame_;

@@ -46,6 +46,8 @@ const ui::CommandEntry<CEditorWindowServices> CEditorWindowServices::kCommands[]
     ui::CommandUpdate(kIdProjectWindow, &CEditorWindowServices::OnUpdate),
 };
 
+std::span<const ui::CommandEntry<CEditorWindowServices>> CEditorWindowServices::CommandTable() { return kCommands; }
+
 CEditorWindowServices::CEditorWindowServices(CEditorWindows& windows, CMainFrame& frame,
                                              MessageSink& messages, SettingsReader& settings)
     : windows_(windows), frame_(frame), messages_(messages), settings_(settings) {}

@@ -60,6 +60,8 @@ const ui::CommandEntry<FrameMacroCommands> FrameMacroCommands::kCommands[] = {
                      &FrameMacroCommands::OnRegisteredMacro),
 };
 
+std::span<const ui::CommandEntry<FrameMacroCommands>> FrameMacroCommands::CommandTable() { return kCommands; }
+
 FrameMacroCommands::FrameMacroCommands(CMainFrame& frame, CEditorWindows& editors,
                                        ui::CommandActions& actions)
     : frame_(frame), editors_(editors), actions_(actions), recorder_(*this),

@@ -61,6 +61,8 @@ const ui::CommandEntry<CMainFrame> CMainFrame::kCommands[] = {
                      &CMainFrame::OnUpdateRecentFile),
 };
 
+std::span<const ui::CommandEntry<CMainFrame>> CMainFrame::CommandTable() { return kCommands; }
+
 CMainFrame::CMainFrame(ui::CommandActions& actions, FrameProfile& profile)
     : profile_(profile), status_bar_(new util::CQlwStatusBar(this)),
       auto_save_(

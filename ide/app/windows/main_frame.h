@@ -259,6 +259,10 @@ public:
 
   private:
     static const ui::CommandEntry<CMainFrame> kCommands[];
+  public:
+    // The command table, for the check of the command catalogue.
+    static std::span<const ui::CommandEntry<CMainFrame>> CommandTable();
+  private:
     void SetupStatusPanes();
     void SetPane(int pane, const PaneText& text);
 

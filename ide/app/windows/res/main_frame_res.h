@@ -34,8 +34,8 @@ inline constexpr unsigned kIdIndicatorY = 107;
 // One row of a menu table.
 struct MenuRow {
     enum Kind { popup, item, separator, window_list, end } kind;
-    unsigned id;      // item
-    const char* text; // popup and item
+    unsigned id;      // item: the command; popup: the catalogue menu (0 File to 9 Help)
+    const char* text; // popup and item; nullptr: the catalogue's text (with the item's key)
 };
 
 std::span<const MenuRow> MainMenuRows();
