@@ -1,5 +1,6 @@
 // The environment's commands, one row each (command_table.cpp): the menu, the tool-bar
-// picture, the menu texts and status-bar prompts in both languages and the built-in key.
+// picture, the menu texts and status-bar prompts in both languages, the built-in key and the
+// class that handles the command.
 // The customisation catalogue, the command strings, the shortcut defaults and the frame's
 // first menu are built from these rows.
 #pragma once
@@ -72,8 +73,8 @@ extern const CommandRow kCatalogueCommands[kCatalogueCommandCount];
 
 // The row of `command`; nullptr for an id that is no catalogue command.
 const CommandRow* FindCommandRow(uint32_t command);
-// "新規作成(&N)\tCtrl+N": the command's menu text, with its built-in key's text after a tab when
-// it has one.
+// The command's menu text and, after a tab, its built-in key's text when it has one (Ctrl+N
+// for New); empty for an id that is no catalogue command.
 std::string MenuItemText(uint32_t command);
 
 // The tool tip of a menu text: without its mnemonic ("(&X)" or "&") and its "...".

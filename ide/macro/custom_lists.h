@@ -19,7 +19,6 @@ namespace q3v::ide::macro {
 inline constexpr int kMaxCustomRows = 64;
 inline constexpr char kMenuSeparatorText[] = "--------------------";
 inline constexpr char kButtonSeparatorText[] = "--- <仕切り線> ---";
-inline constexpr char kRecentFilesText[] = "ﾌｧｲﾙの履歴";
 inline constexpr char kMacroSubmenuName[] = "登録ﾏｸﾛの実行(M)";
 inline constexpr char kToolSubmenuName[] = "外部ﾂｰﾙの起動(T)";
 // The two commands that are boxes on a bar, not buttons.

@@ -14,7 +14,7 @@ constexpr uint32_t S = kSeparatorId;
 const std::vector<uint32_t> kDefaultMenus[kMenuTableCount] = {
     // File
     {57600, 57601, 30002, 57602, S, 33006, 32955, 32957, 32959, S, 57603, 57604, S, 32809, 32934, S,
-     57609, 57607, S, kRecentFilesId, S, 33051, S, 57665},
+     57609, 57607, S, kIdFirstRecentFile, S, 33051, S, 57665},
     // Edit
     {57643, 57644, S, 57635, 57634, 32103, 57637, 57639, S, 30106, 30116, S, 32861, S, 30107, 32852, S,
      32901, S, 57856, 57857, 57872},

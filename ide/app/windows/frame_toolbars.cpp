@@ -12,6 +12,7 @@
 #include "ide/app/windows/main_frame.h"
 #include "ide/app/windows/res/main_frame_res.h"
 #include "ide/editor/key_record.h"
+#include "ide/macro/command_table.h"
 #include "ide/util/windows/qlw_toolbar_combo.h"
 #include "ide/util/windows/toolbar_button_art.h"
 #include "ui/core/services.h"
@@ -58,9 +59,9 @@ std::span<const uint32_t> BuildDefaultButtons() { return kBuildDefaults; }
 // ---- the bars' host ----
 
 FrameBarSupport::FrameBarSupport(CMainFrame& frame) : frame_(frame), bar_menu_(nullptr), history_menu_(nullptr) {
-    bar_menu_.AddItem(kIdEditorSettings, "環境設定(&S)...");
+    bar_menu_.AddItem(kIdEditorSettings, macro::MenuItemText(kIdEditorSettings));
     bar_menu_.AddSeparator();
-    bar_menu_.AddItem(kIdCustomise, "ｶｽﾀﾏｲｽﾞ(&C)...");
+    bar_menu_.AddItem(kIdCustomise, macro::MenuItemText(kIdCustomise));
 }
 
 FrameBarSupport::~FrameBarSupport() = default;

@@ -452,7 +452,7 @@ void CMainFrame::SetRecentWorkspaces(const std::vector<std::string>& paths) {
     unsigned n = 0;
     for (const std::string& path : paths)
         if (!path.empty() && kFirst + n <= kLast) file->InsertItem(pos++, kFirst + n++, path);
-    if (n == 0) file->InsertItem(pos, kFirst, "ﾜｰｸｽﾍﾟｰｽの履歴");
+    if (n == 0) file->InsertItem(pos, kFirst, macro::MenuItemText(kFirst));
     menu_.EndBatch();
 }
 
