@@ -33,14 +33,8 @@ struct AppCommandState {
     bool printPreview = false;
 };
 
-inline constexpr unsigned kIdViewFunctionList = 30400;
-inline constexpr unsigned kIdViewProjectWindow = 32883;
-inline constexpr unsigned kIdViewOutputWindow = 32933;
 inline constexpr unsigned kIdSortByRegistration = 33072;
 inline constexpr unsigned kIdSortAscending = 33073;
-inline constexpr unsigned kIdHelpMainWindow = 33013;
-inline constexpr unsigned kIdHelpCurrentWindow = 33014;
-inline constexpr unsigned kIdUpdateDependencies = 33088;
 inline constexpr unsigned kIdHelp = 57670;
 inline constexpr int kMaxMemos = 256;
 // The build interface from which on a project's plug-ins serve the link directive generator.

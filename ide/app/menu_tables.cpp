@@ -43,14 +43,14 @@ bool MenuTables::Admits(uint32_t command, int table) {
         return false;
     if (table == 2 && command == kRetiredDefinitionJump)
         return false;
-    if (table == kDisplayTable && command == kWindowListCommand) {
+    if (table == kDisplayTable && command == kIdWindowListDlg) {
         // The window list belongs to the Window menu: after the stored tables while they
         // load, at once otherwise.
         if (loading_) {
             pending_moves_.push_back(kWindowTable);
-            pending_moves_.push_back(kWindowListCommand);
+            pending_moves_.push_back(kIdWindowListDlg);
         } else {
-            AddMenuEntry(kWindowListCommand, kWindowTable);
+            AddMenuEntry(kIdWindowListDlg, kWindowTable);
         }
         return false;
     }
@@ -114,7 +114,7 @@ void MenuTables::LoadCustomMenus(const CRegistry& reg, bool newer_program) {
             if (value == 0)
                 continue;
             if (value == kStoredWorkspaceHistory)
-                value = kWorkspaceHistory;
+                value = kIdWorkspaceHistoryFirst;
             if (!catalogue.IsKnownCommand(value))
                 continue;
             AddMenuEntry(value, m);
@@ -144,7 +144,7 @@ void MenuTables::SaveCustomMenus(CRegistry& reg) const {
                 reg.DeleteValue(kCustomMenuSection, name.c_str());
             else
                 reg.WriteDword(kCustomMenuSection, name.c_str(),
-                               value == kWorkspaceHistory ? kStoredWorkspaceHistory : value);
+                               value == kIdWorkspaceHistoryFirst ? kStoredWorkspaceHistory : value);
         }
 }
 

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "ide/build/debugger_link.h"
+#include "ide/util/command_ids.h"
 
 #include "ide/app/about_info.h"
 #include "ide/app/function_index.h"
@@ -27,9 +28,6 @@ class MenuModel;
 
 namespace q3v::ide::app {
 
-inline constexpr unsigned kIdOpenWorkSpace = 32955;
-inline constexpr unsigned kIdSaveWorkSpace = 32957;
-inline constexpr unsigned kIdCloseWorkSpace = 32959;
 inline constexpr uint16_t kKeywordOpenWorkSpace = 28;
 inline constexpr uint16_t kKeywordCloseWorkSpace = 29;
 inline constexpr unsigned kOpenWorkSpaceHelp = 5025;

@@ -194,7 +194,7 @@ std::vector<uint32_t> ButtonIds(const CustomRowList& rows) {
 
 bool HasNoCommandButton(std::span<const uint32_t> ids) {
     return std::all_of(ids.begin(), ids.end(), [](uint32_t id) {
-        return id == 0 || id == kSearchBoxCommand || id == kBuildModeBoxCommand;
+        return id == 0 || id == kIdSearchCombo || id == kIdBuildModeCombo;
     });
 }
 

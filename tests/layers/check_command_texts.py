@@ -17,7 +17,7 @@ import sys
 from check_ide_layers import is_product
 
 TABLE = "ide/macro/command_table.cpp"
-ROW = re.compile(r'^\s*\{\d, \d+, \d+, ("(?:[^"\\]|\\.)*"), ("(?:[^"\\]|\\.)*"), \{[^}]*\}, T::\w+,\s*'
+ROW = re.compile(r'^\s*\{\d, [\w:]+, \d+, ("(?:[^"\\]|\\.)*"), ("(?:[^"\\]|\\.)*"), \{[^}]*\}, T::\w+,\s*'
                  r'("(?:[^"\\]|\\.)*"), ("(?:[^"\\]|\\.)*")\},', re.M)
 LITERAL = re.compile(r'"(?:[^"\\\n]|\\.)*"')
 KEYED = re.compile(r'\\t(?:Ctrl|Shift|Alt|F\d)')

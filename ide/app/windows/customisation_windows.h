@@ -30,7 +30,6 @@ namespace q3v::ide::app {
 class CMainFrame;
 class CQuilloApp;
 
-inline constexpr unsigned kIdShortcutList = 31003;
 
 class CustomisationWindows : public ui::CommandTarget, public macro::CustomSheetHost {
 public:

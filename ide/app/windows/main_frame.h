@@ -80,7 +80,6 @@ public:
 };
 
 inline constexpr unsigned kIdToggleInsert = 30125;
-inline constexpr unsigned kIdViewStatusBar = 59393; // View > Status Bar
 inline constexpr char kPositionSection[] = "Position";
 inline constexpr char kLayoutSection[] = "General-Summary";
 inline constexpr char kLayoutKey[] = "Bars";

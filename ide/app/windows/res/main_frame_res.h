@@ -18,9 +18,6 @@ struct ToolBarButton;
 
 namespace q3v::ide::app {
 
-inline constexpr unsigned kIdFileNew = 57600;
-inline constexpr unsigned kIdFileOpen = 57601;
-inline constexpr unsigned kIdAppAbout = 57664;
 // The File menu's entry while the recent-file list is empty.
 inline constexpr char kNoRecentFileText[] = "最近使ったﾌｧｲﾙ";
 // Indicator ids of the status panes after the message pane.
