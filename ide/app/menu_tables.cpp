@@ -121,9 +121,9 @@ void MenuTables::LoadCustomMenus(const CRegistry& reg, bool newer_program) {
             ++loaded;
         }
         if (m == kBuildTable && newer_program && loaded > 0) {
-            InsertMenuEntry(32968, 32990, m, false);
-            InsertMenuEntry(32990, 33101, m, false);
-            InsertMenuEntry(32992, 33102, m, false);
+            InsertMenuEntry(kIdRebuild, kIdBatchBuild, m, false);
+            InsertMenuEntry(kIdBatchBuild, kIdBatchRebuild, m, false);
+            InsertMenuEntry(kIdBuildSettings, kIdBatchBuildSettings, m, false);
         }
     }
     loading_ = false;

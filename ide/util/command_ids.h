@@ -1,5 +1,7 @@
-// Command ids that several folders of the environment name: one constant each, in the
-// namespace every folder of the environment sees.
+// The environment's command ids: one constant each, in the namespace every folder of the
+// environment sees. The command rows (ide/macro/command_table.cpp) name them; the few that a
+// lower library handles keep their constant there (the tag jumps in ide/editor/tag_jump.h, the
+// CVS and external-tool commands in ide/build, the MDI frame's in ui/core/frame_command_ids.h).
 #pragma once
 
 namespace q3v::ide {

@@ -10,11 +10,9 @@ a key text ("...\\tCtrl+N"), is printed with its place; the exit is 1 then. The 
 serving another purpose (a dialog button, another command's item) are listed in ELSEWHERE
 with the reason.
 """
-import pathlib
 import re
-import sys
 
-from check_ide_layers import is_product
+from check_command_ids import product_sources, run
 
 TABLE = "ide/macro/command_table.cpp"
 ROW = re.compile(r'^\s*\{\d, [\w:]+, \d+, ("(?:[^"\\]|\\.)*"), ("(?:[^"\\]|\\.)*"), \{[^}]*\}, T::\w+,\s*'
@@ -40,7 +38,6 @@ ELSEWHERE = {
 
 
 def main(root):
-    root = pathlib.Path(root)
     table = (root / TABLE).read_text(encoding="utf-8")
     texts = set()
     for m in ROW.finditer(table):
@@ -49,13 +46,9 @@ def main(root):
         print(f"{TABLE}: the command rows were not found")
         return 1
     faults = 0
-    for p in sorted((root / "ide").rglob("*")):
-        if p.suffix not in (".h", ".cpp") or not p.is_file():
+    for rel, text in product_sources(root):
+        if rel == TABLE:
             continue
-        rel = p.relative_to(root).as_posix()
-        if rel == TABLE or not is_product(rel):
-            continue
-        text = p.read_text(encoding="utf-8", errors="replace")
         for m in LITERAL.finditer(text):
             lit = m.group(0)
             keyed = KEYED.search(lit) and '"' + lit[1:].split("\\t")[0] + '"' in texts
@@ -67,7 +60,4 @@ def main(root):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        print(__doc__)
-        sys.exit(2)
-    sys.exit(main(sys.argv[1]))
+    run(main, __doc__)

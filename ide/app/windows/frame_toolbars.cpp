@@ -37,11 +37,13 @@ namespace q3v::ide::app {
 namespace {
 
 constexpr std::array<uint32_t, 24> kStandardDefaults = {
-    57616, 57600, 57601, 57603, 0, 57608, 57609, 0, 57635, 57634, 57637, 0,
-    30112, 33011, 0, 30200, 30201, 30207, 30208, 0, 32883, 32933, 0, 57667,
+    kIdFirstRecentFile, kIdFileNew, kIdFileOpen, kIdFileSave, 0, kIdFilePrintDirect, kIdFilePrintPreview, 0,
+    kIdCut, kIdCopy, kCmdPaste, 0, kIdGlobalSearch, kIdSearchCombo, 0, kCmdRaiseLevel, kCmdLowerLevel,
+    kCmdOpenOneLevel, kCmdFoldOneLevel, 0, kIdViewProjectWindow, kIdViewOutputWindow, 0, kIdHelpContents,
 };
 constexpr std::array<uint32_t, 10> kBuildDefaults = {
-    33091, 33012, 0, 32966, 32967, 32968, 32965, 32969, 0, 33005,
+    kIdProjectCombo, kIdBuildModeCombo, 0, kIdCompile, kIdBuild, kIdRebuild, kIdBuildDebug, kIdStopBuild, 0,
+    kIdDeviceFileInstaller,
 };
 // The message a keyword search of a help file without a viewer shows.
 constexpr unsigned kKeywordHelpPage = 2400;
