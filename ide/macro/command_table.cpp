@@ -72,7 +72,7 @@ const CommandRow kCatalogueCommands[kCatalogueCommandCount] = {
      "変更を破棄してすべての文書を閉じます", "Closes every document, dropping the changes"},
     {0, kIdRenameSourceFile, 574, "ｿｰｽ･ﾌｧｲﾙ名の変更(&F)...", "Rename Source &File...", {}, T::view,
      "ｿｰｽ･ﾌｧｲﾙの名前を変更します", "Renames the source file"},
-    {0, kIdFileSaveAllSources, 550, "すべてのｿｰｽ･ﾌｧｲﾙを保存(&U)", "Save All So&urce Files", {}, T::none,
+    {0, kIdFileSaveAllSources, 550, "すべてのｿｰｽ･ﾌｧｲﾙを保存(&U)", "Save All So&urce Files", {}, T::editor_windows,
      "ﾌﾟﾛｼﾞｪｸﾄのすべてのｿｰｽ･ﾌｧｲﾙを保存します", "Saves every source file of the project"},
     {0, kIdFilePrintPreview, 224, "印刷ﾌﾟﾚﾋﾞｭｰ(&V)", "Print Pre&view", {}, T::view,
      "印刷結果を画面で確認します", "Shows the pages as they will be printed"},

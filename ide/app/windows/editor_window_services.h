@@ -142,6 +142,7 @@ public:
 private:
     void OnSaveAll() { OnFileSaveAll(*this); }
     void OnSaveModified() { OnFileSaveModified(*this); }
+    void OnSaveAllSources();
     void OnSaveCloseAll() { OnFileSaveCloseAll(*this); }
     void OnCloseAll() { OnFileCloseAll(*this); }
     void OnDiscardCloseAll() { OnFileDiscardCloseAll(*this); }
