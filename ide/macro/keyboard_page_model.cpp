@@ -80,7 +80,7 @@ std::string CommandDisplayName(uint32_t command, std::span<const RegisteredMacro
         return kRightButtonMenu;
     if (command >= kFirstUserMenuCommand && command < kFirstUserMenuCommand + 10)
         return kUserMenu + std::to_string(command - kFirstUserMenuCommand + 1);
-    if (command >= kFirstMacroCommand && command < kFirstMacroCommand + kMaxRegisteredMacros) {
+    if (command >= kIdFirstRegisteredCommand && command < kIdFirstRegisteredCommand + kMaxRegisteredMacros) {
         for (const RegisteredMacro& m : FirstMacros(macros))
             if (m.command == command)
                 return m.title;
