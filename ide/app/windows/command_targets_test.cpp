@@ -29,6 +29,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <string>
 #include <vector>
 
 namespace q3v::ide::app {
@@ -113,6 +114,11 @@ struct CommandTargets : ::testing::Test, testing::ProgramFrame {
         default: return nullptr;
         }
     }
+    std::string Name(CommandTarget target) const {
+        for (const Table& t : tables)
+            if (t.target == target) return t.name;
+        return "target " + std::to_string(static_cast<int>(target));
+    }
     // Every target that has a handler for `id`.
     std::vector<CommandTarget> HandlersOf(unsigned id) {
         std::vector<CommandTarget> out;
@@ -131,14 +137,14 @@ TEST_F(CommandTargets, EachRowsTargetHandlesItsCommandAndOthersOnlyWhereTheRoute
         const std::vector<CommandTarget> handlers = HandlersOf(row.command);
         const bool own = std::find(handlers.begin(), handlers.end(), row.target) != handlers.end();
         if (row.target == CommandTarget::none) EXPECT_TRUE(handlers.empty()) << row.command << " has a handler";
-        else EXPECT_TRUE(own) << row.command << " is not handled by its row's target";
+        else EXPECT_TRUE(own) << row.command << " is not handled by its row's " << Name(row.target);
         for (CommandTarget other : handlers) {
             if (other == row.target) continue;
             const Overlap* o = std::find_if(std::begin(kOverlaps), std::end(kOverlaps), [&](const Overlap& o) {
                 return o.command == row.command && o.also == other;
             });
             if (o == std::end(kOverlaps))
-                ADD_FAILURE() << row.command << " is also handled by target " << static_cast<int>(other);
+                ADD_FAILURE() << row.command << " is also handled by " << Name(other);
             else seen.push_back(o);
         }
     }
