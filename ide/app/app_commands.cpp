@@ -31,6 +31,8 @@ const ui::CommandEntry<AppCommands> AppCommands::kCommands[] = {
     ui::Command(kIdHelp, &AppCommands::OnHelp),
 };
 
+std::span<const ui::CommandEntry<AppCommands>> AppCommands::CommandTable() { return kCommands; }
+
 bool AppCommands::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {
     return ui::DispatchCommand(this, kCommands, id, phase, cmd_ui);
 }

@@ -33,14 +33,8 @@ struct AppCommandState {
     bool printPreview = false;
 };
 
-inline constexpr unsigned kIdViewFunctionList = 30400;
-inline constexpr unsigned kIdViewProjectWindow = 32883;
-inline constexpr unsigned kIdViewOutputWindow = 32933;
 inline constexpr unsigned kIdSortByRegistration = 33072;
 inline constexpr unsigned kIdSortAscending = 33073;
-inline constexpr unsigned kIdHelpMainWindow = 33013;
-inline constexpr unsigned kIdHelpCurrentWindow = 33014;
-inline constexpr unsigned kIdUpdateDependencies = 33088;
 inline constexpr unsigned kIdHelp = 57670;
 inline constexpr int kMaxMemos = 256;
 // The build interface from which on a project's plug-ins serve the link directive generator.
@@ -110,6 +104,10 @@ public:
 
 private:
     static const ui::CommandEntry<AppCommands> kCommands[];
+public:
+    // The command table, for the check of the command catalogue.
+    static std::span<const ui::CommandEntry<AppCommands>> CommandTable();
+private:
     AppCommandHost& host_;
 };
 

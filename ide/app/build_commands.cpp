@@ -97,6 +97,8 @@ const ui::CommandEntry<BuildCommands> BuildCommands::kCommands[] = {
     ui::Command(kIdDebuggerSettings, &BuildCommands::OnDebuggerSettings, &BuildCommands::OnUpdateLetters),
 };
 
+std::span<const ui::CommandEntry<BuildCommands>> BuildCommands::CommandTable() { return kCommands; }
+
 bool BuildCommands::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {
     return ui::DispatchCommand<BuildCommands>(this, kCommands, id, phase, cmd_ui);
 }

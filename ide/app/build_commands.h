@@ -16,18 +16,6 @@
 
 namespace q3v::ide::app {
 
-inline constexpr unsigned kIdBuildDebug = 32965;
-inline constexpr unsigned kIdRebuildDebug = 33071;
-inline constexpr unsigned kIdBuild = 32967;
-inline constexpr unsigned kIdStopBuild = 32969;
-inline constexpr unsigned kIdRebuild = 32968;
-inline constexpr unsigned kIdBatchRebuild = 33101;
-inline constexpr unsigned kIdClean = 33065;
-inline constexpr unsigned kIdDownloadModules = 33074;
-inline constexpr unsigned kIdBuildModeSettings = 32991;
-inline constexpr unsigned kIdBuildSettings = 32992;
-inline constexpr unsigned kIdBatchBuildSettings = 33102;
-inline constexpr unsigned kIdDebuggerSettings = 33064;
 
 inline constexpr int kMsgBatchNotSetE1512 = 2294;
 inline constexpr int kMsgBatchNothingE1513 = 2295;
@@ -161,6 +149,8 @@ public:
     void OnUpdateDownload(ui::CmdUI& cmd);
 
     static const ui::CommandEntry<BuildCommands> kCommands[];
+    // The command table, for the check of the command catalogue.
+    static std::span<const ui::CommandEntry<BuildCommands>> CommandTable();
 
 private:
     void Batch(bool rebuild);

@@ -1,5 +1,8 @@
 #include "ide/app/child_frame_rules.h"
 
+#include "ide/editor/tag_jump.h"
+#include "ide/util/command_ids.h"
+
 #include <algorithm>
 #include <array>
 #include <cstdint>
@@ -141,10 +144,12 @@ OperationRecorder& NoRecorder() {
 }
 
 bool CommandSwitchesDocuments(unsigned id) {
-    static constexpr std::array<unsigned, 13> kIds = {30107, 30112, 30309, 30310, 30314,
-                                                      30315, 32932, 32955, 32959, 57600,
-                                                      57601, 57602, 57665};
-    return std::find(kIds.begin(), kIds.end(), id) != kIds.end() || (id >= 57616 && id <= 57631);
+    static constexpr std::array<unsigned, 13> kIds = {
+        kIdGroupByKeyword, kIdGlobalSearch, kCmdTagJump, kCmdNextTagJump, kCmdBackTagJump,
+        kCmdUpwardNextTagJump, kIdProjectSearch, kIdOpenWorkSpace, kIdCloseWorkSpace, kIdFileNew, kIdFileOpen,
+        kIdFileClose, kIdAppExit
+    };
+    return std::find(kIds.begin(), kIds.end(), id) != kIds.end() || (id >= kIdFirstRecentFile && id <= 57631);
 }
 
 void RecordActivation(OperationRecorder& rec, bool sameWindow, const std::string& name,

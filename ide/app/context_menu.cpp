@@ -1,14 +1,15 @@
 #include "ide/app/context_menu.h"
 
 #include "ide/macro/command_catalog.h"
+#include "ide/util/command_ids.h"
 
 namespace q3v::ide::app {
 namespace {
 
 constexpr uint32_t kSep = kContextMenuSeparator;
-constexpr uint32_t kObjectMenu[] = {57635, 57634, 32837, 30106, kSep, 57872};
+constexpr uint32_t kObjectMenu[] = {kIdCut, kIdCopy, 32837, kIdDelete, kSep, kIdObjectVerbs};
 constexpr uint32_t kSourceControl[] = {32900, 32897, 32898, 32899, 32906};
-constexpr uint32_t kOutputMenu[] = {57634, 33098, kSep, 30108, 32932, kSep, 33069};
+constexpr uint32_t kOutputMenu[] = {kIdCopy, 33098, kSep, kIdFind, kIdProjectSearch, kSep, 33069};
 
 // The text after the last line break of the command's string (empty without one).
 std::string EntryText(uint32_t command) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include <string>
+#include "ide/util/command_ids.h"
 #include <vector>
 
 namespace q3v::ide {
@@ -13,12 +14,6 @@ class CQuilloDoc;
 
 namespace q3v::ide::app {
 
-inline constexpr unsigned kIdFileSaveAll = 32935;
-inline constexpr unsigned kIdFileSaveModified = 32936;
-inline constexpr unsigned kIdFileSaveCloseAll = 32937;
-inline constexpr unsigned kIdFileCloseAll = 32938;
-inline constexpr unsigned kIdFileDiscardCloseAll = 32939;
-inline constexpr unsigned kIdFileSaveAllSources = 32934;
 inline constexpr int kMsgCloseAllFiles = 2105; // Q2009: close every open file?
 
 class DocumentGroupHost {

@@ -63,6 +63,8 @@ const ui::CommandEntry<FrameCommands> FrameCommands::kCommands[] = {
     ui::Command(kIdHelpContents, &FrameCommands::OnHelpContents),
 };
 
+std::span<const ui::CommandEntry<FrameCommands>> FrameCommands::CommandTable() { return kCommands; }
+
 bool FrameCommands::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {
     return ui::DispatchCommand(this, kCommands, id, phase, cmd_ui);
 }

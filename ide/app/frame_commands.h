@@ -45,24 +45,7 @@ struct FrameCommandState {
 };
 
 // Command ids of this group.
-inline constexpr unsigned kIdFind = 30108;
-inline constexpr unsigned kIdFindUp = 30109;
-inline constexpr unsigned kIdFindDown = 30110;
-inline constexpr unsigned kIdReplace = 30111;
-inline constexpr unsigned kIdGlobalSearch = 30112;
-inline constexpr unsigned kIdWordUp = 30119;
-inline constexpr unsigned kIdWordDown = 30120;
-inline constexpr unsigned kIdGlobalReplace = 30128;
-inline constexpr unsigned kIdMarkJump = 30303;
 inline constexpr unsigned kIdSymbolBrowse = 30401;
-inline constexpr unsigned kIdResetGrouping = 32852;
-inline constexpr unsigned kIdFileCompare = 32903;
-inline constexpr unsigned kIdProjectSearch = 32932;
-inline constexpr unsigned kIdStandardBarToggle = 59392;
-inline constexpr unsigned kIdBuildBarToggle = 32971;
-inline constexpr unsigned kIdPluginBarToggle = 32973;
-inline constexpr unsigned kIdExToolBarToggle = 32975;
-inline constexpr unsigned kIdHelpContents = 57667;
 inline constexpr int kProjectWordSize = 200;
 
 class FrameCommandHost {
@@ -148,6 +131,10 @@ public:
 
 private:
     static const ui::CommandEntry<FrameCommands> kCommands[];
+public:
+    // The command table, for the check of the command catalogue.
+    static std::span<const ui::CommandEntry<FrameCommands>> CommandTable();
+private:
     void RepeatSearch(int down);
     void WordSearch(int down);
     FrameCommandHost& host_;

@@ -43,14 +43,14 @@ bool MenuTables::Admits(uint32_t command, int table) {
         return false;
     if (table == 2 && command == kRetiredDefinitionJump)
         return false;
-    if (table == kDisplayTable && command == kWindowListCommand) {
+    if (table == kDisplayTable && command == kIdWindowListDlg) {
         // The window list belongs to the Window menu: after the stored tables while they
         // load, at once otherwise.
         if (loading_) {
             pending_moves_.push_back(kWindowTable);
-            pending_moves_.push_back(kWindowListCommand);
+            pending_moves_.push_back(kIdWindowListDlg);
         } else {
-            AddMenuEntry(kWindowListCommand, kWindowTable);
+            AddMenuEntry(kIdWindowListDlg, kWindowTable);
         }
         return false;
     }
@@ -114,16 +114,16 @@ void MenuTables::LoadCustomMenus(const CRegistry& reg, bool newer_program) {
             if (value == 0)
                 continue;
             if (value == kStoredWorkspaceHistory)
-                value = kWorkspaceHistory;
+                value = kIdWorkspaceHistoryFirst;
             if (!catalogue.IsKnownCommand(value))
                 continue;
             AddMenuEntry(value, m);
             ++loaded;
         }
         if (m == kBuildTable && newer_program && loaded > 0) {
-            InsertMenuEntry(32968, 32990, m, false);
-            InsertMenuEntry(32990, 33101, m, false);
-            InsertMenuEntry(32992, 33102, m, false);
+            InsertMenuEntry(kIdRebuild, kIdBatchBuild, m, false);
+            InsertMenuEntry(kIdBatchBuild, kIdBatchRebuild, m, false);
+            InsertMenuEntry(kIdBuildSettings, kIdBatchBuildSettings, m, false);
         }
     }
     loading_ = false;
@@ -144,7 +144,7 @@ void MenuTables::SaveCustomMenus(CRegistry& reg) const {
                 reg.DeleteValue(kCustomMenuSection, name.c_str());
             else
                 reg.WriteDword(kCustomMenuSection, name.c_str(),
-                               value == kWorkspaceHistory ? kStoredWorkspaceHistory : value);
+                               value == kIdWorkspaceHistoryFirst ? kStoredWorkspaceHistory : value);
         }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ide/macro/default_menus.h"
+#include "ide/util/command_ids.h"
 
 #include <array>
 #include <cstdint>
@@ -20,8 +21,6 @@ extern const char* const kMenuTableNames[macro::kMenuTableCount];
 
 // Ids with rules of their own.
 inline constexpr uint32_t kRetiredDefinitionJump = 32920; // never shown, never in table 2
-inline constexpr uint32_t kWindowListCommand = 30402;
-inline constexpr uint32_t kWorkspaceHistory = 33051;
 inline constexpr uint32_t kStoredWorkspaceHistory = 32961;
 inline constexpr int kDisplayTable = 4;
 inline constexpr int kWindowTable = 8;

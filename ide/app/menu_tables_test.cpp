@@ -58,10 +58,10 @@ TEST(MenuTables, AddKeepsOneOfEachCommandAndAnySeparators) {
 TEST(MenuTables, TheWindowListGivenToTheDisplayMenuGoesToTheWindowMenu) {
     MenuTables t;
     t.AddMenuEntry(57650, kWindowTable);
-    t.AddMenuEntry(kWindowListCommand, kDisplayTable);
-    t.InsertMenuEntry(0, kWindowListCommand, kDisplayTable, false);
+    t.AddMenuEntry(kIdWindowListDlg, kDisplayTable);
+    t.InsertMenuEntry(0, kIdWindowListDlg, kDisplayTable, false);
     EXPECT_EQ(Used(t, kDisplayTable), V{});
-    EXPECT_EQ(Used(t, kWindowTable), (V{57650, kWindowListCommand}));
+    EXPECT_EQ(Used(t, kWindowTable), (V{57650, kIdWindowListDlg}));
 }
 
 TEST(MenuTables, FullTableRefusesAndInsertPlacesByAnchor) {
@@ -93,7 +93,7 @@ TEST(MenuTables, DefaultsAreTheBuiltInLayouts) {
     const std::vector<size_t> sizes = {24, 22, 22, 14, 15, 16, 19, 20, 8, 14};
     for (int m = 0; m < 10; ++m)
         EXPECT_EQ(Used(t, m).size(), sizes[static_cast<size_t>(m)]) << m;
-    EXPECT_EQ(Used(t, kWindowTable).back(), kWindowListCommand);
+    EXPECT_EQ(Used(t, kWindowTable).back(), kIdWindowListDlg);
     EXPECT_EQ(Used(t, 7)[3], macro::kToolSubmenuId);
     EXPECT_EQ(Used(t, 7).back(), macro::kMacroSubmenuId);
     EXPECT_EQ(MenuTables::MenuIndexFromTitle("ｳｨﾝﾄﾞｳ(&W)"), 8);
@@ -110,7 +110,7 @@ TEST_F(MenuStore, GapsCloseUpAndSaveDeletesWhatIsFree) {
     Store("Edit64", 57635); // beyond the table
     MenuTables t;
     t.LoadCustomMenus(reg, false);
-    EXPECT_EQ(Used(t, 0), (V{57600, 57601, kWorkspaceHistory}));
+    EXPECT_EQ(Used(t, 0), (V{57600, 57601, kIdWorkspaceHistoryFirst}));
     EXPECT_EQ(Used(t, 1), (V{57643, 57644}));
     EXPECT_EQ(Used(t, 2), V{}); // a stored File menu: no built-in layout
     t.SaveCustomMenus(reg);
@@ -121,13 +121,13 @@ TEST_F(MenuStore, GapsCloseUpAndSaveDeletesWhatIsFree) {
 
 TEST_F(MenuStore, AStoredWindowListOfTheDisplayMenuJoinsTheWindowMenu) {
     Store("File0", 57600);
-    Store("Display0", kWindowListCommand);
+    Store("Display0", kIdWindowListDlg);
     Store("Display1", 30400);
     Store("Window0", 57650);
     MenuTables t;
     t.LoadCustomMenus(reg, false);
     EXPECT_EQ(Used(t, kDisplayTable), V{30400});
-    EXPECT_EQ(Used(t, kWindowTable), (V{57650, kWindowListCommand}));
+    EXPECT_EQ(Used(t, kWindowTable), (V{57650, kIdWindowListDlg}));
 }
 
 TEST_F(MenuStore, UpgradeAddsTheBatchBuildCommands) {

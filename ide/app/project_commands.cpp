@@ -155,6 +155,8 @@ const ui::CommandEntry<PC> PC::kCommands[] = {
                      &PC::OnUpdatePluginHelpTopic),
 };
 
+std::span<const ui::CommandEntry<ProjectCommands>> PC::CommandTable() { return kCommands; }
+
 bool PC::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {
     RegisterProjectCommandStrings();
     return ui::DispatchCommand(this, kCommands, id, phase, cmd_ui);

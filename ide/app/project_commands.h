@@ -34,22 +34,8 @@ namespace q3v::ide::app {
 class RecentFileList;
 
 // Command ids.
-inline constexpr unsigned kIdWorkspaceHistoryFirst = 33051;
 inline constexpr unsigned kIdWorkspaceHistoryLast = 33060;
-inline constexpr unsigned kIdNewWorkSpace = 33006;
-inline constexpr unsigned kIdAddNewProject = 33036;
-inline constexpr unsigned kIdInsertProject = 33037;
-inline constexpr unsigned kIdSelectActiveProject = 32976;
-inline constexpr unsigned kIdExportMakefile = 32963;
-inline constexpr unsigned kIdProjectSettings = 32964;
-inline constexpr unsigned kIdPrjAddSourceFile = 33097;
-inline constexpr unsigned kIdPrjAddRelatedFile = 33093;
-inline constexpr unsigned kIdPrjAddOtherFile = 33092;
 inline constexpr unsigned kIdPrjWndRemoveIncludeFile = 33048;
-inline constexpr unsigned kIdDeviceFileInstaller = 33005;
-inline constexpr unsigned kIdHelpMakerWeb = 33015;
-inline constexpr unsigned kIdHelpOtherFamilyFaq = 33016;
-inline constexpr unsigned kIdHelpFamilyFaq = 33017;
 inline constexpr unsigned kIdPluginHelpFirst = 35500;
 inline constexpr unsigned kIdPluginHelpLast = 35599;
 
@@ -215,6 +201,10 @@ class ProjectCommands : public ui::CommandTarget {
 
   private:
     static const ui::CommandEntry<ProjectCommands> kCommands[];
+  public:
+    // The command table, for the check of the command catalogue.
+    static std::span<const ui::CommandEntry<ProjectCommands>> CommandTable();
+  private:
     // Dispatch bodies.
     void OnPrjAddSourceFile();
     void OnPrjWndAddSourceFile();

@@ -1,11 +1,11 @@
 #include "ide/app/shortcut_list.h"
+#include "ide/util/command_ids.h"
 
 #include "ide/macro/command_catalog.h"
 
 namespace q3v::ide::app {
 namespace {
 
-constexpr uint32_t kMacroRegistration = 30505;
 constexpr size_t kMaxMacroRows = 32;
 
 const char* FixedKeys(uint32_t command) {
@@ -27,7 +27,7 @@ std::vector<SHORTCUTROW> BuildShortcutRows(std::span<const macro::RegisteredMacr
         for (int j = 0; catalogue.GetCommandId(m, j) != 0; ++j) {
             const uint32_t id = catalogue.GetCommandId(m, j);
             rows.push_back({0, id, catalogue.GetCommandText(m, j, false).value_or(""), ""});
-            if (id != kMacroRegistration)
+            if (id != kIdMacroRegister)
                 continue;
             for (size_t n = 0; n < macros.size() && n < kMaxMacroRows; ++n)
                 rows.push_back({0, macros[n].command,

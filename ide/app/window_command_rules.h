@@ -7,12 +7,7 @@
 
 namespace q3v::ide::app {
 
-inline constexpr unsigned kIdPrototypes = 32901;
-inline constexpr unsigned kIdJumpToSource = 32941;
-inline constexpr unsigned kIdGroupByKeyword = 30107;
-inline constexpr unsigned kIdAppExit = 57665;
 inline constexpr unsigned kIdReserved33044 = 33044;
-inline constexpr unsigned kIdBatchBuild = 32990;
 
 struct WindowCommandState {
     int documentCount = 0;          // open editor documents, the output window's among them

@@ -33,6 +33,8 @@ const ui::CommandEntry<AppWorkspace> AppWorkspace::kCommands[] = {
     ui::Command(kIdCloseWorkSpace, &AppWorkspace::OnCloseWorkSpace, &AppWorkspace::OnUpdateCloseWorkSpace),
 };
 
+std::span<const ui::CommandEntry<AppWorkspace>> AppWorkspace::CommandTable() { return kCommands; }
+
 AppWorkspace::AppWorkspace(WorkspaceFrame& frame, DeviceRegistry& registry)
     : frame_(frame), registry_(registry) {
     static const bool registered = [] {

@@ -7,6 +7,7 @@
 #pragma once
 
 #include "ide/build/debugger_link.h"
+#include "ide/util/command_ids.h"
 
 #include "ide/app/about_info.h"
 #include "ide/app/function_index.h"
@@ -27,9 +28,6 @@ class MenuModel;
 
 namespace q3v::ide::app {
 
-inline constexpr unsigned kIdOpenWorkSpace = 32955;
-inline constexpr unsigned kIdSaveWorkSpace = 32957;
-inline constexpr unsigned kIdCloseWorkSpace = 32959;
 inline constexpr uint16_t kKeywordOpenWorkSpace = 28;
 inline constexpr uint16_t kKeywordCloseWorkSpace = 29;
 inline constexpr unsigned kOpenWorkSpaceHelp = 5025;
@@ -235,6 +233,10 @@ class AppWorkspace : public WorkspaceHost,
     void EndWaitCursor() override { frame_.EndWaitCursor(); }
 
     static const ui::CommandEntry<AppWorkspace> kCommands[];
+  public:
+    // The command table, for the check of the command catalogue.
+    static std::span<const ui::CommandEntry<AppWorkspace>> CommandTable();
+  private:
     bool CanChange() { return !frame_.ToolLinkLocked() && !frame_.Building(); }
 
     WorkspaceFrame& frame_;

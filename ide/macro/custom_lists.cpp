@@ -1,5 +1,7 @@
 #include "ide/macro/custom_lists.h"
 
+#include "ide/macro/command_table.h"
+
 #include "ide/util/registry_keys.h"
 
 #include <algorithm>
@@ -71,13 +73,16 @@ namespace {
 
 constexpr int kToolMenu = 7;
 
+// The recent-file list's row: the catalogue's text of its place.
+std::string RecentFilesText() { return std::string(FindCommandRow(kIdFirstRecentFile)->text); }
+
 // The catalogue names of one menu, in catalogue order, with or without the recent files.
 std::vector<std::string> CatalogueNames(int menu, bool with_recent_files) {
     CCommandCatalog catalogue;
     std::vector<std::string> rows;
     for (int i = 0; i < catalogue.GetCommandCountOfMenu(menu); ++i) {
         std::string name = catalogue.GetCommandText(menu, i, false).value_or("");
-        if (!with_recent_files && name == kRecentFilesText) continue;
+        if (!with_recent_files && catalogue.GetCommandId(menu, i) == kIdFirstRecentFile) continue;
         rows.push_back(std::move(name));
     }
     return rows;
@@ -117,8 +122,8 @@ CustomRowList LayoutRows(MenuLayout& layout) {
         case kToolSubmenuId:
             rows.push_back({kToolSubmenuName});
             continue;
-        case kRecentFilesId:
-            rows.push_back({kRecentFilesText});
+        case kIdFirstRecentFile:
+            rows.push_back({RecentFilesText()});
             continue;
         default:
             break;
@@ -141,8 +146,8 @@ void StoreLayoutRows(const CustomRowList& rows, MenuLayout& layout) {
         uint32_t id = 0;
         if (r.text == kMenuSeparatorText)
             id = kSeparatorId;
-        else if (r.text == kRecentFilesText)
-            id = kRecentFilesId;
+        else if (r.text == RecentFilesText())
+            id = kIdFirstRecentFile;
         else if (r.text == kMacroSubmenuName)
             id = kMacroSubmenuId;
         else if (r.text == kToolSubmenuName)
@@ -189,7 +194,7 @@ std::vector<uint32_t> ButtonIds(const CustomRowList& rows) {
 
 bool HasNoCommandButton(std::span<const uint32_t> ids) {
     return std::all_of(ids.begin(), ids.end(), [](uint32_t id) {
-        return id == 0 || id == kSearchBoxCommand || id == kBuildModeBoxCommand;
+        return id == 0 || id == kIdSearchCombo || id == kIdBuildModeCombo;
     });
 }
 

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ide/macro/default_menus.h"
+#include "ide/util/command_ids.h"
 
 #include <array>
 #include <cstdint>
@@ -19,12 +20,9 @@ namespace q3v::ide::macro {
 inline constexpr int kMaxCustomRows = 64;
 inline constexpr char kMenuSeparatorText[] = "--------------------";
 inline constexpr char kButtonSeparatorText[] = "--- <仕切り線> ---";
-inline constexpr char kRecentFilesText[] = "ﾌｧｲﾙの履歴";
 inline constexpr char kMacroSubmenuName[] = "登録ﾏｸﾛの実行(M)";
 inline constexpr char kToolSubmenuName[] = "外部ﾂｰﾙの起動(T)";
 // The two commands that are boxes on a bar, not buttons.
-inline constexpr uint32_t kSearchBoxCommand = 33011;
-inline constexpr uint32_t kBuildModeBoxCommand = 33012;
 // A popup menu's separator.
 inline constexpr uint32_t kPopupSeparator = 1;
 inline constexpr int kPopupMenuCount = 11; // the right-button menu, then user menus 1 to 10

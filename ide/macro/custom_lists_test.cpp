@@ -68,7 +68,7 @@ TEST(CustomRowList, InsertGoesBeforeTheSelectionAndStopsAt64) {
 TEST(MenuLayoutRows, MarkersShowTheirTextsAndNamelessEntriesAreCleared) {
     MenuLayout layout{};
     const uint32_t entries[] = {
-        57600, 0, kSeparatorId, 12345, kRecentFilesId, kMacroSubmenuId, kToolSubmenuId, 30800};
+        57600, 0, kSeparatorId, 12345, kIdFirstRecentFile, kMacroSubmenuId, kToolSubmenuId, 30800};
     std::copy(std::begin(entries), std::end(entries), layout.begin());
     const CustomRowList rows = LayoutRows(layout);
     EXPECT_EQ(rows.Texts(),
@@ -80,7 +80,7 @@ TEST(MenuLayoutRows, MarkersShowTheirTextsAndNamelessEntriesAreCleared) {
     MenuLayout stored;
     stored.fill(77);
     StoreLayoutRows(rows, stored);
-    const MenuLayout expected = {57600,           kSeparatorId,   kRecentFilesId,
+    const MenuLayout expected = {57600,           kSeparatorId,   kIdFirstRecentFile,
                                  kMacroSubmenuId, kToolSubmenuId, 30800};
     EXPECT_EQ(stored, expected);
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ide/macro/command_catalog.h"
+#include "ide/util/command_ids.h" // kIdFirstRecentFile: the recent-file list's place in a layout
 
 #include <array>
 #include <cstdint>
@@ -12,8 +13,6 @@ namespace q3v::ide::macro {
 
 inline constexpr int kMenuTableCount = 10;
 inline constexpr int kMenuTableSize = 64;
-// The recent-file list's place in a layout.
-inline constexpr uint32_t kRecentFilesId = 57616;
 
 using MenuLayout = std::array<uint32_t, kMenuTableSize>;
 

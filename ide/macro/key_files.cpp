@@ -2,9 +2,13 @@
 // little-endian 16-bit words (key, modifiers, old command number).
 #include "ide/macro/key_files.h"
 
+#include "ide/editor/tag_jump.h"
+#include "ide/macro/command_table.h"
 #include "ide/macro/shortcut_store.h"
+#include "ide/util/command_ids.h"
 #include "platform/install_layout.h"
 #include "platform/open_file.h"
+#include "ui/core/frame_command_ids.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,28 +27,34 @@ struct OldCommand {
 
 // Version 0.
 constexpr OldCommand kMapA[] = {
-    {100, 57600}, {105, 57601}, {115, 30002}, {120, 57602}, {125, 57603}, {130, 57604},
-    {135, 32809}, {155, 57607}, {175, 57665}, {200, 57643}, {210, 57635}, {215, 57634},
-    {220, 32103}, {225, 57637}, {230, 30106}, {235, 30108}, {240, 30109}, {245, 30110},
-    {250, 30111}, {255, 30112}, {300, 30200}, {305, 30201}, {310, 30202}, {315, 30203},
-    {405, 30301}, {410, 30302}, {420, 30303}, {430, 30303}, {440, 30305}, {445, 30306},
-    {460, 30308}, {470, 30304}, {480, 30309}, {600, 30800}, {602, 30800}, {705, 57650},
-    {710, 57651}, {715, 57652}, {850, 57664},
+    {100, kIdFileNew}, {105, kIdFileOpen}, {115, kIdInsertFile}, {120, kIdFileClose}, {125, kIdFileSave},
+    {130, kIdFileSaveAs}, {135, kIdRenameSourceFile}, {155, kIdFilePrint}, {175, kIdAppExit}, {200, kIdUndo},
+    {210, kIdCut}, {215, kIdCopy}, {220, kIdImageCopy}, {225, kCmdPaste}, {230, kIdDelete}, {235, kIdFind},
+    {240, kIdFindUp}, {245, kIdFindDown}, {250, kIdReplace}, {255, kIdGlobalSearch}, {300, kCmdRaiseLevel},
+    {305, kCmdLowerLevel}, {310, kCmdLayerToggle}, {315, kIdExpandAllBelow}, {405, kCmdLineStart},
+    {410, kIdGoToLineEnd}, {420, kIdMarkJump}, {430, kIdMarkJump}, {440, kIdGoToFirstLine},
+    {445, kIdGoToIndexLine}, {460, kIdGoToLastLine}, {470, kIdGoToLine}, {480, kCmdTagJump},
+    {600, kIdEditorSettings}, {602, kIdEditorSettings}, {705, ui::kIdWindowCascade},
+    {710, ui::kIdWindowTileHorz}, {715, ui::kIdWindowTileVert}, {850, kIdAppAbout},
 };
 
 // Versions 2 and 3.
 constexpr OldCommand kMapB[] = {
-    {100, 57600},  {105, 57601},  {110, 30002},  {115, 57602},  {120, 57603},  {125, 57604},
-    {130, 32809},  {155, 57607},  {190, 57665},  {200, 57643},  {210, 57635},  {215, 57634},
-    {220, 32103},  {225, 57637},  {230, 30106},  {235, 30108},  {240, 30109},  {245, 30110},
-    {250, 30111},  {255, 30112},  {260, 30107},  {265, 30113},  {270, 30114},  {300, 30200},
-    {305, 30201},  {325, 30203},  {330, 30204},  {405, 30301},  {410, 30302},  {420, 30303},
-    {430, 30304},  {440, 30305},  {445, 30306},  {450, 30308},  {455, 30309},  {465, 30310},
-    {640, 30800},  {641, 30804},  {642, 30804},  {705, 57650},  {710, 57651},  {715, 57652},
-    {815, 57664},  {850, 30800},  {852, 30800},  {854, 30800},  {856, 30800},  {858, 30800},
-    {2010, 30311}, {2011, 30312}, {2013, 30115}, {2014, 32853}, {2015, 30116}, {2016, 30117},
-    {2017, 30118}, {2019, 30119}, {2020, 30120}, {2021, 30402}, {2022, 30313}, {2023, 32854},
-    {2024, 32855},
+    {100, kIdFileNew}, {105, kIdFileOpen}, {110, kIdInsertFile}, {115, kIdFileClose}, {120, kIdFileSave},
+    {125, kIdFileSaveAs}, {130, kIdRenameSourceFile}, {155, kIdFilePrint}, {190, kIdAppExit}, {200, kIdUndo},
+    {210, kIdCut}, {215, kIdCopy}, {220, kIdImageCopy}, {225, kCmdPaste}, {230, kIdDelete}, {235, kIdFind},
+    {240, kIdFindUp}, {245, kIdFindDown}, {250, kIdReplace}, {255, kIdGlobalSearch}, {260, kIdGroupByKeyword},
+    {265, 30113}, {270, 30114}, {300, kCmdRaiseLevel}, {305, kCmdLowerLevel}, {325, kIdExpandAllBelow},
+    {330, kIdExpandToLevel}, {405, kCmdLineStart}, {410, kIdGoToLineEnd}, {420, kIdMarkJump},
+    {430, kIdGoToLine}, {440, kIdGoToFirstLine}, {445, kIdGoToIndexLine}, {450, kIdGoToLastLine},
+    {455, kCmdTagJump}, {465, kCmdNextTagJump}, {640, kIdEditorSettings}, {641, kIdCustomise},
+    {642, kIdCustomise}, {705, ui::kIdWindowCascade}, {710, ui::kIdWindowTileHorz},
+    {715, ui::kIdWindowTileVert}, {815, kIdAppAbout}, {850, kIdEditorSettings}, {852, kIdEditorSettings},
+    {854, kIdEditorSettings}, {856, kIdEditorSettings}, {858, kIdEditorSettings}, {2010, kIdOneWordRight},
+    {2011, kIdOneWordLeft}, {2013, kIdDeleteWord}, {2014, kIdDeleteWordRight}, {2015, kIdDeleteLine},
+    {2016, kIdDeleteToLineStart}, {2017, kIdDeleteToLineEnd}, {2019, kIdWordUp}, {2020, kIdWordDown},
+    {2021, kIdWindowListDlg}, {2022, kIdGoToMatchingBracket}, {2023, kIdSelectToLineStart},
+    {2024, kIdSelectToLineEnd},
 };
 
 struct Version {
@@ -54,9 +64,8 @@ struct Version {
 };
 constexpr Version kVersions[] = {{0, 52, kMapA}, {2, 76, kMapB}, {3, 118, kMapB}};
 
-// Commands every converted table has, with their usual keys, when the file gave them none.
-constexpr SHORTCUTREC kEditKeys[] = {
-    {57643, 'Z', 0, kKeyCtrl}, {57635, 'X', 0, kKeyCtrl}, {57634, 'C', 0, kKeyCtrl}, {57637, 'V', 0, kKeyCtrl}};
+// Commands every converted table has, with their built-in keys, when the file gave them none.
+constexpr uint32_t kEditCommands[] = {kIdUndo, kIdCut, kIdCopy, kCmdPaste};
 
 bool KeptKey(uint32_t key) {
     return (key >= 35 && key <= 40) || (key >= '0' && key <= '9') || (key >= 'A' && key <= 'Z') ||
@@ -83,9 +92,11 @@ void FixUp(ShortcutTable& table) {
             if (table[i].key1 != 0 && table[j].command == table[i].command)
                 table[j] = {};
     CompactShortcuts(table);
-    for (const SHORTCUTREC& key : kEditKeys)
-        if (KeysOfCommand(table, key.command).empty())
-            table.push_back(key);
+    for (uint32_t command : kEditCommands)
+        if (KeysOfCommand(table, command).empty()) {
+            const DefaultKey& key = FindCommandRow(command)->key;
+            table.push_back({command, key.key, 0, key.flags});
+        }
     SortShortcuts(table);
 }
 
@@ -123,8 +134,8 @@ std::optional<ShortcutTable> ConvertOldKeyFile(std::span<const uint8_t> bytes) {
         if (command == 0)
             continue;
         // The settings and customise commands keep the key of their first record only.
-        bool& taken = command == 30800 ? have_settings : have_customise;
-        if (command == 30800 || command == 30804) {
+        bool& taken = command == kIdEditorSettings ? have_settings : have_customise;
+        if (command == kIdEditorSettings || command == kIdCustomise) {
             if (taken)
                 continue;
             taken = true;

@@ -2,6 +2,7 @@
 #include "ide/macro/keyboard_page_model.h"
 
 #include "ide/macro/command_catalog.h"
+#include "ide/util/command_ids.h"
 
 namespace q3v::ide::macro {
 namespace {
@@ -12,7 +13,6 @@ constexpr const char* kRightButtonMenu = "右ﾎﾞﾀﾝ･ﾒﾆｭｰ";
 constexpr const char* kUserMenu = "ﾕｰｻﾞｰ･ｶｽﾀﾑ･ﾒﾆｭｰ";
 constexpr const char* kAssigned = "現在の割り当て :\n";
 constexpr const char* kPrefixKey = "[ﾌﾟﾘﾌｨｯｸｽ･ｷｰ]";
-constexpr const char* kHistoryName = "ﾌｧｲﾙの履歴"; // a list of files, not a command to bind
 constexpr const char* kExternalHelp = "外部ﾍﾙﾌﾟ";   // bound through the help settings instead
 
 std::span<const RegisteredMacro> FirstMacros(std::span<const RegisteredMacro> macros) {
@@ -45,7 +45,8 @@ std::vector<std::string> CommandRows(int choice, std::span<const RegisteredMacro
         const std::string name = catalogue.GetCommandText(choice, i, false).value_or("");
         if (name.empty())
             break;
-        if (name == kHistoryName || name.find(kExternalHelp) != std::string::npos)
+        // The recent files are a list of files, not a command to bind.
+        if (catalogue.GetCommandId(choice, i) == kIdFirstRecentFile || name.find(kExternalHelp) != std::string::npos)
             continue;
         rows.push_back(name);
     }
@@ -79,7 +80,7 @@ std::string CommandDisplayName(uint32_t command, std::span<const RegisteredMacro
         return kRightButtonMenu;
     if (command >= kFirstUserMenuCommand && command < kFirstUserMenuCommand + 10)
         return kUserMenu + std::to_string(command - kFirstUserMenuCommand + 1);
-    if (command >= kFirstMacroCommand && command < kFirstMacroCommand + kMaxRegisteredMacros) {
+    if (command >= kIdFirstRegisteredCommand && command < kIdFirstRegisteredCommand + kMaxRegisteredMacros) {
         for (const RegisteredMacro& m : FirstMacros(macros))
             if (m.command == command)
                 return m.title;

@@ -10,7 +10,7 @@ constexpr uint8_t C = kKeyCtrl;
 std::vector<RegisteredMacro> Macros(int count) {
     std::vector<RegisteredMacro> out;
     for (int i = 0; i < count; ++i)
-        out.push_back({"Macro" + std::to_string(i), kFirstMacroCommand + static_cast<uint32_t>(i % 32)});
+        out.push_back({"Macro" + std::to_string(i), kIdFirstRegisteredCommand + static_cast<uint32_t>(i % 32)});
     return out;
 }
 

@@ -40,10 +40,6 @@ struct MacroError {
 };
 
 // Menu commands.
-inline constexpr uint32_t kIdMacroPlay = 30501;
-inline constexpr uint32_t kIdMacroSave = 30502;
-inline constexpr uint32_t kIdMacroLoad = 30503;
-inline constexpr uint32_t kIdMacroRun = 30504;
 
 inline constexpr uint32_t kStepLimit = 0x200000;
 inline constexpr size_t kMaxLineBytes = 255;

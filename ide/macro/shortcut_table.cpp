@@ -2,40 +2,13 @@
 #include "ide/macro/shortcut_table.h"
 
 #include "ide/macro/command_catalog.h"
+#include "ide/macro/command_table.h"
 #include "ide/util/hot_key_capture.h"
 
 #include <algorithm>
 #include <cctype>
 
 namespace q3v::ide::macro {
-namespace {
-
-constexpr uint32_t kVkHome = 36, kVkEnd = 35, kVkLeft = 37, kVkUp = 38, kVkRight = 39;
-constexpr uint32_t kVkMultiply = 106, kVkAdd = 107, kVkSubtract = 109;
-constexpr uint32_t kVkF3 = 114, kVkF5 = 116, kVkF7 = 118, kVkF9 = 120, kVkF10 = 121;
-constexpr uint8_t C = kKeyCtrl, S = kKeyShift;
-
-constexpr SHORTCUTREC kDefaults[] = {
-    {57600, 'N', 0, C},          {57601, 'O', 0, C},          {57603, 'S', 0, C},
-    {57607, 'P', 0, C},          {57643, 'Z', 0, C},          {57635, 'X', 0, C},
-    {57634, 'C', 0, C},          {57637, 'V', 0, C},          {30108, 'F', 0, C},
-    {30109, kVkF3, 0, S},        {30110, kVkF3, 0, 0},        {30111, 'H', 0, C},
-    {30200, kVkLeft, 0, C | S},  {30201, kVkRight, 0, C | S}, {30207, kVkAdd, 0, C},
-    {30208, kVkSubtract, 0, C},  {30203, kVkMultiply, 0, C},  {30301, kVkHome, 0, 0},
-    {30302, kVkEnd, 0, 0},       {30303, 'J', 0, C},          {30305, kVkHome, 0, C},
-    {30306, kVkUp, 0, C | S},    {30308, kVkEnd, 0, C},       {30309, kVkF10, 0, 0},
-    {30314, kVkF10, 0, S},       {30310, kVkF9, 0, 0},        {30311, 'D', 0, C},
-    {30312, 'A', 0, C},          {30115, 'T', 0, C},          {57644, 'Y', 0, C},
-    {30117, 'U', 0, C},          {30118, 'K', 0, C},          {30119, 'W', 0, C},
-    {30120, 'Q', 0, C},          {30313, 'L', 0, C},          {30315, kVkF9, 0, S},
-    {30116, 'G', 0, C},          {32854, kVkHome, 0, S},      {32855, kVkEnd, 0, S},
-    {32872, '1', 0, C},          {32873, '2', 0, C},          {32875, '3', 0, C},
-    {32876, '4', 0, C},          {32877, '5', 0, C},          {32965, kVkF5, 0, 0},
-    {32967, kVkF7, 0, 0},        {32966, kVkF7, 0, C},        {33011, 'F', 0, C | S},
-};
-static_assert(std::size(kDefaults) == 48);
-
-} // namespace
 
 std::string StrokeText(uint32_t key, uint8_t bits) {
     std::string text;
@@ -77,7 +50,16 @@ bool SameFirstStroke(const SHORTCUTREC& a, const SHORTCUTREC& b) {
 }
 
 ShortcutTable DefaultShortcuts() {
-    return ShortcutTable(std::begin(kDefaults), std::end(kDefaults));
+    std::vector<const CommandRow*> keyed;
+    for (const CommandRow& row : kCatalogueCommands)
+        if (row.key.key != 0)
+            keyed.push_back(&row);
+    std::sort(keyed.begin(), keyed.end(),
+              [](const CommandRow* a, const CommandRow* b) { return a->key.rank < b->key.rank; });
+    ShortcutTable table;
+    for (const CommandRow* row : keyed)
+        table.push_back({row->command, row->key.key, 0, row->key.flags});
+    return table;
 }
 
 void SortShortcuts(ShortcutTable& table) {

@@ -3,6 +3,8 @@
 // A table holds only used entries (key1 != 0), in order.
 #pragma once
 
+#include "ide/util/command_ids.h" // kIdFirstRegisteredCommand: registered macros 1 to 32
+
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -27,7 +29,6 @@ using ShortcutTable = std::vector<SHORTCUTREC>;
 // Ids with a fixed meaning besides the catalogue's commands.
 inline constexpr uint32_t kRightButtonMenuCommand = 32907;
 inline constexpr uint32_t kFirstUserMenuCommand = 32908; // to 32917, user menus 1 to 10
-inline constexpr uint32_t kFirstMacroCommand = 30506;    // to 30537, registered macros 1 to 32
 
 // The most entries a table may hold: twice the catalogue's commands.
 int ShortcutCapacity();

@@ -269,6 +269,8 @@ class CQuilloView : public ui::View, public ui::ViewHandler {
     // --- commands (quillo_view_commands.cpp) ---
     bool OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) override;
     static const ui::CommandEntry<CQuilloView> kCommands[];
+    // The command table, for the check of the command catalogue.
+    static std::span<const ui::CommandEntry<CQuilloView>> CommandTable();
     static const size_t kCommandCount;
 
     // The two blocks below belong to the caret/scrolling and the drawing code. Until their

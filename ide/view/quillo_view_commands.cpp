@@ -110,6 +110,8 @@ const ui::CommandEntry<CQuilloView> CQuilloView::kCommands[] = {
     Later(57665),
 };
 
+std::span<const ui::CommandEntry<CQuilloView>> CQuilloView::CommandTable() { return kCommands; }
+
 const size_t CQuilloView::kCommandCount = std::size(CQuilloView::kCommands);
 
 bool CQuilloView::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {

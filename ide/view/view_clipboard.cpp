@@ -2,6 +2,7 @@
 // append copy and cut, with their enable rules. The layered text itself is built and parsed
 // by the document (doc_core_clipboard.cpp); the clipboard is ui::Clipboard.
 #include "ide/document/quillo_doc.h"
+#include "ide/util/command_ids.h"
 #include "ide/util/messages.h"
 #include "ide/editor/clip_text.h"
 #include "ide/editor/key_record.h"
@@ -32,7 +33,6 @@ inline constexpr int kDetailAppendMemory = 28;
 inline constexpr int kMsgPasteFailed = 2047; // F0213
 inline constexpr int kDetailItemCopyFailed = 1641;
 inline constexpr int kDetailPasteSpecialFailed = 1651;
-inline constexpr unsigned kCmdPaste = 57637;
 inline constexpr int kMsgAskCheckOut = 2128;
 inline constexpr int kDetailCheckOutPaste = 2982;
 inline constexpr int kDetailCheckOutCut = 2983;

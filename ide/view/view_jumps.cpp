@@ -5,6 +5,7 @@
 // The remembered caret x of a jump to a line start is the line's start cell
 // (GetLineIndentX), so that a following vertical move keeps the column the caret shows at.
 #include "ide/document/quillo_doc.h"
+#include "ide/util/command_ids.h"
 #include "ide/editor/char_class.h"
 #include "ide/editor/completion_candidates.h"
 #include "ide/editor/key_record.h"
@@ -35,7 +36,6 @@ constexpr uint16_t kKeywordJumpParent = 167;
 constexpr uint16_t kKeywordUpSameLayer = 168;
 constexpr uint16_t kKeywordDownSameLayer = 169;
 
-constexpr unsigned kCmdLineStart = 30301;
 constexpr int kMsgNoDefinition = 2135; // I3206
 constexpr int kDetailNoDefinition = 3141;
 

@@ -2,6 +2,7 @@
 // the layer operations get, when each command is offered, the toggle whose text says what it
 // will do next, and what a played macro step gives in place of a dialog.
 #include "ide/document/quillo_doc.h"
+#include "ide/util/command_ids.h"
 #include "ide/editor/atom_table.h"
 #include "ide/editor/key_record.h"
 #include "ide/editor/line_functions.h"
@@ -25,9 +26,6 @@ constexpr uint16_t kKeywordExpandCaret = 138;
 constexpr uint16_t kKeywordCollapseCaret = 140;
 constexpr uint16_t kKeywordTopLayer = 154;
 
-constexpr unsigned kCmdLayerToggle = 30202;
-constexpr unsigned kCmdOpenOneLevel = 30207;
-constexpr unsigned kCmdFoldOneLevel = 30208;
 
 // Menu texts of the item display command (strings 507 and 508).
 constexpr const char* kTextIconizeObject = "ｵﾌﾞｼﾞｪｸﾄをｱｲｺﾝ化(&I)";

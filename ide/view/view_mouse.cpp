@@ -3,6 +3,7 @@
 // of the pressed line's level), the edge timer, and dropping dragged lines by their layer
 // mark at another place and level (a copy with Ctrl).
 #include "ide/document/quillo_doc.h"
+#include "ide/util/command_ids.h"
 #include "ide/editor/char_class.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/quillo_buffer.h"
@@ -19,8 +20,6 @@ namespace {
 inline constexpr int kDragTimer = 1;
 inline constexpr int kDragTimerMs = 50;
 inline constexpr int kEdgeColumns = 4;
-inline constexpr unsigned kCmdRaiseLevel = 30200;
-inline constexpr unsigned kCmdLowerLevel = 30201;
 
 bool IsLineMode(uint16_t mode) { return mode == kSelLinesStartMoves || mode == kSelLinesEndMoves; }
 

@@ -1,6 +1,7 @@
 // The view's print commands and the set-up and clean-up of a print job. The pages
 // themselves are the page engine's (ide/tools/print_engine.cpp).
 #include "ide/document/quillo_doc.h"
+#include "ide/util/command_ids.h"
 #include "ide/editor/key_record.h"
 #include "ide/editor/line_functions.h"
 #include "ide/editor/quillo_buffer.h"
@@ -10,7 +11,6 @@ namespace q3v::ide {
 
 namespace {
 
-constexpr unsigned kIdFilePrintDirect = 57608;
 constexpr uint16_t kKeywordPrint = 42;
 
 // The last line inside the layer a line heads (through closed layers only when they are

@@ -6,7 +6,7 @@
 Reads the product sources under ROOT/ide (tests, test fakes and test data left out) for
 constants `kId...` = N with N a command id (30000-65535). A command id declared under more than
 one constant, or a name declared with two different ids, is printed with every place that
-declares it; the exit is 1 then. Ids that several folders name live in ide/util/command_ids.h.
+declares it; the exit is 1 then. Command ids live in ide/util/command_ids.h.
 """
 import collections
 import pathlib
@@ -19,7 +19,7 @@ DECL = re.compile(r'constexpr\s+(?:unsigned|int|UINT|uint32_t)\s+(kId\w+)\s*=\s*
 FIRST_COMMAND, LAST_COMMAND = 30000, 65535
 
 
-def product_sources(root, folder):
+def product_sources(root, folder="ide"):
     """(path relative to ROOT, text) of each product source (.h, .cpp) below ROOT/FOLDER."""
     root = pathlib.Path(root)
     for p in sorted((root / folder).rglob("*")):
@@ -28,6 +28,13 @@ def product_sources(root, folder):
         rel = p.relative_to(root).as_posix()
         if is_product(rel):
             yield rel, p.read_text(encoding="utf-8", errors="replace")
+
+
+def run(main, doc):
+    if len(sys.argv) != 2:
+        print(doc)
+        sys.exit(2)
+    sys.exit(main(pathlib.Path(sys.argv[1])))
 
 
 def main(root):
@@ -54,7 +61,4 @@ def main(root):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
-        print(__doc__)
-        sys.exit(2)
-    sys.exit(main(sys.argv[1]))
+    run(main, __doc__)

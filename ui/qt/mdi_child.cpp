@@ -18,6 +18,8 @@ const CommandEntry<MdiChildWnd> MdiChildWnd::kCommands[] = {
     Command(kIdWindowSplit, &MdiChildWnd::OnWindowSplit, &MdiChildWnd::OnUpdateWindowSplit),
 };
 
+std::span<const CommandEntry<MdiChildWnd>> MdiChildWnd::CommandTable() { return kCommands; }
+
 bool MdiChildWnd::OnCmdMsg(unsigned id, CommandPhase phase, CmdUI* cmd_ui) {
     return DispatchCommand(this, kCommands, id, phase, cmd_ui) || CommandTarget::OnCmdMsg(id, phase, cmd_ui);
 }

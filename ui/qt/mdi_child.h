@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ui/core/command.h"
+#include "ui/core/frame_command_ids.h"
 #include "ui/qt/export.h"
 #include "ui/qt/frame_placement.h"
 
@@ -16,7 +17,6 @@ class SplitterWnd;
 class View;
 
 // Splits the active child's client in two rows.
-inline constexpr unsigned kIdWindowSplit = 57653;
 
 class Q3V_UI_API MdiChildWnd : public QMdiSubWindow, public CommandTarget {
     Q_OBJECT
@@ -62,6 +62,10 @@ protected:
 private:
     friend class MdiFrameWnd;
     static const CommandEntry<MdiChildWnd> kCommands[];
+public:
+    // The command table, for the check of the command catalogue.
+    static std::span<const CommandEntry<MdiChildWnd>> CommandTable();
+private:
     void OnWindowSplit();
     void OnUpdateWindowSplit(CmdUI& cmd_ui);
     void RememberNormal();

@@ -54,6 +54,8 @@ const CommandEntry<MdiFrameWnd> MdiFrameWnd::kCommands[] = {
                  &MdiFrameWnd::OnUpdateWindowList),
 };
 
+std::span<const CommandEntry<MdiFrameWnd>> MdiFrameWnd::CommandTable() { return kCommands; }
+
 bool MdiFrameWnd::OnCmdMsg(unsigned id, CommandPhase phase, CmdUI* cmd_ui) {
     return DispatchCommand(this, kCommands, id, phase, cmd_ui) || CommandTarget::OnCmdMsg(id, phase, cmd_ui);
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ui/core/command.h"
+#include "ui/core/frame_command_ids.h"
 #include "ui/qt/export.h"
 #include "ui/qt/frame_placement.h"
 
@@ -28,9 +29,6 @@ class StatusBar;
 class StatusBarService;
 
 // The Window menu's commands that the frame serves.
-inline constexpr unsigned kIdWindowCascade = 57650;
-inline constexpr unsigned kIdWindowTileHorz = 57651; // one above the other
-inline constexpr unsigned kIdWindowTileVert = 57652; // side by side
 
 class Q3V_UI_API MdiFrameWnd : public QMainWindow, public CommandTarget {
     Q_OBJECT
@@ -111,6 +109,10 @@ private:
     QString frame_title_;
     friend class MdiChildWnd;
     static const CommandEntry<MdiFrameWnd> kCommands[];
+public:
+    // The command table, for the check of the command catalogue.
+    static std::span<const CommandEntry<MdiFrameWnd>> CommandTable();
+private:
     void OnSubWindowActivated(QMdiSubWindow* window);
     void OnWindowCascade();
     void OnWindowTileHorz();

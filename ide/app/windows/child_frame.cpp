@@ -30,6 +30,8 @@ const ui::CommandEntry<CChildFrame> CChildFrame::kCommands[] = {
     ui::Command(kIdNextPane, &CChildFrame::ActivateNextPane, &CChildFrame::OnUpdateNextPane),
 };
 
+std::span<const ui::CommandEntry<CChildFrame>> CChildFrame::CommandTable() { return kCommands; }
+
 bool CChildFrame::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {
     return ui::DispatchCommand(this, kCommands, id, phase, cmd_ui) ||
            ui::MdiChildWnd::OnCmdMsg(id, phase, cmd_ui);

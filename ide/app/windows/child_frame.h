@@ -98,6 +98,10 @@ protected:
 
 private:
     static const ui::CommandEntry<CChildFrame> kCommands[];
+public:
+    // The command table, for the check of the command catalogue.
+    static std::span<const ui::CommandEntry<CChildFrame>> CommandTable();
+private:
     void OnUpdateNextPane(ui::CmdUI& cmd) { cmd.Enable(IsSplit()); }
     PlacementInputs Inputs() const;
     WinRect NormalRect() const;

@@ -47,6 +47,8 @@ const ui::CommandEntry<CustomisationWindows> CustomisationWindows::kCommands[] =
     ui::CommandRange(kIdRightButtonMenu, kIdLastUserMenu, &CustomisationWindows::OnPopupMenuCommand),
 };
 
+std::span<const ui::CommandEntry<CustomisationWindows>> CustomisationWindows::CommandTable() { return kCommands; }
+
 CustomisationWindows::CustomisationWindows(ui::WinApp& app, CMainFrame& frame, CQuilloApp& quillo)
     : app_(app), frame_(frame), quillo_(quillo), hook_(std::make_unique<ShortcutKeyHook>(app, frame)) {
     FrameMenus& menus = frame_.Menus();

@@ -30,7 +30,6 @@ namespace q3v::ide::app {
 class CMainFrame;
 class CQuilloApp;
 
-inline constexpr unsigned kIdShortcutList = 31003;
 
 class CustomisationWindows : public ui::CommandTarget, public macro::CustomSheetHost {
 public:
@@ -99,6 +98,10 @@ public:
 
 private:
     static const ui::CommandEntry<CustomisationWindows> kCommands[];
+public:
+    // The command table, for the check of the command catalogue.
+    static std::span<const ui::CommandEntry<CustomisationWindows>> CommandTable();
+private:
     CRegistry* Registry();
     ui::WinApp& app_;
     CMainFrame& frame_;

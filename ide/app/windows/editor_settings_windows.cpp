@@ -50,6 +50,8 @@ const ui::CommandEntry<CEditorSettingsWindows> CEditorSettingsWindows::kCommands
     ui::Command(kIdEditorSettings, &CEditorSettingsWindows::OnEditorSettings),
 };
 
+std::span<const ui::CommandEntry<CEditorSettingsWindows>> CEditorSettingsWindows::CommandTable() { return kCommands; }
+
 CEditorSettingsWindows::CEditorSettingsWindows(CMainFrame& frame, CEditorWindows& editors)
     : frame_(frame), editors_(editors) {}
 

@@ -74,6 +74,10 @@ class CEditorSettingsWindows : public ui::CommandTarget, public EditorSettingsHo
     };
     AppColours colours_{*this};
     static const ui::CommandEntry<CEditorSettingsWindows> kCommands[];
+  public:
+    // The command table, for the check of the command catalogue.
+    static std::span<const ui::CommandEntry<CEditorSettingsWindows>> CommandTable();
+  private:
     void SyncDocuments();
 
     CMainFrame& frame_;

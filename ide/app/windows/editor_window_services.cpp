@@ -37,6 +37,7 @@ constexpr size_t kLayerPane = 3, kColumnPane = 4, kLinePane = 5;
 const ui::CommandEntry<CEditorWindowServices> CEditorWindowServices::kCommands[] = {
     ui::Command(kIdFileSaveAll, &CEditorWindowServices::OnSaveAll, &CEditorWindowServices::OnUpdate),
     ui::Command(kIdFileSaveModified, &CEditorWindowServices::OnSaveModified, &CEditorWindowServices::OnUpdate),
+    ui::Command(kIdFileSaveAllSources, &CEditorWindowServices::OnSaveAllSources, &CEditorWindowServices::OnUpdate),
     ui::Command(kIdFileSaveCloseAll, &CEditorWindowServices::OnSaveCloseAll, &CEditorWindowServices::OnUpdate),
     ui::Command(kIdFileCloseAll, &CEditorWindowServices::OnCloseAll, &CEditorWindowServices::OnUpdate),
     ui::Command(kIdFileDiscardCloseAll, &CEditorWindowServices::OnDiscardCloseAll, &CEditorWindowServices::OnUpdate),
@@ -45,6 +46,8 @@ const ui::CommandEntry<CEditorWindowServices> CEditorWindowServices::kCommands[]
     ui::Command(kIdWindowListDlg, &CEditorWindowServices::OnWindowList, &CEditorWindowServices::OnUpdate),
     ui::CommandUpdate(kIdProjectWindow, &CEditorWindowServices::OnUpdate),
 };
+
+std::span<const ui::CommandEntry<CEditorWindowServices>> CEditorWindowServices::CommandTable() { return kCommands; }
 
 CEditorWindowServices::CEditorWindowServices(CEditorWindows& windows, CMainFrame& frame,
                                              MessageSink& messages, SettingsReader& settings)
@@ -266,6 +269,10 @@ WindowCommandState CEditorWindowServices::CommandState() {
         if (CChildFrame* child = windows_.WindowOf(*doc)) s.activeSplit = child->IsSplit();
     }
     return s;
+}
+
+void CEditorWindowServices::OnSaveAllSources() {
+    if (CQuilloDoc* doc = windows_.ActiveDocument()) OnFileSaveAllSources(*this, *doc);
 }
 
 void CEditorWindowServices::OnUpdate(ui::CmdUI& cmd) {

@@ -136,8 +136,13 @@ public:
 
 private:
     static const ui::CommandEntry<CEditorWindowServices> kCommands[];
+public:
+    // The command table, for the check of the command catalogue.
+    static std::span<const ui::CommandEntry<CEditorWindowServices>> CommandTable();
+private:
     void OnSaveAll() { OnFileSaveAll(*this); }
     void OnSaveModified() { OnFileSaveModified(*this); }
+    void OnSaveAllSources();
     void OnSaveCloseAll() { OnFileSaveCloseAll(*this); }
     void OnCloseAll() { OnFileCloseAll(*this); }
     void OnDiscardCloseAll() { OnFileDiscardCloseAll(*this); }

@@ -50,15 +50,17 @@ public:
 const ui::CommandEntry<FrameMacroCommands> FrameMacroCommands::kCommands[] = {
     ui::Command(kIdMacroRecord, &FrameMacroCommands::OnToggleRecording,
                 &FrameMacroCommands::OnUpdateRecording),
-    ui::Command(macro::kIdMacroPlay, &FrameMacroCommands::OnPlay, &FrameMacroCommands::OnUpdatePlayOrSave),
-    ui::Command(macro::kIdMacroSave, &FrameMacroCommands::OnSave, &FrameMacroCommands::OnUpdatePlayOrSave),
-    ui::Command(macro::kIdMacroLoad, &FrameMacroCommands::OnLoad),
-    ui::Command(macro::kIdMacroRun, &FrameMacroCommands::OnRun),
+    ui::Command(kIdMacroPlay, &FrameMacroCommands::OnPlay, &FrameMacroCommands::OnUpdatePlayOrSave),
+    ui::Command(kIdMacroSave, &FrameMacroCommands::OnSave, &FrameMacroCommands::OnUpdatePlayOrSave),
+    ui::Command(kIdMacroLoad, &FrameMacroCommands::OnLoad),
+    ui::Command(kIdMacroRun, &FrameMacroCommands::OnRun),
     ui::Command(kIdMacroRegister, &FrameMacroCommands::OnMacroRegister,
                 &FrameMacroCommands::OnUpdateMacroRegister),
     ui::CommandRange(kIdFirstRegisteredCommand, kIdLastRegisteredCommand,
                      &FrameMacroCommands::OnRegisteredMacro),
 };
+
+std::span<const ui::CommandEntry<FrameMacroCommands>> FrameMacroCommands::CommandTable() { return kCommands; }
 
 FrameMacroCommands::FrameMacroCommands(CMainFrame& frame, CEditorWindows& editors,
                                        ui::CommandActions& actions)
@@ -95,12 +97,12 @@ void FrameMacroCommands::OnUpdatePlayOrSave(ui::CmdUI& cmd) { cmd.Enable(recorde
 void FrameMacroCommands::OnPlay() { recorder_.Play(); }
 
 void FrameMacroCommands::OnSave() {
-    if (recorder_.HasRecording()) recorder_.OnMacroFileCommand(macro::kIdMacroSave);
+    if (recorder_.HasRecording()) recorder_.OnMacroFileCommand(kIdMacroSave);
 }
 
-void FrameMacroCommands::OnLoad() { recorder_.OnMacroFileCommand(macro::kIdMacroLoad); }
+void FrameMacroCommands::OnLoad() { recorder_.OnMacroFileCommand(kIdMacroLoad); }
 
-void FrameMacroCommands::OnRun() { recorder_.OnMacroFileCommand(macro::kIdMacroRun); }
+void FrameMacroCommands::OnRun() { recorder_.OnMacroFileCommand(kIdMacroRun); }
 
 void FrameMacroCommands::OnMacroRegister() {
     macro::MacroRegServices s;

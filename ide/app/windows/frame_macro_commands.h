@@ -124,6 +124,10 @@ public:
 
 private:
     static const ui::CommandEntry<FrameMacroCommands> kCommands[];
+public:
+    // The command table, for the check of the command catalogue.
+    static std::span<const ui::CommandEntry<FrameMacroCommands>> CommandTable();
+private:
     CQuilloView* ActiveEditorView();
 
     CMainFrame& frame_;

@@ -12,6 +12,7 @@
 #include "ide/app/windows/main_frame.h"
 #include "ide/app/windows/res/main_frame_res.h"
 #include "ide/editor/key_record.h"
+#include "ide/macro/command_table.h"
 #include "ide/util/windows/qlw_toolbar_combo.h"
 #include "ide/util/windows/toolbar_button_art.h"
 #include "ui/core/services.h"
@@ -36,11 +37,13 @@ namespace q3v::ide::app {
 namespace {
 
 constexpr std::array<uint32_t, 24> kStandardDefaults = {
-    57616, 57600, 57601, 57603, 0, 57608, 57609, 0, 57635, 57634, 57637, 0,
-    30112, 33011, 0, 30200, 30201, 30207, 30208, 0, 32883, 32933, 0, 57667,
+    kIdFirstRecentFile, kIdFileNew, kIdFileOpen, kIdFileSave, 0, kIdFilePrintDirect, kIdFilePrintPreview, 0,
+    kIdCut, kIdCopy, kCmdPaste, 0, kIdGlobalSearch, kIdSearchCombo, 0, kCmdRaiseLevel, kCmdLowerLevel,
+    kCmdOpenOneLevel, kCmdFoldOneLevel, 0, kIdViewProjectWindow, kIdViewOutputWindow, 0, kIdHelpContents,
 };
 constexpr std::array<uint32_t, 10> kBuildDefaults = {
-    33091, 33012, 0, 32966, 32967, 32968, 32965, 32969, 0, 33005,
+    kIdProjectCombo, kIdBuildModeCombo, 0, kIdCompile, kIdBuild, kIdRebuild, kIdBuildDebug, kIdStopBuild, 0,
+    kIdDeviceFileInstaller,
 };
 // The message a keyword search of a help file without a viewer shows.
 constexpr unsigned kKeywordHelpPage = 2400;
@@ -58,9 +61,9 @@ std::span<const uint32_t> BuildDefaultButtons() { return kBuildDefaults; }
 // ---- the bars' host ----
 
 FrameBarSupport::FrameBarSupport(CMainFrame& frame) : frame_(frame), bar_menu_(nullptr), history_menu_(nullptr) {
-    bar_menu_.AddItem(kIdEditorSettings, "環境設定(&S)...");
+    bar_menu_.AddItem(kIdEditorSettings, macro::MenuItemText(kIdEditorSettings));
     bar_menu_.AddSeparator();
-    bar_menu_.AddItem(kIdCustomise, "ｶｽﾀﾏｲｽﾞ(&C)...");
+    bar_menu_.AddItem(kIdCustomise, macro::MenuItemText(kIdCustomise));
 }
 
 FrameBarSupport::~FrameBarSupport() = default;

@@ -5,6 +5,7 @@
 #include "ide/app/windows/frame_macro_commands.h"
 #include "ide/app/windows/frame_profile.h"
 #include "ide/app/windows/res/main_frame_res.h"
+#include "ide/macro/command_table.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/key_record.h"
 #include "ide/editor/line_node.h"
@@ -60,6 +61,8 @@ const ui::CommandEntry<CMainFrame> CMainFrame::kCommands[] = {
     ui::CommandRange(kIdFirstRecentFile, kIdFirstRecentFile + 9, &CMainFrame::OnRecentFile,
                      &CMainFrame::OnUpdateRecentFile),
 };
+
+std::span<const ui::CommandEntry<CMainFrame>> CMainFrame::CommandTable() { return kCommands; }
 
 CMainFrame::CMainFrame(ui::CommandActions& actions, FrameProfile& profile)
     : profile_(profile), status_bar_(new util::CQlwStatusBar(this)),
@@ -439,7 +442,7 @@ void CMainFrame::SetRecentFiles(const std::vector<std::string>& paths) {
 }
 
 void CMainFrame::SetRecentWorkspaces(const std::vector<std::string>& paths) {
-    constexpr unsigned kFirst = 33051, kLast = 33060;
+    constexpr unsigned kFirst = kIdWorkspaceHistoryFirst, kLast = kFirst + 9;
     const auto& top = menu_.root().items();
     ui::Menu* file = top.empty() ? nullptr : top.front().popup.get();
     const int at = file ? file->IndexOf(kFirst) : -1;
@@ -450,7 +453,7 @@ void CMainFrame::SetRecentWorkspaces(const std::vector<std::string>& paths) {
     unsigned n = 0;
     for (const std::string& path : paths)
         if (!path.empty() && kFirst + n <= kLast) file->InsertItem(pos++, kFirst + n++, path);
-    if (n == 0) file->InsertItem(pos, kFirst, "ﾜｰｸｽﾍﾟｰｽの履歴");
+    if (n == 0) file->InsertItem(pos, kFirst, macro::MenuItemText(kFirst));
     menu_.EndBatch();
 }
 

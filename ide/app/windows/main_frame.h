@@ -80,7 +80,6 @@ public:
 };
 
 inline constexpr unsigned kIdToggleInsert = 30125;
-inline constexpr unsigned kIdViewStatusBar = 59393; // View > Status Bar
 inline constexpr char kPositionSection[] = "Position";
 inline constexpr char kLayoutSection[] = "General-Summary";
 inline constexpr char kLayoutKey[] = "Bars";
@@ -259,6 +258,10 @@ public:
 
   private:
     static const ui::CommandEntry<CMainFrame> kCommands[];
+  public:
+    // The command table, for the check of the command catalogue.
+    static std::span<const ui::CommandEntry<CMainFrame>> CommandTable();
+  private:
     void SetupStatusPanes();
     void SetPane(int pane, const PaneText& text);
 

@@ -45,6 +45,8 @@ const ui::CommandEntry<COrvexApp> COrvexApp::kCommands[] = {
     ui::Command(kIdFileSaveAs, &COrvexApp::OnFileSaveAs, &COrvexApp::OnUpdateDocumentCommand),
 };
 
+std::span<const ui::CommandEntry<COrvexApp>> COrvexApp::CommandTable() { return kCommands; }
+
 COrvexApp::COrvexApp(QApplication& app) : ui::WinApp(app) {}
 
 bool COrvexApp::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {

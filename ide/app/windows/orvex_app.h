@@ -55,6 +55,10 @@ public:
 
 private:
     static const ui::CommandEntry<COrvexApp> kCommands[];
+public:
+    // The command table, for the check of the command catalogue.
+    static std::span<const ui::CommandEntry<COrvexApp>> CommandTable();
+private:
     QPointer<QWidget> main_window_;
     FileCommandSink* files_ = nullptr;
     const AboutProject* project_ = nullptr;

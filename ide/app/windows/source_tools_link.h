@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ide/tools/prototype_block.h"
+#include "ide/util/command_ids.h"
 #include "ui/core/command.h"
 
 #include <memory>
@@ -24,7 +25,6 @@ namespace q3v::ide::app {
 class CEditorWindows;
 class CMainFrame;
 
-inline constexpr unsigned kIdLayerDocument = 32881;
 inline constexpr int kMsgLayeringClearsUndo = 2088; // Q2301
 
 // The ten layering rules as the layering command writes them: "If", "Switch", "Do", "Case",

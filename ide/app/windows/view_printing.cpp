@@ -1,4 +1,5 @@
 #include "ide/app/windows/view_printing.h"
+#include "ide/util/command_ids.h"
 
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/quillo_buffer.h"
@@ -23,7 +24,6 @@ namespace q3v::ide::app {
 
 namespace {
 
-constexpr unsigned kIdFilePrint = 57607;
 
 void PostCommand(unsigned id) {
     QTimer::singleShot(0, [id] {

@@ -1,4 +1,4 @@
-// The command strings, made from the catalogue's rows and prompts: the string of a command
+// The command strings, made from the catalogue's rows: the string of a command
 // id is "prompt\ntip\nmenu text" (the status bar shows the part before the first "\n",
 // menus and the catalogue the part after the last).
 #include "ide/macro/command_table.h"
@@ -27,22 +27,14 @@ void RegisterCommandStrings() {
     // The string table keeps views into the texts, so they live as long as the process.
     static std::deque<std::string> texts;
     static const std::vector<ui::StringEntry> entries = [] {
-        const auto prompt_of = [](uint32_t command) -> const CommandPrompt* {
-            for (size_t i = 0; i < kCommandPromptCount; ++i)
-                if (kCommandPrompts[i].command == command)
-                    return &kCommandPrompts[i];
-            return nullptr;
-        };
         std::vector<ui::StringEntry> out;
         for (const CommandRow& row : kCatalogueCommands) {
-            const CommandPrompt* p = prompt_of(row.command);
             const auto add = [&](int id, std::string_view prompt, std::string_view menu) {
                 texts.push_back(std::string(prompt) + "\n" + TipOfMenuText(menu) + "\n" + std::string(menu));
                 out.push_back({id, texts.back()});
             };
-            add(static_cast<int>(row.command), p ? p->text : std::string_view{}, row.text);
-            add(static_cast<int>(row.command) + ui::kEnglishStringOffset, p ? p->english : std::string_view{},
-                row.english);
+            add(static_cast<int>(row.command), row.prompt, row.text);
+            add(static_cast<int>(row.command) + ui::kEnglishStringOffset, row.prompt_english, row.english);
         }
         return out;
     }();

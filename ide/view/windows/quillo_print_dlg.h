@@ -6,6 +6,7 @@
 #pragma once
 
 #include "ide/util/windows/qlw_dialog.h"
+#include "ide/util/command_ids.h"
 
 #include <QFont>
 
@@ -22,7 +23,6 @@ inline constexpr int kIddPrint = 175;
 inline constexpr int kIddHeaderFooter = 183;
 inline constexpr unsigned kHelpPrintDialog = 5090;
 inline constexpr unsigned kHelpHeaderFooter = 5110;
-inline constexpr unsigned kIdFilePrintPreview = 57609;
 
 // The header or footer as both dialogs hold it.
 struct PageTextCopy {

@@ -1,5 +1,6 @@
 #include "ide/app/windows/res/main_frame_res.h"
 
+#include "ide/macro/command_table.h"
 #include "ui/core/menu_model.h"
 #include "ui/qt/mdi_frame.h"
 #include "ui/qt/status_service.h"
@@ -15,50 +16,52 @@ namespace {
 
 using R = MenuRow;
 
+// Items without a text of their own take the catalogue's menu text and built-in key; popups
+// name their catalogue menu by its index.
 constexpr MenuRow kMainMenu[] = {
-    {R::popup, 0, "ﾌｧｲﾙ(&F)"},
-    {R::item, kIdFileNew, "新規作成(&N)\tCtrl+N"},
-    {R::item, kIdFileOpen, "開く(&O)...\tCtrl+O"},
-    {R::item, kIdFileClose, "閉じる(&C)"},
+    {R::popup, 0, nullptr},
+    {R::item, kIdFileNew, nullptr},
+    {R::item, kIdFileOpen, nullptr},
+    {R::item, kIdFileClose, nullptr},
     {R::separator, 0, nullptr},
-    {R::item, kIdFileSave, "上書き保存(&S)\tCtrl+S"},
-    {R::item, kIdFileSaveAs, "名前を付けて保存(&A)..."},
-    {R::item, 32935, "すべて保存(&L)"},
-    {R::item, 32936, "すべて保存(更新ﾌｧｲﾙのみ)(&H)"},
-    {R::item, 32937, "すべて保存して閉じる(&D)"},
-    {R::item, 32938, "すべて閉じる(&E)"},
-    {R::item, 32939, "すべて破棄して閉じる(&Y)"},
+    {R::item, kIdFileSave, nullptr},
+    {R::item, kIdFileSaveAs, nullptr},
+    {R::item, kIdFileSaveAll, nullptr},
+    {R::item, kIdFileSaveModified, nullptr},
+    {R::item, kIdFileSaveCloseAll, nullptr},
+    {R::item, kIdFileCloseAll, nullptr},
+    {R::item, kIdFileDiscardCloseAll, nullptr},
     {R::separator, 0, nullptr},
-    {R::item, 57616, kNoRecentFileText},
+    {R::item, kIdFirstRecentFile, kNoRecentFileText},
     {R::separator, 0, nullptr},
-    {R::item, kIdAppExit, "Orvex の終了(&X)"},
+    {R::item, kIdAppExit, nullptr},
     {R::end, 0, nullptr},
-    {R::popup, 0, "表示(&V)"},
-    {R::item, 59392, "ｽﾀﾝﾀﾞｰﾄﾞ･ﾊﾞｰ(&D)"},
-    {R::item, 32971, "ﾋﾞﾙﾄﾞ･ﾊﾞｰ(&B)"},
-    {R::item, 32973, "ｵﾌﾟｼｮﾝ･ﾊﾞｰ(&O)"},
-    {R::item, 32975, "外部ﾂｰﾙ･ﾊﾞｰ(&E)"},
+    {R::popup, 4, nullptr},
+    {R::item, kIdStandardBarToggle, nullptr},
+    {R::item, kIdBuildBarToggle, nullptr},
+    {R::item, kIdPluginBarToggle, nullptr},
+    {R::item, kIdExToolBarToggle, nullptr},
     {R::separator, 0, nullptr},
-    {R::item, 32883, "ﾌﾟﾛｼﾞｪｸﾄ･ｳｨﾝﾄﾞｳ(&P)"},
-    {R::item, 32933, "ｱｳﾄﾌﾟｯﾄ･ｳｨﾝﾄﾞｳ(&U)"},
+    {R::item, kIdViewProjectWindow, nullptr},
+    {R::item, kIdViewOutputWindow, nullptr},
     {R::end, 0, nullptr},
-    {R::popup, 0, "ｳｨﾝﾄﾞｳ(&W)"},
-    {R::item, ui::kIdWindowCascade, "重ねて表示(&C)"},
-    {R::item, ui::kIdWindowTileHorz, "上下に並べて表示(&H)"},
-    {R::item, ui::kIdWindowTileVert, "左右に並べて表示(&V)"},
+    {R::popup, 8, nullptr},
+    {R::item, ui::kIdWindowCascade, nullptr},
+    {R::item, ui::kIdWindowTileHorz, nullptr},
+    {R::item, ui::kIdWindowTileVert, nullptr},
     {R::separator, 0, nullptr},
-    {R::item, 32926, "次の分割ｳｨﾝﾄﾞｳ(&N)"},
-    {R::item, 32942, "次のｳｨﾝﾄﾞｳ(&E)"},
-    {R::item, 32943, "前のｳｨﾝﾄﾞｳ(&P)"},
-    {R::item, 30402, "ｳｨﾝﾄﾞｳ一覧(&W)..."},
+    {R::item, kIdNextPane, nullptr},
+    {R::item, kIdNextWindow, nullptr},
+    {R::item, kIdPrevWindow, nullptr},
+    {R::item, kIdWindowListDlg, nullptr},
     {R::window_list, 0, nullptr},
     {R::end, 0, nullptr},
-    {R::popup, 0, "ﾍﾙﾌﾟ(&H)"},
-    {R::item, 57667, "Orvexのﾍﾙﾌﾟ(&H)"},
-    {R::item, 33013, "ﾒｲﾝ･ｳｨﾝﾄﾞｳ(&M)"},
-    {R::item, 33014, "ｶﾚﾝﾄ･ｳｨﾝﾄﾞｳ(&C)"},
+    {R::popup, 9, nullptr},
+    {R::item, kIdHelpContents, nullptr},
+    {R::item, kIdHelpMainWindow, nullptr},
+    {R::item, kIdHelpCurrentWindow, nullptr},
     {R::separator, 0, nullptr},
-    {R::item, kIdAppAbout, "Orvex のﾊﾞｰｼﾞｮﾝ情報(&A)..."},
+    {R::item, kIdAppAbout, nullptr},
     {R::end, 0, nullptr},
 };
 
@@ -112,8 +115,11 @@ void BuildMenuFromRows(ui::MenuModel& model, std::span<const MenuRow> rows) {
     for (const MenuRow& row : rows) {
         ui::Menu& menu = *open.back();
         switch (row.kind) {
-        case R::popup: open.push_back(&menu.AddPopup(row.text)); break;
-        case R::item: menu.AddItem(row.id, row.text); break;
+        case R::popup:
+            open.push_back(&menu.AddPopup(row.text ? std::string(row.text)
+                                                   : std::string(macro::kCatalogueMenus[row.id].name)));
+            break;
+        case R::item: menu.AddItem(row.id, row.text ? std::string(row.text) : macro::MenuItemText(row.id)); break;
         case R::separator: menu.AddSeparator(); break;
         case R::window_list: menu.AddWindowList(); break;
         case R::end:

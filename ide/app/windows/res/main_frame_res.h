@@ -18,9 +18,6 @@ struct ToolBarButton;
 
 namespace q3v::ide::app {
 
-inline constexpr unsigned kIdFileNew = 57600;
-inline constexpr unsigned kIdFileOpen = 57601;
-inline constexpr unsigned kIdAppAbout = 57664;
 // The File menu's entry while the recent-file list is empty.
 inline constexpr char kNoRecentFileText[] = "最近使ったﾌｧｲﾙ";
 // Indicator ids of the status panes after the message pane.
@@ -34,8 +31,8 @@ inline constexpr unsigned kIdIndicatorY = 107;
 // One row of a menu table.
 struct MenuRow {
     enum Kind { popup, item, separator, window_list, end } kind;
-    unsigned id;      // item
-    const char* text; // popup and item
+    unsigned id;      // item: the command; popup: the catalogue menu (0 File to 9 Help)
+    const char* text; // popup and item; nullptr: the catalogue's text (with the item's key)
 };
 
 std::span<const MenuRow> MainMenuRows();

@@ -1,0 +1,9 @@
+;~lay.qlw
+int add(int a, int b)
+{
+    if (a > b)
+    {
+        return a - b;
+    }
+    return a + b;
+}

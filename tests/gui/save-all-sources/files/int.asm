@@ -1,0 +1,1 @@
+; kept: not written by the save
