@@ -4,6 +4,7 @@
 // services; tests use ScriptedSearchHost (ide/tools/testing).
 #pragma once
 
+#include "ide/util/command_ids.h"
 #include "ide/util/messages.h"
 
 #include <string>
@@ -29,11 +30,8 @@ inline constexpr int kDetailBreakTooLarge = 1015;
 inline constexpr int kDetailBreakNoMemory = 60;
 inline constexpr int kDetailNoWorkBuffer = 23;
 
-// Commands whose keys continue a wrap question.
-inline constexpr int kCmdFindUp = 30109;
-inline constexpr int kCmdFindDown = 30110;
-inline constexpr int kCmdWordFindUp = 30119;
-inline constexpr int kCmdWordFindDown = 30120;
+// The commands whose keys continue a wrap question are kIdFindUp, kIdFindDown, kIdWordUp and
+// kIdWordDown (ide/util/command_ids.h).
 // The end code of the wrap question's Yes.
 inline constexpr int kAnswerWrapYes = 10;
 

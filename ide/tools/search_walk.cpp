@@ -222,8 +222,8 @@ int CSearchEngine::FindInDocument(LINENODE** outLine, int* outColumn, std::strin
         if (ask && m_host) {
             const int id = kind == 2 ? (down ? kMsgWrapSourceTop : kMsgWrapSourceBottom)
                                      : (down ? kMsgWrapToTop : kMsgWrapToBottom);
-            const int command = down ? (m_wordFind ? kCmdWordFindDown : kCmdFindDown)
-                                     : (m_wordFind ? kCmdWordFindUp : kCmdFindUp);
+            const int command = down ? (m_wordFind ? kIdWordDown : kIdFindDown)
+                                     : (m_wordFind ? kIdWordUp : kIdFindUp);
             const int answer = m_host->AskWithKey(id, m_host->GetShortcutText(command), command);
             if (answer != kAnswerWrapYes && answer != command) return kFindStopped;
         }

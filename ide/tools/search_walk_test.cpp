@@ -106,7 +106,7 @@ TEST_F(WalkTest, WrapQuestionContinuesByYesOrTheCommandKeyAndIsRefused) {
         int result;
         const char* where;
     };
-    const Case cases[] = {{kCmdFindDown, kFindFound, "0:5-2"},
+    const Case cases[] = {{kIdFindDown, kFindFound, "0:5-2"},
                           {kAnswerWrapYes, kFindFound, "0:5-2"},
                           {kIdNo, kFindStopped, "1:0"}};
     for (const Case& c : cases) {
@@ -119,14 +119,14 @@ TEST_F(WalkTest, WrapQuestionContinuesByYesOrTheCommandKeyAndIsRefused) {
         EXPECT_EQ(Where(), c.where);
         ASSERT_EQ(host.shown.size(), 1u);
         EXPECT_EQ(host.shown[0].id, kMsgWrapToTop);
-        EXPECT_EQ(host.shown[0].detail, kCmdFindDown);
+        EXPECT_EQ(host.shown[0].detail, kIdFindDown);
         EXPECT_EQ(host.shown[0].args, std::vector<std::string>{"F3"});
     }
     // Going up the question is Q2201 with the find-up key.
     Load("|bar\n|x foo\n");
     Caret(0, 0);
     host.shown.clear();
-    host.answers = {kCmdFindUp};
+    host.answers = {kIdFindUp};
     EXPECT_EQ(Find("foo", 0), kFindFound);
     EXPECT_EQ(Where(), "1:2-5");
     EXPECT_EQ(host.Shown(), "2016/30109");
@@ -177,7 +177,7 @@ TEST_F(WalkTest, CaretBlockOnlyWrapsInsideTheSourceBlock) {
     const char* fixture = "+|file1\n  |foo a\n  |b\n+|file2\n  |foo c\n|plain1\n|plain foo\n";
     Load(fixture);
     Caret(2, 0);
-    host.answers = {kCmdFindDown};
+    host.answers = {kIdFindDown};
     EXPECT_EQ(Find("foo"), kFindFound);
     EXPECT_EQ(Where(), "1:3-0");
     EXPECT_EQ(host.Shown(), "2103/30110");

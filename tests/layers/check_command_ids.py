@@ -4,7 +4,7 @@
     check_command_ids.py ROOT
 
 Reads the product sources under ROOT/ide (tests, test fakes and test data left out) for
-constants `kId...` = N with N a command id (30000-65535). A command id declared under more than
+constants `kId...` or `kCmd...` = N with N a command id (30000-65535). A command id declared under more than
 one constant, or a name declared with two different ids, is printed with every place that
 declares it; the exit is 1 then. Command ids live in ide/util/command_ids.h.
 """
@@ -15,7 +15,7 @@ import sys
 
 from check_ide_layers import is_product
 
-DECL = re.compile(r'constexpr\s+(?:unsigned|int|UINT|uint32_t)\s+(kId\w+)\s*=\s*(\d+)u?\s*;')
+DECL = re.compile(r'constexpr\s+(?:unsigned|int|UINT|uint32_t)\s+(k(?:Id|Cmd)\w+)\s*=\s*(\d+)u?\s*;')
 FIRST_COMMAND, LAST_COMMAND = 30000, 65535
 
 

@@ -114,7 +114,7 @@ bool COrvexSourceTools::JumpToDefinition(CQuilloDoc& doc, const std::string& nam
 }
 
 bool COrvexSourceTools::OnCmdMsg(unsigned id, ui::CommandPhase phase, ui::CmdUI* cmd_ui) {
-    if (id != unsigned(tools::kCmdCreatePrototypes) && id != kIdLayerDocument) return false;
+    if (id != kIdPrototypes && id != kIdLayerDocument) return false;
     if (phase == ui::CommandPhase::probe) return true;
     CQuilloDoc* doc = editors_.ActiveDocument();
     if (doc && editors_.IsOutputWindow(doc)) doc = nullptr;

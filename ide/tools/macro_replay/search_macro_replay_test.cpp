@@ -38,10 +38,10 @@ public:
     void SendCommand(uint32_t id) override {
         log.push_back("run " + std::to_string(id));
         switch (id) {
-        case kCmdFindDown: engine->m_Direction = 1; engine->DoFind(); break;
-        case kCmdFindUp: engine->m_Direction = 0; engine->DoFind(); break;
-        case kCmdWordFindDown: engine->FindWordAtCaret(1); break;
-        case kCmdWordFindUp: engine->FindWordAtCaret(0); break;
+        case kIdFindDown: engine->m_Direction = 1; engine->DoFind(); break;
+        case kIdFindUp: engine->m_Direction = 0; engine->DoFind(); break;
+        case kIdWordDown: engine->FindWordAtCaret(1); break;
+        case kIdWordUp: engine->FindWordAtCaret(0); break;
         default: break;
         }
     }
@@ -89,7 +89,7 @@ TEST(SearchMacroReplay, RecordedFindsAndReplacesPlayBackToTheSameDocument) {
     auto find = [&](std::string text, int direction) {
         engine.m_searchString = std::move(text);
         engine.PrepareSearchString(false);
-        host.SendCommand(direction ? kCmdFindDown : kCmdFindUp);
+        host.SendCommand(direction ? kIdFindDown : kIdFindUp);
     };
     auto state = [&] {
         const CQuilloBuffer& b = *doc.GetBuffer();
@@ -113,7 +113,7 @@ TEST(SearchMacroReplay, RecordedFindsAndReplacesPlayBackToTheSameDocument) {
     engine.m_MatchCase = 1;
     engine.m_fromEnd = 1;  // up from the last line: frombottom
     find("bar", 0);
-    host.SendCommand(kCmdWordFindUp);
+    host.SendCommand(kIdWordUp);
     engine.m_fromEnd = 1;  // down from the first line: fromtop
     engine.m_Double = 0;
     find(platform::utf8_to_cp932("ｆｏｏ").value(), 1);
@@ -130,7 +130,7 @@ TEST(SearchMacroReplay, RecordedFindsAndReplacesPlayBackToTheSameDocument) {
     engine.m_replaceAllFromTop = 1;
     engine.ReplaceAllInDocument();
     engine.m_Special = 0;
-    host.SendCommand(kCmdWordFindDown);
+    host.SendCommand(kIdWordDown);
     host.keyRecording = false;
     recorder.ToggleRecording();
     const std::string recorded = state();

@@ -29,7 +29,7 @@ public:
         return Next(7);
     }
     std::string GetShortcutText(int command) override {
-        return command == kCmdFindDown ? "F3" : command == kCmdFindUp ? "Shift+F3" : "Ctrl+F3";
+        return command == kIdFindDown ? "F3" : command == kIdFindUp ? "Shift+F3" : "Ctrl+F3";
     }
     void Beep() override { ++beeps; }
     int GetEnvInt(std::string_view key, int fallback) override {

@@ -254,7 +254,7 @@ void CSearchDlgBase::OnActivateFrom(int state, QWidget* other) {
         const bool switched =
             m_state && (IsReplace() ? m_state->switchSmallReplace : m_state->switchSmallFind);
         if (m_engine && m_host && switched)
-            TakeSelectionOnActivate(*m_engine, *m_host, IsReplace() ? kCmdReplace : kCmdFind);
+            TakeSelectionOnActivate(*m_engine, *m_host, IsReplace() ? kIdReplace : kIdFind);
         return;
     }
     if (other && other == m_owner) {
@@ -277,7 +277,7 @@ void CSearchDlgBase::OnDetails() {
     if (!m_host) return;
     const int was = m_host->GetEnvInt("SrchReverse", 1);
     m_host->SetEnvInt("SrchReverse", 0);
-    m_host->SendFrameCommand(IsReplace() ? kCmdReplace : kCmdFind);
+    m_host->SendFrameCommand(IsReplace() ? kIdReplace : kIdFind);
     m_host->SetEnvInt("SrchReverse", was);
 }
 

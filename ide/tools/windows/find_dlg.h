@@ -7,6 +7,7 @@
 // character that has no CP932 form beeps and is not taken.
 #pragma once
 
+#include "ide/util/command_ids.h"
 #include "ide/tools/search_engine.h"
 #include "ide/util/windows/qlw_dialog.h"
 
@@ -45,8 +46,6 @@ struct SearchDialogState {
     std::set<const CQuilloDocCore*> caretWordDocs;
 };
 
-inline constexpr int kCmdFind = 30108;
-inline constexpr int kCmdReplace = 30111;
 inline constexpr unsigned kFindHelpTopic = 5140;
 inline constexpr unsigned kReplaceHelpTopic = 5150;
 inline constexpr int kCaretWordLimit = 5119;

@@ -365,7 +365,7 @@ TEST_F(SearchDialogTest, DetailsBringsBackTheFullDialogWithoutTheCaretWord) {
     Wire(*replaceMini);
     replaceMini->CreateWindow();
     replaceMini->OnCommand(kIdcFromEnd, ui::kBnClicked);
-    EXPECT_EQ(host.commands, (std::vector<int>{kCmdFind, kCmdReplace}));
+    EXPECT_EQ(host.commands, (std::vector<int>{kIdFind, kIdReplace}));
     EXPECT_EQ(host.srchReverseAtCommand, (std::vector<int>{0, 0}));
     EXPECT_EQ(host.GetEnvInt("SrchReverse", -1), 1);
 }
@@ -382,7 +382,7 @@ TEST_F(SearchDialogTest, SmallDialogTakesANewSelectionAndCallsTheFullOneBack) {
     EXPECT_TRUE(host.commands.empty());
     Select(1, 6, 11);
     findMini->Activate(ui::kWaActive, &owner);
-    EXPECT_EQ(host.commands, std::vector<int>{kCmdFind});
+    EXPECT_EQ(host.commands, std::vector<int>{kIdFind});
     EXPECT_EQ(engine.m_searchString, "gamma");
     EXPECT_EQ(engine.SearchBuffer(), "gamma");
 }

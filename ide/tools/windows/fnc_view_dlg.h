@@ -5,6 +5,7 @@
 // extension.
 #pragma once
 
+#include "ide/util/command_ids.h"
 #include "ide/tools/fnc_list_file.h"
 #include "ide/document/fnc_view_scan.h"
 #include "ide/util/windows/header_field_button.h"
@@ -33,7 +34,6 @@ inline constexpr int kIdcFncSave = 3;
 inline constexpr int kIdcFncGrip = 1199;
 inline constexpr unsigned kHelpFncView = 5240;
 inline constexpr unsigned kHelpFncSave = 5250;
-inline constexpr int kCmdFunctionList = 30400;
 
 class CFncViewFileSave : public CQlwFileOpenDlg {
     Q_OBJECT

@@ -3,6 +3,7 @@
 // run that writes them.
 #pragma once
 
+#include "ide/util/command_ids.h"
 #include "ide/tools/prototype_block.h"
 #include "ide/tools/prototype_choice.h"
 #include "ide/editor/line_node.h"
@@ -28,7 +29,6 @@ inline constexpr int kIdcProtoBrowse = 1030;
 inline constexpr int kIdcProtoHeaderLabel = 1194;
 inline constexpr int kIdcProtoInclude = 1001;
 inline constexpr unsigned kHelpPrototype = 5130;
-inline constexpr int kCmdCreatePrototypes = 32901;
 
 struct PrototypeDlgServices {
     // The three questions that can be switched off, shown with a do-not-show choice.

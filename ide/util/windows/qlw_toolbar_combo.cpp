@@ -51,7 +51,7 @@ void CQlwToolbarCombo::keyPressEvent(QKeyEvent* e) {
         FocusDocumentWindow();
         return;
     }
-    if (id_ != kSearchText) return;
+    if (id_ != q3v::ide::kIdSearchCombo) return;
     const std::string text = GetText();
     FocusDocumentWindow();
     if (ToolbarComboHost* host = GetToolbarComboHost()) host->FindFromToolbar(text);
@@ -63,8 +63,8 @@ void CQlwToolbarCombo::OnSelChange(int index) {
     if (!host || !host->HasMainWindow()) return;
     host->HideEditorCaret();
     const std::string text = itemText(index).toStdString();
-    if (id_ == kBuildMode) host->ChangeBuildMode(text);
-    else if (id_ == kActiveProject) host->ChangeActiveProject(index);
+    if (id_ == q3v::ide::kIdBuildModeCombo) host->ChangeBuildMode(text);
+    else if (id_ == q3v::ide::kIdProjectCombo) host->ChangeActiveProject(index);
 }
 
 void CQlwToolbarCombo::focusInEvent(QFocusEvent* e) {

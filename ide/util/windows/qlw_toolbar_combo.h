@@ -1,9 +1,11 @@
 // CQlwToolbarCombo: the combo box a customisable tool bar puts on a button slot for the
-// search text (33011), the build mode (33012) or the active project (33091). Enter in the
-// search box searches, Escape goes back to the document window, a selection changes the
-// build mode or the active project, and while it has the focus the combo is the
-// application's current dialog, so two-stroke keys stay out of the way.
+// search text (kIdSearchCombo), the build mode (kIdBuildModeCombo) or the active project
+// (kIdProjectCombo). Enter in the search box searches, Escape goes back to the document
+// window, a selection changes the build mode or the active project, and while it has the
+// focus the combo is the application's current dialog, so two-stroke keys stay out of the way.
 #pragma once
+
+#include "ide/util/command_ids.h"
 
 #include <QComboBox>
 
@@ -12,9 +14,6 @@
 class CQlwToolbarCombo : public QComboBox {
     Q_OBJECT
 public:
-    static constexpr int kSearchText = 33011;
-    static constexpr int kBuildMode = 33012;
-    static constexpr int kActiveProject = 33091;
     // Window styles of the two kinds: a drop-down with an edit field, and a drop-down list.
     static constexpr unsigned kDropDown = 0x2;
     static constexpr unsigned kDropDownList = 0x3;

@@ -67,11 +67,11 @@ struct Frame {
 
 TEST(CQlwToolbarCombo, CreateRecordsTheIdentifierAndKind) {
     RecordingHost host;
-    Frame search(CQlwToolbarCombo::kSearchText, CQlwToolbarCombo::kDropDown, host);
+    Frame search(q3v::ide::kIdSearchCombo, CQlwToolbarCombo::kDropDown, host);
     EXPECT_EQ(search.combo->id(), 33011);
     EXPECT_EQ(search.combo->objectName(), "id33011");
     EXPECT_TRUE(search.combo->isEditable());
-    Frame mode(CQlwToolbarCombo::kBuildMode, CQlwToolbarCombo::kDropDownList, host);
+    Frame mode(q3v::ide::kIdBuildModeCombo, CQlwToolbarCombo::kDropDownList, host);
     EXPECT_FALSE(mode.combo->isEditable());
     mode.combo->addItems({"Debug", "Release"});
     mode.combo->setCurrentIndex(1);
@@ -80,7 +80,7 @@ TEST(CQlwToolbarCombo, CreateRecordsTheIdentifierAndKind) {
 
 TEST(CQlwToolbarCombo, FocusMakesItTheCurrentDialog) {
     RecordingHost host;
-    Frame f(CQlwToolbarCombo::kSearchText, CQlwToolbarCombo::kDropDown, host);
+    Frame f(q3v::ide::kIdSearchCombo, CQlwToolbarCombo::kDropDown, host);
     f.combo->setFocus();
     EXPECT_EQ(host.current_dialog, f.combo);
     // Losing the focus gives it to the document window and clears the record.
@@ -100,7 +100,7 @@ TEST(CQlwToolbarCombo, FocusMakesItTheCurrentDialog) {
 
 TEST(CQlwToolbarCombo, EnterInTheSearchBoxSearchesOnceAndKeepsTheFocus) {
     RecordingHost host;
-    Frame f(CQlwToolbarCombo::kSearchText, CQlwToolbarCombo::kDropDown, host);
+    Frame f(q3v::ide::kIdSearchCombo, CQlwToolbarCombo::kDropDown, host);
     f.combo->setFocus();
     QTest::keyClicks(f.combo, "needle");
     QTest::keyPress(f.combo, Qt::Key_Return);
@@ -130,7 +130,7 @@ protected:
 
 TEST(CQlwToolbarCombo, EnterInTheOtherCombosDoesNothingAndIsNotPassedOn) {
     RecordingHost host;
-    for (int id : {CQlwToolbarCombo::kBuildMode, CQlwToolbarCombo::kActiveProject}) {
+    for (int id : {q3v::ide::kIdBuildModeCombo, q3v::ide::kIdProjectCombo}) {
         Bar bar;
         auto* combo = new CQlwToolbarCombo;
         combo->Create(CQlwToolbarCombo::kDropDownList, QRect(0, 0, 100, 24), &bar, id);
@@ -145,7 +145,7 @@ TEST(CQlwToolbarCombo, EnterInTheOtherCombosDoesNothingAndIsNotPassedOn) {
 
 TEST(CQlwToolbarCombo, EscapeGoesBackToTheDocumentWindow) {
     RecordingHost host;
-    Frame f(CQlwToolbarCombo::kSearchText, CQlwToolbarCombo::kDropDown, host);
+    Frame f(q3v::ide::kIdSearchCombo, CQlwToolbarCombo::kDropDown, host);
     f.combo->setFocus();
     QTest::keyClick(f.combo, Qt::Key_Escape);
     EXPECT_EQ(QApplication::focusWidget(), f.document);
@@ -166,7 +166,7 @@ TEST(CQlwToolbarCombo, EscapeGoesBackToTheDocumentWindow) {
 
 TEST(CQlwToolbarCombo, SelectionChangesTheBuildModeOrTheActiveProject) {
     RecordingHost host;
-    Frame mode(CQlwToolbarCombo::kBuildMode, CQlwToolbarCombo::kDropDownList, host);
+    Frame mode(q3v::ide::kIdBuildModeCombo, CQlwToolbarCombo::kDropDownList, host);
     mode.combo->addItems({"Debug", "Release"});
     mode.combo->setCurrentIndex(0); // set by the program: no change of mode
     mode.combo->setFocus();
@@ -174,14 +174,14 @@ TEST(CQlwToolbarCombo, SelectionChangesTheBuildModeOrTheActiveProject) {
     EXPECT_EQ(host.calls, (std::vector<std::string>{"hide-caret", "mode Release"}));
 
     host.calls.clear();
-    Frame project(CQlwToolbarCombo::kActiveProject, CQlwToolbarCombo::kDropDownList, host);
+    Frame project(q3v::ide::kIdProjectCombo, CQlwToolbarCombo::kDropDownList, host);
     project.combo->addItems({"main", "boot", "tests"});
     project.combo->setFocus();
     QTest::keyClick(project.combo, Qt::Key_End);
     EXPECT_EQ(host.calls, (std::vector<std::string>{"hide-caret", "project 2"}));
 
     host.calls.clear();
-    Frame search(CQlwToolbarCombo::kSearchText, CQlwToolbarCombo::kDropDown, host);
+    Frame search(q3v::ide::kIdSearchCombo, CQlwToolbarCombo::kDropDown, host);
     search.combo->addItems({"old", "older"});
     search.combo->setFocus();
     QTest::keyClick(search.combo, Qt::Key_Down);
@@ -197,7 +197,7 @@ TEST(CQlwToolbarCombo, SelectionChangesTheBuildModeOrTheActiveProject) {
 
 TEST(CQlwToolbarCombo, DropWidthFitsTheWidestItem) {
     RecordingHost host;
-    Frame f(CQlwToolbarCombo::kActiveProject, CQlwToolbarCombo::kDropDownList, host);
+    Frame f(q3v::ide::kIdProjectCombo, CQlwToolbarCombo::kDropDownList, host);
     const QFontMetrics fm(f.combo->font());
     const int zero = fm.horizontalAdvance("0");
     const int bar = f.combo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, f.combo);
