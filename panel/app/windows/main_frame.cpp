@@ -206,12 +206,17 @@ void CMainFrame::CreateBars() {
     tool_bar_->SetImageStrip(ui::Resources::Bitmap(kToolBarId).toImage(), ui::kMaskGray);
     if (ui::WinApp* win_app = ui::WinApp::Get()) {
         ui::CommandActions& actions = win_app->actions();
+        // Each command's prompt goes on its action, so the status bar shows it for the menu
+        // item and the button under the keyboard or the mouse.
+        for (const FrameCommandRow& row : FrameCommandCatalogue())
+            for (unsigned id = row.id; id <= row.last; ++id) {
+                const std::string prompt = CommandPrompt(id, ja);
+                if (!prompt.empty()) actions.Action(id)->setStatusTip(QString::fromStdString(prompt));
+            }
         tool_bar_->SetButtons(MainToolBarButtons(), [&](unsigned id) {
             QAction* a = actions.Action(id);
             const std::string tip = CommandToolTip(id, ja);
             if (!tip.empty()) a->setToolTip(QString::fromStdString(tip));
-            const std::string prompt = CommandPrompt(id, ja);
-            if (!prompt.empty()) a->setStatusTip(QString::fromStdString(prompt));
             return a;
         });
     }
