@@ -1,4 +1,5 @@
 #include "ide/app/frame_commands.h"
+#include "ide/util/ascii_case.h"
 
 
 #include <algorithm>
@@ -21,12 +22,7 @@ constexpr unsigned kBarToggles[] = {kIdStandardBarToggle, kIdBuildBarToggle, kId
 
 bool IsLeadByte(unsigned char c) { return (c >= 0x81 && c <= 0x9F) || (c >= 0xE0 && c <= 0xFC); }
 
-bool EndsWithChm(const std::string& file) {
-    if (file.size() < 4) return false;
-    std::string ext = file.substr(file.size() - 4);
-    std::transform(ext.begin(), ext.end(), ext.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return ext == ".chm";
-}
+bool EndsWithChm(const std::string& file) { return EndsWithNoCase(file, ".chm"); }
 
 } // namespace
 

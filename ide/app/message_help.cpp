@@ -1,4 +1,5 @@
 #include "ide/app/message_help.h"
+#include "ide/util/ascii_case.h"
 
 #include "ide/app/command_line.h"
 #include "ide/editor/char_class.h"
@@ -43,9 +44,7 @@ std::optional<MessageHelpTopic> ToolMessageHelpTopic(std::string_view line, int 
     if (at == std::string_view::npos) return std::nullopt;
     std::string word(line.substr(at, std::min(line.find(' ', at), line.size()) - at));
     if (word.size() > kProgramWordMax) word.resize(kProgramWordMax);
-    std::transform(word.begin(), word.end(), word.begin(),
-                   [](unsigned char c) { return std::tolower(c); });
-    return MessageHelpTopic{InFolder(helpDir, word + "p.chm"), Page(number)};
+    return MessageHelpTopic{InFolder(helpDir, LowerAscii(word) + "p.chm"), Page(number)};
 }
 
 std::optional<MessageHelpTopic> ZccMessageHelpTopic(std::string_view line, int column,

@@ -1,4 +1,5 @@
 #include "ide/app/open_at_line.h"
+#include "ide/util/ascii_case.h"
 #include "ide/util/messages.h"
 
 #include "ide/document/quillo_doc.h"
@@ -10,11 +11,6 @@
 namespace q3v::ide::app {
 
 namespace {
-
-bool EndsWithNoCase(const std::string& name, const char* tail) {
-    const size_t n = strlen(tail);
-    return name.size() >= n && strcasecmp(name.c_str() + name.size() - n, tail) == 0;
-}
 
 std::string FileName(const std::string& path) {
     return path.substr(path.find_last_of('/') + 1);

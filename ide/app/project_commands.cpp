@@ -1,4 +1,5 @@
 #include "ide/app/project_commands.h"
+#include "ide/util/ascii_case.h"
 #include "ui/core/ini_text.h"
 
 #include "ide/app/recent_lists.h"
@@ -35,14 +36,6 @@ std::string FolderOf(const std::string& path) {
     std::string folder;
     CFileUtil::SplitPath(path, &folder, nullptr);
     return folder;
-}
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
 }
 
 // At most `length` characters (UTF-8 kept whole), "..." after a cut.
@@ -546,9 +539,9 @@ void PC::AddSourceFiles(const std::string& prjPath) {
     host_.UpdateCompletionList();
     const std::vector<std::string> published = host_.PublishedSourceFolders();
     for (const std::string& n : names) {
-        const std::string folder = Lower(CFileUtil::RemoveBackslash(FolderOf(n)));
+        const std::string folder = LowerAscii(CFileUtil::RemoveBackslash(FolderOf(n)));
         const bool known = std::any_of(published.begin(), published.end(), [&](const std::string& p) {
-            return Lower(CFileUtil::RemoveBackslash(p)) == folder;
+            return LowerAscii(CFileUtil::RemoveBackslash(p)) == folder;
         });
         if (!known) {
             host_.PublishSourceFolders();

@@ -1,4 +1,5 @@
 #include "ide/build/cvs_commands.h"
+#include "ide/util/ascii_case.h"
 
 #include "ide/build/make_engine.h"
 #include "ide/util/registry_keys.h"
@@ -12,10 +13,6 @@ namespace {
 
 std::string ValueName(std::string_view word, int position) {
     return std::string(word) + std::to_string(position);
-}
-
-bool SameNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
 }
 
 // Replaces the first `mark` in the first word holding it; false when none does.
@@ -60,7 +57,7 @@ std::vector<std::string> NextCvsHistory(const std::string& typed,
     std::vector<std::string> next{typed};
     for (const std::string& line : listed) {
         if (next.size() >= static_cast<size_t>(kCvsHistorySize)) break;
-        if (!line.empty() && !SameNoCase(line, typed)) next.push_back(line);
+        if (!line.empty() && !EqualNoCase(line, typed)) next.push_back(line);
     }
     return next;
 }

@@ -1,4 +1,5 @@
 #include "ide/build/debugger_link.h"
+#include "ide/util/ascii_case.h"
 
 #include "ide/util/file_util.h"
 #include "platform/command_words.h"
@@ -75,11 +76,6 @@ CDebuggerLink* GetDebuggerLink() {
     return g_link;
 }
 
-bool SamePathNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 std::optional<std::string> DecodeAtomText(std::string_view payload) {
     const size_t zero = payload.find('\0');
@@ -330,7 +326,7 @@ void CDebuggerLink::SourcesAdded(const std::vector<std::string>& absolutePaths) 
         std::string folder;
         CFileUtil::SplitPath(p, &folder, nullptr);
         const bool found = std::any_of(entries.begin(), entries.end(), [&](const std::string& e) {
-            return SamePathNoCase(e, folder);
+            return EqualNoCase(e, folder);
         });
         if (!found) {
             PutSrcPathInfo();
@@ -407,7 +403,7 @@ void CDebuggerLink::OnActivateMainWindow() {
         !host_.IsCurPrjOtherFamily())
         return;
     const std::string current = host_.CurPrjRelatedFile5();
-    if (SamePathNoCase(current, pendingRelated_)) {
+    if (EqualNoCase(current, pendingRelated_)) {
         pendingRelated_.clear();
         return;
     }

@@ -7,6 +7,7 @@
 // whole link is tested without a display and without other programs.
 #pragma once
 
+#include "ide/util/ascii_case.h"
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -61,9 +62,6 @@ void RegisterDebuggerLinkStrings();
 inline constexpr std::size_t kAtomTextMax = 260;
 std::optional<std::string> DecodeAtomText(std::string_view payload);
 
-// Paths and file names compared as the debugger link and its settings compare them: ASCII
-// letters without case, every other byte as it is.
-bool SamePathNoCase(std::string_view a, std::string_view b);
 
 // The folders of the source files, each once in first-seen order (exact comparison), joined
 // by ";" without a trailing one. `sources` are absolute paths.

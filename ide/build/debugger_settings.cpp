@@ -21,7 +21,7 @@ bool CommitDebuggerSettings(const DebuggerSettingValues& kept, const DebuggerSet
         store.SetCurPrjDebCpuReset(choice.cpuReset);
         changed = true;
     }
-    if (!choice.targetText.empty() && !SamePathNoCase(choice.targetText, kept.target) &&
+    if (!choice.targetText.empty() && !EqualNoCase(choice.targetText, kept.target) &&
         choice.targetIndex >= 0) {
         store.SetCurPrjTargetIndex(choice.targetIndex);
         changed = true;
@@ -37,7 +37,7 @@ std::vector<GroupLoadModule> ReadGroupLoadModules(const std::vector<std::string>
                                                   const std::vector<std::string>& loadList) {
     std::vector<GroupLoadModule> out;
     for (const std::string& prj : groupProjects) {
-        if (SamePathNoCase(prj, currentProject)) continue;
+        if (EqualNoCase(prj, currentProject)) continue;
         CIniText ini;
         if (!CFileUtil::IsFileExist(prj) || !ini.Load(prj.c_str())) continue;
         std::string target = ini.GetKey("VorazorOvazeri", "Target", "");
@@ -47,7 +47,7 @@ std::vector<GroupLoadModule> ReadGroupLoadModules(const std::vector<std::string>
         if (CFileUtil::GetAbsolutePath(abs, prj, target)) target = abs;
         GroupLoadModule m{prj, target, false};
         m.checked = std::any_of(loadList.begin(), loadList.end(),
-                                [&](const std::string& p) { return SamePathNoCase(p, prj); });
+                                [&](const std::string& p) { return EqualNoCase(p, prj); });
         out.push_back(std::move(m));
     }
     return out;

@@ -1,6 +1,7 @@
 // The plug-in manager's queries: the plug-in for an extension, a description or a program,
 // and the menu entries that mark the OS plug-in and the link-directive generator.
 #include "ide/build/tool_dll.h"
+#include "ide/util/ascii_case.h"
 
 #include "platform/paths.h"
 
@@ -13,14 +14,6 @@
 namespace q3v::ide {
 
 namespace {
-
-std::string Lower(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
 
 bool Matches(int wanted, int64_t value) {
     return wanted == -1 || wanted == value;
@@ -73,8 +66,8 @@ bool HasExtensionWord(std::string_view list, std::string_view extension) {
         extension.remove_prefix(1);
     if (extension.empty())
         return false;
-    std::string l = " " + Lower(list) + " ";
-    return l.find(" " + Lower(extension) + " ") != std::string::npos;
+    std::string l = " " + LowerAscii(list) + " ";
+    return l.find(" " + LowerAscii(extension) + " ") != std::string::npos;
 }
 
 int CToolDLL::FindTool(int start, std::string_view extension, int buildTool, int stage,

@@ -1,4 +1,5 @@
 #include "ide/build/vss_commands.h"
+#include "ide/util/ascii_case.h"
 
 #include "ide/util/registry_keys.h"
 #include "platform/process.h"
@@ -49,11 +50,6 @@ std::string StripTrailingSlash(std::string folder) {
     return folder;
 }
 
-std::string Lower(std::string text) {
-    std::transform(text.begin(), text.end(), text.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return text;
-}
 
 } // namespace
 
@@ -113,7 +109,7 @@ bool VssStatusShowsCheckedOut(const std::string& line, const std::string& user) 
     size_t last = line.rfind(':');
     if (first == std::string::npos || first >= last) return false;
     if (line.substr(first, last).find('[') != std::string::npos) return false;
-    return !user.empty() && Lower(line).find(Lower(user)) != std::string::npos;
+    return !user.empty() && LowerAscii(line).find(LowerAscii(user)) != std::string::npos;
 }
 
 std::vector<std::string> VssCheckInOptions(bool keepCheckedOut, const std::string& comment) {

@@ -1,4 +1,5 @@
 #include "ide/document/fnc_view_scan.h"
+#include "ide/util/ascii_case.h"
 
 #include "ide/editor/atom_table.h"
 #include "ide/editor/char_class.h"
@@ -61,12 +62,6 @@ enum class State { code, block, lineComment, string, character };
 // Line pointers of the most recent lines; the history holds fewer separators than this.
 constexpr int kRecentLines = 2048;
 
-bool EndsWithNoCase(const std::string& s, std::string_view tail) {
-    if (s.size() < tail.size()) return false;
-    for (size_t i = 0; i < tail.size(); ++i)
-        if (std::tolower(uint8_t(s[s.size() - tail.size() + i])) != tail[i]) return false;
-    return true;
-}
 
 bool IsTerminator(uint8_t b, bool structures) {
     return b == ' ' || b == CFncViewScan::kSeparator || b == ':' ||
@@ -200,14 +195,8 @@ bool CFncViewScan::GetLayerRuleKind(std::string_view word, uint32_t* kind) const
         {"#elif", &LayerRules::ifdefRule, nullptr, kLayerCondElse},
         {"#endif", &LayerRules::ifdefRule, nullptr, kLayerCondEnd},
     };
-    auto same = [](std::string_view a, std::string_view b) {
-        return a.size() == b.size() &&
-               std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-                   return std::tolower(uint8_t(x)) == std::tolower(uint8_t(y));
-               });
-    };
     for (const Row& r : kRows) {
-        if (!same(word, r.word)) continue;
+        if (!EqualNoCase(word, r.word)) continue;
         if (!(m_rules.allOn || m_rules.*(r.rule) || (r.orRule && m_rules.*(r.orRule))))
             return false;
         if (kind) *kind = r.kind;

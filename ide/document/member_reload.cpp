@@ -2,6 +2,7 @@
 // check and question, the layer markers turned into levels, and the restoration of the old
 // layer's levels and flags by matching line texts.
 #include "ide/document/doc_messages.h"
+#include "ide/util/ascii_case.h"
 #include "ide/util/messages.h"
 #include "ide/document/member_source.h"
 #include "ide/document/quillo_doc.h"
@@ -27,12 +28,6 @@ uint32_t ParseDigits(std::string_view s) {
     return v;
 }
 
-std::string Upper(std::string s) {
-    for (char& c : s)
-        if (c >= 'a' && c <= 'z') c = char(c - 'a' + 'A');
-    return s;
-}
-
 // The marker format up to its "%s" (or "%S"); the whole format without either.
 std::string FormatHead(const std::string& format) {
     size_t p = format.find("%s");
@@ -50,7 +45,7 @@ std::string FileNameOf(const std::string& path) {
 
 bool CQuilloDoc::IsMemberHeaderLine(const std::string& text, const std::string& format) {
     if (format.empty()) return false;
-    const std::string up = Upper(text);
+    const std::string up = UpperAscii(text);
     if (up.find('~') == std::string::npos || up.find(".QLW") == std::string::npos) return false;
     const std::string head = FormatHead(format).substr(0, 16);
     return text.size() > head.size() && text.compare(0, head.size(), head) == 0;

@@ -1,6 +1,7 @@
 // Member sources: their names, header lines and comment forms, the test that a file is one
 // of this document's, and reading a source file as a member layer.
 #include "ide/document/member_source.h"
+#include "ide/util/ascii_case.h"
 #include "ide/util/messages.h"
 
 #include "ide/document/doc_messages.h"
@@ -22,12 +23,6 @@ namespace {
 
 constexpr std::string_view kEnv = "Quillo_Env";
 std::optional<SourceIndent> g_confirmedIndent;
-
-std::string Lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return s;
-}
 
 std::string ToCp932(const std::string& utf8) {
     return platform::utf8_to_cp932(utf8).value_or(utf8);
@@ -244,7 +239,7 @@ bool CQuilloDoc::IsOwnMemberSource(const std::string& path) {
     ::close(fd);
     line.resize(size_t(std::max<ssize_t>(got, 0)));
     line.resize(std::min(line.find_first_of("\r\n"), line.size()));
-    const std::string low = Lower(line);
+    const std::string low = LowerAscii(line);
     const size_t tilde = low.find('~');
     if (tilde == std::string::npos || tilde >= 520) return false;
     const size_t q = low.rfind(".qlw");
@@ -283,7 +278,7 @@ int CQuilloDoc::ReadSourceFileAsLayer(ProgressBar* progress, const std::string& 
     CFileUtil::GetExtension(opened, ext);
     const std::string shown = ToCp932(opened);
     const std::string titleText =
-        Lower(ext) == ".asm" ? "; " + shown : "/* " + shown + " */";
+        LowerAscii(ext) == ".asm" ? "; " + shown : "/* " + shown + " */";
     LINENODE* title = AllocLine();
     if (!title) return 0;
     title->level = 1;

@@ -2,6 +2,7 @@
 // one content file per member whose marker lines give its inner layers. They are read into
 // the line store and saved natively; their files are never written.
 #include "ide/document/doc_messages.h"
+#include "ide/util/ascii_case.h"
 #include "ide/util/messages.h"
 #include "ide/document/member_source.h"
 #include "ide/document/qlw_ini.h"
@@ -25,10 +26,6 @@ namespace {
 constexpr std::string_view kEnv = "Quillo_Env";
 constexpr int kMaxContentLines = 0x200000;
 
-bool SameNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
-}
-
 // A decimal count of the file ("QLMNUM"): negative or unreadable gives 0, large values stop
 // at 2^31 - 1.
 int64_t IniCount(const IniReader& ini, std::string_view section, std::string_view key) {
@@ -50,7 +47,7 @@ std::string FolderOfPath(const std::string& path) {
 bool HasSideExtension(const std::string& path) {
     std::string ext;
     CFileUtil::GetExtension(path, ext);
-    return SameNoCase(ext, ".qlm") || SameNoCase(ext, ".bkm");
+    return EqualNoCase(ext, ".qlm") || EqualNoCase(ext, ".bkm");
 }
 
 } // namespace
@@ -191,7 +188,7 @@ std::string IniValue(const std::string& path, std::string_view section, std::str
 
 namespace {
 
-bool SameKey(std::string_view a, std::string_view b) { return SameNoCase(a, b); }
+bool SameKey(std::string_view a, std::string_view b) { return EqualNoCase(a, b); }
 
 std::string CutAt(std::string v, size_t limit) {
     if (v.size() <= limit) return v;
@@ -241,7 +238,7 @@ int IniReader::Int(std::string_view section, std::string_view key, int fallback)
 
 bool IsIniStyleDocument(const std::string& path) {
     const std::string id = IniValue(path, "QLW", "ID", 19);
-    return SameNoCase(id, "QLW") || SameNoCase(id, "QLW3");
+    return EqualNoCase(id, "QLW") || EqualNoCase(id, "QLW3");
 }
 
 std::string IniSourceFolder(const std::string& iniPath) {
@@ -551,7 +548,7 @@ bool CQuilloDoc::ReadIniDocument(const std::string& path, ProgressBar* progress,
     std::string ext;
     CFileUtil::GetExtension(opened, ext);
     const std::string backupExt = m_settings.GetString(kEnv, "BkFileExt_QLW", ".bkl");
-    if (!ext.empty() && SameNoCase(ext, backupExt)) {
+    if (!ext.empty() && EqualNoCase(ext, backupExt)) {
         iniBackupCopy = true;
         b.SetBackupCopyDocument();
     } else {
@@ -614,7 +611,7 @@ bool CQuilloDoc::ReadIniDocumentMode2(const std::string& path, ProgressBar* prog
     }
     std::string ext;
     CFileUtil::GetExtension(opened, ext);
-    if (!ext.empty() && SameNoCase(ext, m_settings.GetString(kEnv, "BkFileExt_QLW", ".bkl")))
+    if (!ext.empty() && EqualNoCase(ext, m_settings.GetString(kEnv, "BkFileExt_QLW", ".bkl")))
         iniBackupCopy = true;
     const std::string own = b.pathName;
     b.pathName = opened;

@@ -1,6 +1,7 @@
 // The document's file commands: Save, Save As with its name checks, auto-save, the window
 // title and the archive of embedded items.
 #include "ide/document/doc_messages.h"
+#include "ide/util/ascii_case.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/key_record.h"
 #include "ide/util/file_util.h"
@@ -34,16 +35,6 @@ struct DiskCheckPause {
     ~DiskCheckPause() { host.SetDiskCheck(was); }
 };
 
-std::string lower(std::string s) {
-    for (char& c : s)
-        if (c >= 'A' && c <= 'Z') c = char(c - 'A' + 'a');
-    return s;
-}
-
-bool endsWithNoCase(const std::string& s, const std::string& tail) {
-    return s.size() >= tail.size() && lower(s.substr(s.size() - tail.size())) == lower(tail);
-}
-
 std::string folderOf(const std::string& path) {
     const size_t s = path.rfind('/');
     return s == std::string::npos ? std::string() : path.substr(0, s);
@@ -73,7 +64,7 @@ const char* const kFilter = "ｿｰｽ･ﾌｧｲﾙ (*.c;*.asm)|*.c;*.asm|ｲ�
 } // namespace
 
 int CQuilloDoc::GetFilterIndexForFile(const std::string& name, const std::string& filter) {
-    const std::string ext = lower(extensionOf(name));
+    const std::string ext = LowerAscii(extensionOf(name));
     const std::string a = "*" + ext + ";", b = "*" + ext + ")";
     int described = 0, index = 0;
     size_t pos = 0;
@@ -85,7 +76,7 @@ int CQuilloDoc::GetFilterIndexForFile(const std::string& name, const std::string
         if (isDescription && !part.empty()) {
             ++described;
             ++index;
-            const std::string d = lower(part);
+            const std::string d = LowerAscii(part);
             if (!ext.empty() && (d.find(a) != std::string::npos || d.find(b) != std::string::npos))
                 return index;
         }
@@ -126,7 +117,7 @@ int CQuilloDoc::AcceptSaveAsName(SaveAsChoice& choice) {
         std::string played;
         if (!PlayedPath(played)) return kIdCancel;
         choice.path = played;
-        choice.layered = endsWithNoCase(played, ".qlw");
+        choice.layered = EndsWithNoCase(played, ".qlw");
         for (int i = 0; i < 3; ++i)
             if (PlayedOption(uint16_t(kKeywordCrLf + i))) choice.lineEnd = i;
         for (int i = 0; i < 4; ++i)
@@ -160,9 +151,9 @@ int CQuilloDoc::AcceptSaveAsName(SaveAsChoice& choice) {
                 continue;
             }
             if (choice.layered) path += ".qlw";
-        } else if (choice.layered ? !endsWithNoCase(path, ".qlw")
-                                  : endsWithNoCase(path, ".qlw") ||
-                                        endsWithNoCase(path, backupExt)) {
+        } else if (choice.layered ? !EndsWithNoCase(path, ".qlw")
+                                  : EndsWithNoCase(path, ".qlw") ||
+                                        EndsWithNoCase(path, backupExt)) {
             m_messages.ShowMessageBox(kMsgBadExtension, 0, {}, kMbIconError);
             continue;
         }
@@ -185,7 +176,7 @@ int CQuilloDoc::OnFileSaveAs() {
     if (b.IsBackupCopyDocument() || CheckLayersForText(false, false))
         proposed = withExtension(proposed, ".qlw");
     choice.path = proposed;
-    choice.layered = endsWithNoCase(proposed, ".qlw");
+    choice.layered = EndsWithNoCase(proposed, ".qlw");
     choice.filterIndex = GetFilterIndexForFile(proposed, choice.filter);
     choice.noSourceGeneration = noSourceGeneration;
     choice.renameSource = [this] { m_host.RenameSourceOnSave(*this); };
@@ -209,7 +200,7 @@ int CQuilloDoc::OnFileSaveAs() {
     if (CheckSourceFolders(folderOf(path)) == 2) return 2;
     const int oldEncoding = encoding, oldLineEnd = lineEnd;
     const int oldNoSource = noSourceGeneration;
-    const bool native = endsWithNoCase(path, ".qlw");
+    const bool native = EndsWithNoCase(path, ".qlw");
     if (!native) {
         encoding = choice.encoding;
         lineEnd = choice.lineEnd;

@@ -3,6 +3,7 @@
 // form builds a detached run of lines that goes in front of the caret line as one undo step;
 // a failure frees the run and leaves the document as it was.
 #include "ide/document/doc_messages.h"
+#include "ide/util/ascii_case.h"
 #include "ide/document/qlw_format.h"
 #include "ide/document/qlw_ini.h"
 #include "ide/document/quillo_doc.h"
@@ -22,10 +23,6 @@ namespace {
 
 constexpr std::string_view kEnv = "Quillo_Env";
 constexpr int kMaxInsertLines = 0x200000;
-
-bool SameNoCase(const std::string& a, std::string_view b) {
-    return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
-}
 
 struct FdCloser {
     int fd;
@@ -51,12 +48,12 @@ bool CQuilloDoc::InsertFile(const std::string& path, bool layer, ProgressBar* pr
     if (!CFileUtil::GetExtension(path, ext)) ext.clear();
     const std::string backupExt = m_settings.GetString(kEnv, "BkFileExt_QLW", ".bkl");
     CQuilloBuffer& b = *m_buffer;
-    if (SameNoCase(ext, ".qlw") || (!ext.empty() && SameNoCase(ext, backupExt))) {
+    if (EqualNoCase(ext, ".qlw") || (!ext.empty() && EqualNoCase(ext, backupExt))) {
         const std::string own = b.pathName;
         if (IsIniStyleDocument(path)) return InsertIniDocument(path, own, progress, layer);
         return InsertNativeFile(path, own, progress, layer);
     }
-    if (SameNoCase(ext, ".qlm") || SameNoCase(ext, ".bkm"))
+    if (EqualNoCase(ext, ".qlm") || EqualNoCase(ext, ".bkm"))
         return InsertMultiFileDocument(path, progress, layer);
     return InsertTextFile(path, progress, layer);
 }
@@ -224,7 +221,7 @@ bool CQuilloDoc::InsertIniDocument(const std::string& path, const std::string& o
     head->level = 1;
     std::string ext;
     CFileUtil::GetExtension(opened, ext);
-    if (!ext.empty() && SameNoCase(ext, m_settings.GetString(kEnv, "BkFileExt_QLW", ".bkl")))
+    if (!ext.empty() && EqualNoCase(ext, m_settings.GetString(kEnv, "BkFileExt_QLW", ".bkl")))
         iniBackupCopy = true;
     const size_t sourcesBefore = memberSources.size();
     auto fail = [&] {

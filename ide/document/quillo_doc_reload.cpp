@@ -3,6 +3,7 @@
 // exactly as it was. The views stop what walks the old lines before the swap and take their
 // places back by line number afterwards.
 #include "ide/document/doc_messages.h"
+#include "ide/util/ascii_case.h"
 #include "ide/document/qlw_format.h"
 #include "ide/document/qlw_ini.h"
 #include "ide/document/quillo_doc.h"
@@ -21,18 +22,14 @@ namespace {
 
 constexpr std::string_view kEnv = "Quillo_Env";
 
-bool SameNoCase(const std::string& a, std::string_view b) {
-    return a.size() == b.size() && ::strncasecmp(a.data(), b.data(), a.size()) == 0;
-}
-
 } // namespace
 
 DocumentFileForm DecideDocumentFileForm(const std::string& path, const std::string& backupExt) {
     std::string ext;
     if (!CFileUtil::GetExtension(path, ext)) ext.clear();
-    const bool tmp = SameNoCase(ext, ".TMP");
+    const bool tmp = EqualNoCase(ext, ".TMP");
     // (An empty backup extension makes every name without one a candidate.)
-    if (!SameNoCase(ext, ".qlw") && !SameNoCase(ext, backupExt) && !tmp)
+    if (!EqualNoCase(ext, ".qlw") && !EqualNoCase(ext, backupExt) && !tmp)
         return DocumentFileForm::plainText;
     if (IsIniStyleDocument(path)) return DocumentFileForm::iniLayered;
     const int fd = platform::open_read_fd(path);

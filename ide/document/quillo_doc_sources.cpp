@@ -1,6 +1,7 @@
 // The generated source files of a layered document: their list, the rename step's choices
 // taken into the titles, and the check of their folders before a save.
 #include "ide/document/doc_messages.h"
+#include "ide/util/ascii_case.h"
 #include "ide/document/quillo_doc.h"
 #include "ide/editor/atom_table.h"
 #include "ide/util/file_util.h"
@@ -19,10 +20,6 @@ std::string AtomText(uint16_t atom) { return atom ? LocalAtoms().GetAtomName(ato
 void SetAtomText(uint16_t& atom, const std::string& text) {
     if (atom) LocalAtoms().DeleteAtom(atom);
     atom = text.empty() ? 0 : LocalAtoms().AddAtom(text);
-}
-
-bool SameNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && ::strcasecmp(a.c_str(), b.c_str()) == 0;
 }
 
 // A folder that is not there or cannot be entered; a bare name has none to miss.
@@ -79,7 +76,7 @@ int CQuilloDoc::ApplySourceRenames(const std::vector<SourceRename>& renames) {
             singleSourceComment = comment;
             changed = true;
         }
-        const bool moved = !SameNoCase(r.newPath, r.oldPath);
+        const bool moved = !EqualNoCase(r.newPath, r.oldPath);
         if (changed || moved) {
             b.SetModified();
             UpdateTitle(b.pathName, 12);

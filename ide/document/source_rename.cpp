@@ -1,4 +1,5 @@
 #include "ide/document/source_rename.h"
+#include "ide/util/ascii_case.h"
 #include "ide/util/messages.h"
 
 #include "ide/document/member_source.h"
@@ -14,10 +15,6 @@ namespace q3v::ide {
 namespace {
 
 constexpr uint32_t kChosenBits = kSrcCommentKindMask | kSrcKeepStructure;
-
-bool SameNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && ::strcasecmp(a.c_str(), b.c_str()) == 0;
-}
 
 // Folder (with its '/') and name of a path, split at the last '/' only, so that a name keeps
 // any other character for the checks to see.
@@ -206,7 +203,7 @@ bool CSrcRenameModel::SetNoSplit(bool checked) {
 }
 
 bool CSrcRenameModel::IsBadExtension(const std::string& ext) const {
-    return SameNoCase(ext, ".qlw") || (!backupExt.empty() && SameNoCase(ext, backupExt));
+    return EqualNoCase(ext, ".qlw") || (!backupExt.empty() && EqualNoCase(ext, backupExt));
 }
 
 bool CSrcRenameModel::ConfirmExisting(const std::string& full, bool withCheck) {
@@ -240,7 +237,7 @@ SrcOneFileForm CSrcRenameModel::OneFileFormFor(int row) const {
 
 SrcCheckResult CSrcRenameModel::CheckOneFile(const SrcOneFileForm& f) {
     const std::string full = CFileUtil::AppendPath(f.folder, f.newName);
-    if (SameNoCase(full, f.oldPath)) return {true};
+    if (EqualNoCase(full, f.oldPath)) return {true};
     if (HasForbiddenChar(f.newName)) {
         prompts.ShowError(kMsgBadCharacters, {SrcForbiddenCharList()});
         return {false, SrcFocus::name};
@@ -263,7 +260,7 @@ SrcCheckResult CSrcRenameModel::CheckOneFile(const SrcOneFileForm& f) {
         return refused;
     }
     for (const SrcRenameRow& r : rows)
-        if (SameNoCase(full, r.path)) {
+        if (EqualNoCase(full, r.path)) {
             prompts.ShowError(kMsgSrcSameName, {});
             return refused;
         }
@@ -310,8 +307,8 @@ SrcMultiFileForm CSrcRenameModel::MultiFileForm() const {
             const std::string& p = rows[size_t(i)].path;
             sameKind = sameKind && SrcCommentKindIndex(e.flags) == SrcCommentKindIndex(re->flags);
             sameKeep = sameKeep && ((e.flags ^ re->flags) & kSrcKeepStructure) == 0;
-            sameFolder = sameFolder && SameNoCase(FolderOf(p), refFolder);
-            sameExt = sameExt && SameNoCase(ExtensionOf(p), refExt);
+            sameFolder = sameFolder && EqualNoCase(FolderOf(p), refFolder);
+            sameExt = sameExt && EqualNoCase(ExtensionOf(p), refExt);
         }
         ++i;
     }
@@ -342,9 +339,9 @@ SrcCheckResult CSrcRenameModel::CheckMultiFile(const SrcMultiFileForm& f) {
             if (r.selected) names.push_back(NameOf(r.path));
         for (size_t i = 0; i < names.size(); ++i) {
             const std::string changed = CFileUtil::ChangeExtension(names[i], "." + f.extension);
-            if (!SameNoCase(changed, names[i]))
+            if (!EqualNoCase(changed, names[i]))
                 for (size_t j = 0; j < names.size(); ++j)
-                    if (j != i && SameNoCase(changed, names[j])) {
+                    if (j != i && EqualNoCase(changed, names[j])) {
                         prompts.ShowError(kMsgSrcSameName, {});
                         return {false, SrcFocus::extension};
                     }
@@ -365,7 +362,7 @@ void CSrcRenameModel::ApplyMultiFile(const SrcMultiFileForm& f) {
         const std::string moved = CFileUtil::AppendPath(f.folder, NameOf(r.path));
         const std::string path =
             ext.empty() ? moved : CFileUtil::ChangeExtension(moved, ext);
-        if (CFileUtil::IsFileExist(path) && !SameNoCase(path, r.path) && !ConfirmExisting(path, true))
+        if (CFileUtil::IsFileExist(path) && !EqualNoCase(path, r.path) && !ConfirmExisting(path, true))
             continue;
         r.path = path;
         SplitAtSlash(path, e.folder, e.name);
@@ -406,12 +403,12 @@ bool CSrcRenameModel::EndLabelEdit(int row, const std::string* text) {
     }
     for (size_t i = 0; i < rows.size() && int(i) < kSrcMaxRows; ++i) {
         if (rows[i].path.empty()) break;
-        if (int(i) != row && SameNoCase(t, rows[i].path)) {
+        if (int(i) != row && EqualNoCase(t, rows[i].path)) {
             prompts.ShowError(kMsgSrcSameName, {});
             return false;
         }
     }
-    if (CFileUtil::IsFileExist(t) && !SameNoCase(t, old) && !ConfirmExisting(t, false)) return false;
+    if (CFileUtil::IsFileExist(t) && !EqualNoCase(t, old) && !ConfirmExisting(t, false)) return false;
     rows[size_t(row)].path = t;
     if (SrcRenameEntry* e = EntryAt(row)) {
         e->folder = folder;

@@ -2,6 +2,7 @@
 // relative names, '\' in lines made on Windows reads as '/'), the search for the named file
 // by the longest existing prefix, the mapping into layered documents, and the commands.
 #include "ide/editor/tag_jump.h"
+#include "ide/util/ascii_case.h"
 #include "ide/util/messages.h"
 
 #include "ide/editor/atom_table.h"
@@ -27,15 +28,6 @@ namespace {
 constexpr std::string_view kEnv = "Quillo_Env";
 constexpr const char* kNameEnds = "\"<>*?|";
 constexpr int kEndYes = 10;
-
-bool SameNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && ::strcasecmp(a.c_str(), b.c_str()) == 0;
-}
-
-bool EndsWithNoCase(const std::string& s, const char* tail) {
-    const size_t n = std::strlen(tail);
-    return s.size() >= n && ::strcasecmp(s.c_str() + s.size() - n, tail) == 0;
-}
 
 bool Ascii(std::string_view s) {
     for (unsigned char c : s)
@@ -95,7 +87,7 @@ bool TagJump::Exists(const std::string& path) {
 CQuilloDocCore* TagJump::FindOpen(const std::string& path) {
     for (CQuilloDocCore* d : m_host.OpenDocuments()) {
         const std::string name = m_host.DocumentName(*d);
-        if (SameNoCase(name, path) ||
+        if (EqualNoCase(name, path) ||
             (!d->GetBuffer()->IsUntitled() && CFileUtil::IsSamePath(name, path)))
             return d;
     }
@@ -195,7 +187,7 @@ TagLine TagJump::ParseTagLine(CQuilloDocCore& doc, LINENODE* line) {
     for (CQuilloDocCore* d : m_host.OpenDocuments()) openNames.push_back(m_host.DocumentName(*d));
     auto isOpen = [&](const std::string& name) {
         return std::any_of(openNames.begin(), openNames.end(),
-                           [&](const std::string& n) { return SameNoCase(n, name); });
+                           [&](const std::string& n) { return EqualNoCase(n, name); });
     };
     // Lead bytes of double-byte characters: a candidate never ends on one.
     std::vector<bool> leadAt(text.size(), false);

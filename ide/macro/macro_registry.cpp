@@ -1,4 +1,5 @@
 #include "ide/macro/macro_registry.h"
+#include "ide/util/ascii_case.h"
 #include "ide/util/messages.h"
 
 #include "ide/macro/macro_messages.h"
@@ -89,12 +90,7 @@ MacroRegList ReadRegistrationFile(const std::string& path) {
     const auto values = platform::profile_section_values(path, kRegistrationSection);
     const auto value = [&](const std::string& key) -> std::optional<std::string> {
         for (const auto& [k, v] : values)
-            if (k.size() == key.size() &&
-                std::equal(k.begin(), k.end(), key.begin(), [](char a, char b) {
-                    return std::tolower(static_cast<unsigned char>(a)) ==
-                           std::tolower(static_cast<unsigned char>(b));
-                }))
-                return v;
+            if (EqualNoCase(k, key)) return v;
         return std::nullopt;
     };
     for (size_t n = 1; n <= kMaxRegisteredMacros; ++n) {

@@ -1,5 +1,6 @@
 // Key texts, defaults, order and the page's edits on a shortcut table.
 #include "ide/macro/shortcut_table.h"
+#include "ide/util/ascii_case.h"
 
 #include "ide/macro/command_catalog.h"
 #include "ide/macro/command_table.h"
@@ -23,16 +24,6 @@ std::string StrokeText(uint32_t key, uint8_t bits) {
     util::HotKeyCapture::GetKeyName(vk, name);
     return text + name;
 }
-
-namespace {
-
-std::string Folded(std::string s) {
-    for (char& c : s)
-        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-    return s;
-}
-
-} // namespace
 
 int ShortcutCapacity() {
     return 2 * CCommandCatalog().GetTotalCommandCount();
@@ -67,7 +58,7 @@ void SortShortcuts(ShortcutTable& table) {
     std::stable_sort(table.begin(), used_end, [](const SHORTCUTREC& a, const SHORTCUTREC& b) {
         if (a.command != b.command)
             return a.command < b.command;
-        return Folded(GetShortcutText(a)) < Folded(GetShortcutText(b));
+        return LowerAscii(GetShortcutText(a)) < LowerAscii(GetShortcutText(b));
     });
 }
 

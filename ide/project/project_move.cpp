@@ -1,4 +1,5 @@
 #include "ide/project/project_move.h"
+#include "ide/util/ascii_case.h"
 
 #include "ide/project/project_paths.h"
 
@@ -12,12 +13,6 @@ namespace q3v::ide {
 
 namespace {
 
-std::string Upper(std::string_view s) {
-    std::string out(s);
-    for (char& c : out)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
-}
 
 // A character that continues a path component's name.
 bool NameChar(char c) {
@@ -92,11 +87,11 @@ bool ReplaceInFile(const std::string& file, std::string_view oldText, std::strin
         error = kMoveCannotOpen;
         return false;
     }
-    std::string oldUpper = Upper(oldText);
+    std::string oldUpper = UpperAscii(oldText);
     bool changed = false;
     std::vector<std::string> lines = SplitLines(text);
     for (auto& line : lines) {
-        std::string upper = Upper(line);
+        std::string upper = UpperAscii(line);
         std::string out;
         size_t at = 0;
         for (size_t hit; (hit = upper.find(oldUpper, at)) != std::string::npos;) {
@@ -159,14 +154,14 @@ bool MoveRewriteOtherPaths(const std::string& file, std::string_view oldDir,
     }
     // The folder itself, without its '/', also counts when a component ends there.
     std::string bare = root.substr(0, root.size() - 1);
-    std::string bareUpper = Upper(bare);
+    std::string bareUpper = UpperAscii(bare);
     std::string newBare = WithSlash(newDir);
     newBare.pop_back();
     bool changed = false;
     std::vector<std::string> lines = SplitLines(text);
     for (auto& line : lines) {
         auto [body, end] = Body(line);
-        std::string upper = Upper(body);
+        std::string upper = UpperAscii(body);
         size_t first = upper.find(bareUpper);
         if (first == std::string::npos)
             continue;
@@ -190,7 +185,7 @@ bool MoveRewriteOtherPaths(const std::string& file, std::string_view oldDir,
         std::string out = body.substr(0, first);
         for (size_t p = 0; p < pieces.size(); ++p) {
             std::string& s = pieces[p];
-            std::string su = Upper(s);
+            std::string su = UpperAscii(s);
             size_t at = su.find(bareUpper);
             size_t after = at == std::string::npos ? 0 : at + bare.size();
             bool below = at != std::string::npos &&
@@ -235,7 +230,7 @@ std::string MakefileToolDir(const std::string& prjPath) {
         return {};
     for (const auto& line : SplitLines(text)) {
         auto [body, end] = Body(line);
-        if (Upper(body).find("TOOLDIR = ") != std::string::npos && body.size() > 10)
+        if (UpperAscii(body).find("TOOLDIR = ") != std::string::npos && body.size() > 10)
             return body.substr(10);
     }
     return {};

@@ -87,27 +87,6 @@ std::string WithExtension(std::string_view path, std::string_view ext) {
 } // namespace q3v::ide
 
 namespace q3v::ide {
-namespace {
-
-// The ASCII letters of one case moved to the other; every other byte kept.
-std::string MoveCase(std::string_view s, char first, char to) {
-    std::string out(s);
-    for (char& c : out)
-        if (c >= first && c <= first + ('Z' - 'A'))
-            c = static_cast<char>(c - first + to);
-    return out;
-}
-
-} // namespace
-
-std::string LowerAscii(std::string_view s) {
-    return MoveCase(s, 'A', 'a');
-}
-
-std::string UpperAscii(std::string_view s) {
-    return MoveCase(s, 'a', 'A');
-}
-
 bool ReadWholeFile(const std::string& path, std::string& out) {
     std::ifstream f(path, std::ios::binary);
     if (!f)
@@ -118,9 +97,6 @@ bool ReadWholeFile(const std::string& path, std::string& out) {
     return !f.bad();
 }
 
-bool EqualNoCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && (a.empty() || ::strncasecmp(a.data(), b.data(), a.size()) == 0);
-}
 bool IsNetworkPath(std::string_view path) {
     return path.starts_with("//") || path.starts_with("\\\\");
 }

@@ -2,6 +2,7 @@
 // written with '/', read with '/' or '\'; and the test whether two names are one file.
 #pragma once
 
+#include "ide/util/ascii_case.h"
 #include <optional>
 #include <string>
 #include <string_view>
@@ -35,12 +36,6 @@ namespace q3v::ide {
 bool IsNetworkPath(std::string_view path);
 // A text that holds CR or LF is cut there: one record a line.
 std::string CutAtLineEnd(std::string_view text);
-// Device names and extensions compare without case.
-bool EqualNoCase(std::string_view a, std::string_view b);
-// ASCII letters in lower case: the key under which names that differ in case alone meet.
-std::string LowerAscii(std::string_view s);
-// ASCII letters in capitals (extensions as the lists hold them).
-std::string UpperAscii(std::string_view s);
 // The whole content of a file; false when it cannot be opened.
 bool ReadWholeFile(const std::string& path, std::string& out);
 } // namespace q3v::ide

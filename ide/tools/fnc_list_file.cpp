@@ -1,4 +1,5 @@
 #include "ide/tools/fnc_list_file.h"
+#include "ide/util/ascii_case.h"
 
 #include "ide/editor/atom_table.h"
 #include "ide/editor/doc_core.h"
@@ -13,10 +14,6 @@ namespace q3v::ide {
 
 namespace {
 
-std::string Lower(std::string s) {
-    for (char& c : s) c = char(std::tolower(uint8_t(c)));
-    return s;
-}
 
 // The CSV header "ﾌｧｲﾙ名,行数,関数名" in CP932.
 const std::string kCsvHeaderCp932 = "\xCC\xA7\xB2\xD9\x96\xBC,\x8D\x73\x90\x94,\x8A\xD6\x90\x94\x96\xBC";
@@ -48,7 +45,7 @@ FncListTarget ResolveListFilePath(const std::string& chosen) {
         t.path += ".txt";
         return t;
     }
-    const std::string ext = Lower(chosen.substr(dot));
+    const std::string ext = LowerAscii(chosen.substr(dot));
     if (ext == ".csv") t.format = FncListFormat::csv;
     else if (ext != ".txt") {
         t.message = kMsgBadExtension;
@@ -76,12 +73,12 @@ int FncListLine(CQuilloDocCore& doc, int entryLine, const std::string& itemPath,
     const CQuilloBuffer* b = doc.GetBuffer();
     if (embedsAssembler) return entryLine + 1;
     if (!b->IsNativeDocument() || !oneSourcePerLayer || b->pathName.empty()) return entryLine;
-    const std::string want = Lower(itemPath);
+    const std::string want = LowerAscii(itemPath);
     int title = -1;
     int n = 0;
     for (LINENODE* l = b->firstLine; l && n < entryLine && n < kMaxWalk;
          l = GetNextLine(l, true), ++n) {
-        if (l->level <= 1 && l->fileAtom && Lower(LocalAtoms().GetAtomName(l->fileAtom)) == want)
+        if (l->level <= 1 && l->fileAtom && LowerAscii(LocalAtoms().GetAtomName(l->fileAtom)) == want)
             title = n;
     }
     // The member source holds its header line and the title's comment before the title's

@@ -62,9 +62,9 @@ int ClassifyReplaceExtension(std::string_view path) {
     const std::string_view ext = FileExtension(path);
     if (ext.size() < 4) return 0;
     const std::string_view three = ext.substr(1, 3);
-    if (SameNameNoCase(three, "qlw")) return 1;
+    if (EqualNoCase(three, "qlw")) return 1;
     for (std::string_view skipped : kSkippedExtensions)
-        if (SameNameNoCase(three, skipped)) return -1;
+        if (EqualNoCase(three, skipped)) return -1;
     return 0;
 }
 

@@ -216,7 +216,7 @@ TEST(GlobalReplaceWalkTest, PassesOverAndStopsAtFilesWithTheString) {
     CSearchEngine engine;
     engine.SetSearchBuffer("word");
     GlobalReplaceWalk walk(engine);
-    walk.isOpen = [&](const std::string& p) { return SameNameNoCase(p, root + "/OPEN.C"); };
+    walk.isOpen = [&](const std::string& p) { return EqualNoCase(p, root + "/OPEN.C"); };
     GlobalReplaceOptions o;
     o.folder = root;
     o.patterns = "*.c;*.h";

@@ -198,13 +198,6 @@ bool FileNameLess(std::string_view a, std::string_view b) {
     return a < b;
 }
 
-bool SameNameNoCase(std::string_view a, std::string_view b) {
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i)
-        if (Lower(uint8_t(a[i])) != Lower(uint8_t(b[i]))) return false;
-    return true;
-}
-
 std::string_view FileExtension(std::string_view path) {
     const size_t slash = path.rfind('/');
     const size_t start = slash == std::string_view::npos ? 0 : slash + 1;
@@ -350,9 +343,9 @@ SearchFileClass ClassifySearchFile(const std::string& folder, const std::string&
                                    std::string_view backupExtension) {
     SearchFileClass out;
     const std::string_view ext = FileExtension(path);
-    const bool isBackup = !backupExtension.empty() && SameNameNoCase(ext, backupExtension);
-    const bool isTmp = SameNameNoCase(ext, ".tmp");
-    if (!SameNameNoCase(ext, ".qlw") && !isBackup && !isTmp) {
+    const bool isBackup = !backupExtension.empty() && EqualNoCase(ext, backupExtension);
+    const bool isTmp = EqualNoCase(ext, ".tmp");
+    if (!EqualNoCase(ext, ".qlw") && !isBackup && !isTmp) {
         out.members.push_back(path);
         return out;
     }
@@ -375,7 +368,7 @@ SearchFileClass ClassifySearchFile(const std::string& folder, const std::string&
     if (!binary) {
         IniReader ini(path);
         const std::string id = ini.Value("QLW", "ID", kIniNameBytes);
-        if (SameNameNoCase(id, "QLW") || SameNameNoCase(id, "QLW3")) {
+        if (EqualNoCase(id, "QLW") || EqualNoCase(id, "QLW3")) {
             const int n = std::clamp(ini.Int("QLW", "QLMNUM", 0), 0, kGlobalIniMembers);
             for (int i = 1; i <= n; ++i) {
                 std::string v = ini.Value("QLM", "QLM" + std::to_string(i), kIniNameBytes);
@@ -664,7 +657,7 @@ void GlobalSearchRun::WriteHitLine(std::string_view text, const std::string& nam
     const bool native = m_kind == kSearchKindIniNative || m_kind == kSearchKindBinaryNative;
     if (m_options.dispFileName == 1 || m_options.dispFileName == 2) {
         const std::string& titled = native ? m_currentPath : name;
-        if (!SameNameNoCase(titled, m_lastTitled)) {
+        if (!EqualNoCase(titled, m_lastTitled)) {
             WriteFileLine(titled, true);
             m_lastTitled = titled;
         }

@@ -6,6 +6,7 @@
 // without ASCII case (then by their bytes), so a walk is the same on every file system.
 #pragma once
 
+#include "ide/util/ascii_case.h"
 #include "ide/tools/search_engine.h"
 
 #include <cstdint>
@@ -36,7 +37,6 @@ bool MatchFilePattern(std::string_view pattern, std::string_view name);
 std::vector<std::string> SplitFilePatterns(std::string_view text);
 // Without ASCII case first, then by bytes.
 bool FileNameLess(std::string_view a, std::string_view b);
-bool SameNameNoCase(std::string_view a, std::string_view b);
 // A hidden name begins with ".".
 inline bool IsHiddenName(std::string_view name) { return !name.empty() && name[0] == '.'; }
 // The part of the path's last component from its last "." outside a double-byte

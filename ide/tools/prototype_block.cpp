@@ -1,4 +1,5 @@
 #include "ide/tools/prototype_block.h"
+#include "ide/util/ascii_case.h"
 #include "ide/util/messages.h"
 
 #include "ide/editor/atom_table.h"
@@ -16,12 +17,6 @@ namespace {
 
 bool IsLayered(CQuilloDocCore& doc) { return doc.GetBuffer()->IsNativeDocument(); }
 
-std::string Upper(std::string s) {
-    for (char& c : s) c = char(std::toupper(uint8_t(c)));
-    return s;
-}
-
-bool SameNoCase(const std::string& a, const std::string& b) { return Upper(a) == Upper(b); }
 
 void MarkGenerated(LINENODE* line) {
     AddLineFlags(line, LF_PROTO_MARK);
@@ -164,7 +159,7 @@ bool WritePrototypeBlock(CQuilloDocCore& doc, LINENODE* anchor, const CandidateS
 void InsertIncludeLines(CQuilloDocCore& doc, const std::string& headerPath) {
     const size_t slash = headerPath.find_last_of('/');
     const std::string name = slash == std::string::npos ? headerPath : headerPath.substr(slash + 1);
-    const std::string upperName = Upper(name);
+    const std::string upperName = UpperAscii(name);
     const std::string includeText = "#include \"" + name + "\"";
 
     LINENODE* layer = nullptr;
@@ -190,7 +185,7 @@ void InsertIncludeLines(CQuilloDocCore& doc, const std::string& headerPath) {
         }
         if (!needs) continue;
         doc.GetLineString(l, 0, text);
-        const std::string up = Upper(text);
+        const std::string up = UpperAscii(text);
         if (up.find("#INCLUDE ") != std::string::npos && up.find(upperName) != std::string::npos)
             needs = false;
     }
@@ -204,7 +199,7 @@ std::string ProposeHeaderName(const std::string& folder,
         if (exists(path)) return false;
         if (newDocument) return true;
         return std::none_of(titleFiles.begin(), titleFiles.end(),
-                            [&](const std::string& t) { return SameNoCase(t, path); });
+                            [&](const std::string& t) { return EqualNoCase(t, path); });
     };
     if (usable(folder + "Header.h")) return folder + "Header.h";
     for (int i = 0; i <= 9998; ++i) {
@@ -275,7 +270,7 @@ HeaderTarget CheckHeaderTarget(CQuilloDocCore& doc, const std::string& name,
     if (IsLayered(doc)) {
         for (LINENODE* l = b.firstLine; l; l = l->next) {
             if (IsReadOnlyLine(l) || !l->fileAtom) continue;
-            if (!SameNoCase(LocalAtoms().GetAtomName(l->fileAtom), t.path)) continue;
+            if (!EqualNoCase(LocalAtoms().GetAtomName(l->fileAtom), t.path)) continue;
             if (!HasLineFlag(l, LF_PROTO_MARK)) {
                 doc.Messages().ShowMessageBox(kMsgSrcSameName, kDetailSameAsSource, {},
                                               kMbOk | kMbIconError);

@@ -1,4 +1,5 @@
 #include "ide/util/qlw_toolbar_model.h"
+#include "ide/util/ascii_case.h"
 
 #include "ide/util/app_util.h"
 #include "ide/util/registry_keys.h"
@@ -51,14 +52,6 @@ public:
     }
 };
 
-bool EqualNoCase(const std::string& a, const char* b) {
-    const size_t n = std::char_traits<char>::length(b);
-    if (a.size() != n) return false;
-    for (size_t i = 0; i < n; ++i)
-        if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
-    return true;
-}
 
 constexpr size_t kTipLimit = 50;
 

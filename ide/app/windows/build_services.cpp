@@ -1,4 +1,5 @@
 #include "ide/app/windows/build_services.h"
+#include "ide/util/ascii_case.h"
 #include "ide/build/debugger_link.h"
 
 #include "ide/app/external_editor.h"
@@ -207,8 +208,7 @@ BuildConditions COrvexBuild::Conditions() {
         c.tools = ws.GetCurPrjToolCount() > 0;
         c.device = prj->data.LookUpDeviceFile().has_value();
         c.sources = ws.GetCurPrjSourceCount() > 0;
-        std::string series = prj->data.GetSeriesName().empty() ? prj->data.GetSeries() : prj->data.GetSeriesName();
-        std::transform(series.begin(), series.end(), series.begin(), [](unsigned char ch) { return std::toupper(ch); });
+        const std::string series = UpperAscii(prj->data.GetSeriesName().empty() ? prj->data.GetSeries() : prj->data.GetSeriesName());
         c.library = series.find("LIB") != std::string::npos;
     }
     return c;

@@ -1,4 +1,5 @@
 #include "ide/app/windows/debugger_link_host.h"
+#include "ide/util/ascii_case.h"
 
 #include "ide/app/env_host.h"
 #include "ide/app/message_box.h"
@@ -92,10 +93,8 @@ bool COrvexDebuggerLink::IsCurPrjOtherFamily() {
 bool COrvexDebuggerLink::IsLibraryProject() {
     CPrjEntry* p = Current(workspace_);
     if (!p) return false;
-    std::string series =
-        p->data.GetSeriesName().empty() ? p->data.GetSeries() : p->data.GetSeriesName();
-    std::transform(series.begin(), series.end(), series.begin(),
-                   [](unsigned char c) { return std::toupper(c); });
+    const std::string series =
+        UpperAscii(p->data.GetSeriesName().empty() ? p->data.GetSeries() : p->data.GetSeriesName());
     return series.find("LIB") != std::string::npos;
 }
 

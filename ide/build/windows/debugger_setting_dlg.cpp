@@ -56,7 +56,7 @@ bool CDebuggerSettingDlg::OnInitDialog() {
     if (!kept_.debugger.empty()) {
         SetItemText(kIdcDebuggerPath, kept_.debugger);
         auto it = std::find_if(records_.begin(), records_.end(), [&](const DebuggerRecord& r) {
-            return SamePathNoCase(r.path, kept_.debugger);
+            return EqualNoCase(r.path, kept_.debugger);
         });
         if (it == records_.end()) {
             const std::string user = ui::StringText(kStrUserDebugger);

@@ -1,4 +1,5 @@
 #include "ide/project/windows/new_wspace_info_base.h"
+#include "ide/util/ascii_case.h"
 
 #include "ide/project/messages.h"
 #include "ide/project/windows/new_wspace_sheet.h"
@@ -19,12 +20,6 @@ namespace {
 // The registration's values are read into 100-byte buffers: a longer text does not fit.
 constexpr size_t kRegText = 100;
 
-bool SameNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) ==
-                      std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 std::string Fit(std::string text) {
     return text.size() < kRegText ? text : std::string();
@@ -33,7 +28,7 @@ std::string Fit(std::string text) {
 // The entry whose whole text equals `text` ignoring case; -1 when there is none.
 int FindWholeText(const QComboBox* combo, const std::string& text) {
     for (int i = 0; i < combo->count(); ++i)
-        if (SameNoCase(combo->itemText(i).toStdString(), text)) return i;
+        if (EqualNoCase(combo->itemText(i).toStdString(), text)) return i;
     return -1;
 }
 

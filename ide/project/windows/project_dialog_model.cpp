@@ -1,4 +1,5 @@
 #include "ide/project/windows/project_dialog_model.h"
+#include "ide/util/ascii_case.h"
 
 #include "ide/build/tool_host.h"
 #include "ide/project/project_ini.h"
@@ -24,18 +25,12 @@ namespace q3v::ide {
 
 namespace {
 
-std::string Upper(std::string s) {
-    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return s;
-}
-
-bool SameNoCase(const std::string& a, const std::string& b) { return Upper(a) == Upper(b); }
 
 // The extension of a name in the " EXT " form, empty without one.
 std::string ExtensionWord(const std::string& path) {
     std::string ext;
     if (!CFileUtil::GetExtension(path, ext) || ext.size() < 2) return {};
-    return " " + Upper(ext.substr(1)) + " ";
+    return " " + UpperAscii(ext.substr(1)) + " ";
 }
 
 } // namespace
@@ -108,7 +103,7 @@ std::vector<std::string> LoadDeviceList(DeviceRegistry& registry, const std::str
     std::vector<std::string> out;
     if (deviceKey.empty()) return out;
     for (const DeviceRegistry::Value& v : registry.GetValues(deviceKey))
-        if (!v.name.empty() && !SameNoCase(v.name, "dir")) out.push_back(v.name);
+        if (!v.name.empty() && !EqualNoCase(v.name, "dir")) out.push_back(v.name);
     return out;
 }
 
@@ -199,7 +194,7 @@ std::vector<std::string> ReadSourceListFile(const std::string& path, bool& opene
 std::vector<std::string> FolderSourceFiles(const std::string& folder, const std::string& extensions) {
     std::vector<std::string> out;
     std::error_code ec;
-    const std::string exts = Upper(extensions);
+    const std::string exts = UpperAscii(extensions);
     for (const auto& entry : std::filesystem::directory_iterator(folder, ec)) {
         if (!entry.is_regular_file(ec)) continue;
         const std::string path = entry.path().string();

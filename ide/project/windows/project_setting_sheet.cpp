@@ -1,4 +1,5 @@
 #include "ide/project/windows/project_setting_sheet.h"
+#include "ide/util/ascii_case.h"
 
 #include "ide/project/project_ini.h"
 #include "ide/project/windows/add_src_dlg.h"
@@ -24,19 +25,13 @@ namespace {
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
-bool SameNoCase(const std::string& a, const std::string& b) {
-    return a.size() == b.size() &&
-           std::equal(a.begin(), a.end(), b.begin(), [](char x, char y) {
-               return std::tolower(static_cast<unsigned char>(x)) == std::tolower(static_cast<unsigned char>(y));
-           });
-}
 
 // Selects the entry equal to `text` (exactly, or ignoring case); false when it is not there.
 bool SelectText(QComboBox* combo, const std::string& text, bool ignoreCase) {
     if (!combo || text.empty()) return false;
     for (int i = 0; i < combo->count(); ++i) {
         const std::string item = combo->itemText(i).toStdString();
-        if (ignoreCase ? SameNoCase(item, text) : item == text) {
+        if (ignoreCase ? EqualNoCase(item, text) : item == text) {
             combo->setCurrentIndex(i);
             return true;
         }
@@ -184,7 +179,7 @@ void CPrjSettingInfoPage::UpdateOkButton() {
 
 void CPrjSettingInfoPage::OnSelChangeSeries() {
     const std::string text = SeriesText();
-    if (!SameNoCase(text, trackedSeries_)) {
+    if (!EqualNoCase(text, trackedSeries_)) {
         const SeriesRecord* oldRec = FindSeriesByName(seriesTable_, trackedSeries_);
         const SeriesRecord* newRec = FindSeriesByName(seriesTable_, text);
         if ((oldRec && newRec && oldRec->deviceKey != newRec->deviceKey) || !oldRec) {
@@ -257,7 +252,7 @@ bool CPrjSettingInfoPage::WriteInfoToProject(CIniText& text, CPrjEntry* entry) {
 bool CPrjSettingInfoPage::CheckDeviceChange(const CPrjEntry* entry) {
     if (!entry) return false;
     const std::string series = SeriesText(), device = DeviceText();
-    if (SameNoCase(series, entry->data.GetSeriesName()) && SameNoCase(device, entry->data.GetDevice()))
+    if (EqualNoCase(series, entry->data.GetSeriesName()) && EqualNoCase(device, entry->data.GetDevice()))
         return false;
     deviceChanged = 1;
     device_ = device;
@@ -374,7 +369,7 @@ void CPrjSettingSrcPage2::OnOK() {
     RebuildSources();
     const std::vector<std::string> old = CurrentSources(cur);
     if (old.size() == sourceFiles.size() &&
-        std::equal(old.begin(), old.end(), sourceFiles.begin(), SameNoCase))
+        std::equal(old.begin(), old.end(), sourceFiles.begin(), EqualNoCase))
         return;
     // The list is replaced in memory and written once at the end: a failure on the way
     // leaves the file as it was.

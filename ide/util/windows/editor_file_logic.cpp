@@ -1,4 +1,5 @@
 #include "ide/util/windows/editor_file_logic.h"
+#include "ide/util/ascii_case.h"
 
 #include "ide/util/registry_keys.h"
 
@@ -33,19 +34,6 @@ std::string StartFolder(const FileDialogSettings& s) {
     return s.workspace_open ? s.project_dir : std::string{};
 }
 
-namespace {
-
-bool EndsWithNoCase(const std::string& s, std::string_view tail) {
-    if (s.size() < tail.size()) return false;
-    return std::equal(tail.begin(), tail.end(), s.end() - static_cast<long>(tail.size()),
-                      [](char a, char b) {
-                          return std::tolower(static_cast<unsigned char>(a)) ==
-                                 std::tolower(static_cast<unsigned char>(b));
-                      });
-}
-
-} // namespace
-
 std::string ChangeExt(const std::string& name, const std::string& ext) {
     std::size_t slash = name.find_last_of('/');
     std::size_t dot = name.find_last_of('.');
@@ -77,9 +65,7 @@ std::string QlwNameInHead(std::string_view head) {
     if (tilde == std::string_view::npos) return {};
     // The name may run past the first line's end, as far as the bytes read.
     std::string rest(head.substr(tilde + 1));
-    std::string lower = rest;
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    const std::string lower = LowerAscii(rest);
     std::size_t qlw = lower.find(".qlw");
     std::string name = qlw == std::string::npos ? rest : rest.substr(0, qlw + 4);
     return name.size() > 260 ? std::string{} : name;
