@@ -162,11 +162,18 @@ bool register_kind(const ENode* arg) {
     return (k == kTyStruct || k == kTyUnion) && typesize(n_type(const_cast<ENode*>(arg))) <= 4;
 }
 
+// A function pointer, or a function designator taken as its address, of four bytes.
+bool banked_code_address(const ENode* arg) {
+    ENode* a = const_cast<ENode*>(arg);
+    const std::uint32_t k = type_kind(n_type(a));
+    return (k == kTyPointer || k == kTyFunc) && is_bank_ptr(n_type(a));
+}
+
 bool wide_first(const ENode* arg) {
     ENode* a = const_cast<ENode*>(arg);
     const std::uint32_t k = type_kind(n_type(a));
     if (k == kTyLong || k == kTyUlong || (k >= kTyFloat && k <= kTyLdouble)) return true;
-    if (k == kTyPointer && is_bank_ptr(n_type(a))) return true;
+    if (banked_code_address(arg)) return true;
     return (k == kTyStruct || k == kTyUnion) && typesize(n_type(a)) > 2;
 }
 
@@ -178,7 +185,7 @@ std::uint32_t noauto_size(ENode* arg, bool& fail) {
     }
     if (k == kTyChar || k == kTyUchar) return 1;
     if (k == kTyLong || k == kTyUlong || (k >= kTyFloat && k <= kTyLdouble) ||
-        (k == kTyPointer && is_bank_ptr(n_type(arg))))
+        banked_code_address(arg))
         return 4;
     return 2;
 }
@@ -305,7 +312,8 @@ void stack_args(Call& c, ENode* args) {
             continue;
         }
         a.reg = -1;
-        a.stack = (e->w[0] == kOpStr || a.kind == kTyArray || a.kind == kTyFunc)
+        a.stack = banked_code_address(e) ? 4
+                  : (e->w[0] == kOpStr || a.kind == kTyArray || a.kind == kTyFunc)
                       ? 2
                       : (typesize(n_type(e)) + 1) & ~1u;
         c.pushed += a.stack;
@@ -538,7 +546,7 @@ void cg_arg1_load(ENode* arg, std::int32_t& code, bool byte_arg) {
     if (cls == Arg1::Char && byte_arg) {
         cg_cregload(X, arg);
         code = X;
-    } else if (cls == Arg1::Long || (cls == Arg1::Pointer && is_bank_ptr(n_type(arg)))) {
+    } else if (cls == Arg1::Long || banked_code_address(arg)) {
         cg_lregload(AXBC, arg);
         code = AXBC;
     } else if (cls != Arg1::Bad) {
