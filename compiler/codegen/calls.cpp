@@ -207,21 +207,25 @@ void first_in_registers(Call& c, Arg& a) {
         } else {
             const std::uint32_t s = e->w[0];
             if (s == kInReg || s == kIndirect || s == kRegSwapped || s == kLongSwapBoth) {
+                // The argument waits in the run-time area's half that the pointer does not
+                // hold (a pointer that came back from a call sits in its first half).
+                const bool upper = c.func->w[0] == kRtArea && n_reg(c.func) == RTL0;
+                const std::uint32_t word = upper ? RTW2 : RTW0;
                 const std::uint32_t k = cg_basename(e);
                 if (byte_arg && (k == kTyChar || k == kTyUchar)) {
                     cg_cregload(A, e);
-                    cemit5(kMov, 12, A, 0, RTARG0);
+                    cemit5(kMov, 12, A, 0, upper ? RTARG0 + 4 : RTARG0);
                     freereg(A);
                 } else {
                     if (k == kTyStruct || k == kTyUnion)
                         settype(e, typesize(n_type(e)) == 1 ? kTyUchar : kTyInt);
                     conv2int(e);
                     load_into_pair(e, AX);
-                    cemit5(kMovw, 9, AX, 0, RTW0);
+                    cemit5(kMovw, 9, AX, 0, word);
                     freereg(AX);
                 }
                 e->w[0] = kRtArea;
-                n_reg(e) = RTW0;
+                n_reg(e) = word;
                 n_ofs(e) = 0;
             }
             bankptrcall(c.func, 1);
