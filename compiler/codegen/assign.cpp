@@ -664,9 +664,6 @@ bool pointer_after_area(ENode* dst, ENode* src) {
 void cg_lstore(ENode* dst, ENode* src) {
     const std::uint32_t s = dst->w[0];
     const std::uint32_t k = type_kind(n_type(src));
-    if (is_bank_ptr(n_type(dst)) && src->w[0] == kAddrConst) {
-        cg_fatal("cg_lstore: not implemented");
-    }
     if (s == kFrame && src->w[0] == kFrame && long_kind(k) && getautoofs(dst) < 253 &&
         getautoofs(src) < 253) {
         use_pair(AXBC, src, kHalf);

@@ -162,11 +162,18 @@ bool register_kind(const ENode* arg) {
     return (k == kTyStruct || k == kTyUnion) && typesize(n_type(const_cast<ENode*>(arg))) <= 4;
 }
 
+// A function pointer, or a function designator taken as its address, of four bytes.
+bool banked_code_address(const ENode* arg) {
+    ENode* a = const_cast<ENode*>(arg);
+    const std::uint32_t k = type_kind(n_type(a));
+    return (k == kTyPointer || k == kTyFunc) && is_bank_ptr(n_type(a));
+}
+
 bool wide_first(const ENode* arg) {
     ENode* a = const_cast<ENode*>(arg);
     const std::uint32_t k = type_kind(n_type(a));
     if (k == kTyLong || k == kTyUlong || (k >= kTyFloat && k <= kTyLdouble)) return true;
-    if (k == kTyPointer && is_bank_ptr(n_type(a))) return true;
+    if (banked_code_address(arg)) return true;
     return (k == kTyStruct || k == kTyUnion) && typesize(n_type(a)) > 2;
 }
 
@@ -178,7 +185,7 @@ std::uint32_t noauto_size(ENode* arg, bool& fail) {
     }
     if (k == kTyChar || k == kTyUchar) return 1;
     if (k == kTyLong || k == kTyUlong || (k >= kTyFloat && k <= kTyLdouble) ||
-        (k == kTyPointer && is_bank_ptr(n_type(arg))))
+        banked_code_address(arg))
         return 4;
     return 2;
 }
@@ -200,21 +207,25 @@ void first_in_registers(Call& c, Arg& a) {
         } else {
             const std::uint32_t s = e->w[0];
             if (s == kInReg || s == kIndirect || s == kRegSwapped || s == kLongSwapBoth) {
+                // The argument waits in the run-time area's half that the pointer does not
+                // hold (a pointer that came back from a call sits in its first half).
+                const bool upper = c.func->w[0] == kRtArea && n_reg(c.func) == RTL0;
+                const std::uint32_t word = upper ? RTW2 : RTW0;
                 const std::uint32_t k = cg_basename(e);
                 if (byte_arg && (k == kTyChar || k == kTyUchar)) {
                     cg_cregload(A, e);
-                    cemit5(kMov, 12, A, 0, RTARG0);
+                    cemit5(kMov, 12, A, 0, upper ? RTARG0 + 4 : RTARG0);
                     freereg(A);
                 } else {
                     if (k == kTyStruct || k == kTyUnion)
                         settype(e, typesize(n_type(e)) == 1 ? kTyUchar : kTyInt);
                     conv2int(e);
                     load_into_pair(e, AX);
-                    cemit5(kMovw, 9, AX, 0, RTW0);
+                    cemit5(kMovw, 9, AX, 0, word);
                     freereg(AX);
                 }
                 e->w[0] = kRtArea;
-                n_reg(e) = RTW0;
+                n_reg(e) = word;
                 n_ofs(e) = 0;
             }
             bankptrcall(c.func, 1);
@@ -305,7 +316,8 @@ void stack_args(Call& c, ENode* args) {
             continue;
         }
         a.reg = -1;
-        a.stack = (e->w[0] == kOpStr || a.kind == kTyArray || a.kind == kTyFunc)
+        a.stack = banked_code_address(e) ? 4
+                  : (e->w[0] == kOpStr || a.kind == kTyArray || a.kind == kTyFunc)
                       ? 2
                       : (typesize(n_type(e)) + 1) & ~1u;
         c.pushed += a.stack;
@@ -538,7 +550,7 @@ void cg_arg1_load(ENode* arg, std::int32_t& code, bool byte_arg) {
     if (cls == Arg1::Char && byte_arg) {
         cg_cregload(X, arg);
         code = X;
-    } else if (cls == Arg1::Long || (cls == Arg1::Pointer && is_bank_ptr(n_type(arg)))) {
+    } else if (cls == Arg1::Long || banked_code_address(arg)) {
         cg_lregload(AXBC, arg);
         code = AXBC;
     } else if (cls != Arg1::Bad) {

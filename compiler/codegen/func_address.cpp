@@ -29,11 +29,13 @@ std::uint32_t isflashadr(std::uint32_t sym) {
 
 void bank_word(std::uint32_t pair, std::uint32_t sym) {
     constexpr std::uint8_t kMovw = 1;
-    const std::uint32_t flags = check_func_if(sym) << 8;
+    // The immediate form takes the whole word; the bank form takes the call kind as the
+    // byte that follows the bank number.
+    const std::uint32_t kind = check_func_if(sym);
     if (isflashadr(sym) != 0)
-        cemitf(kMovw, 1, pair, flags, 0);
+        cemitf(kMovw, 1, pair, kind << 8, 0);
     else
-        cemitf(kMovw, 20, pair, sym, flags);
+        cemitf(kMovw, 20, pair, sym, kind);
 }
 
 } // namespace q3v::cg

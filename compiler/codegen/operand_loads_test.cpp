@@ -504,11 +504,11 @@ TEST_F(OperandLoads, BankedFunctionAddresses) {
         {"into AX:BC",
          kFnBanked,
          [](ENode& n) { cg_lload(&n); },
-         {"movw/16(AX, fn, 0)", "movw/20(BC, fn, 256)"}},
+         {"movw/16(AX, fn, 0)", "movw/20(BC, fn, 1)"}},
         {"into BC:DE",
          kFnBanked,
          [](ENode& n) { cg_lregload(BCDE, &n); },
-         {"movw/16(BC, fn, 0)", "movw/20(DE, fn, 256)"}},
+         {"movw/16(BC, fn, 0)", "movw/20(DE, fn, 1)"}},
         {"through the flash table",
          kFnExtTable,
          [](ENode& n) { cg_lload(&n); },
@@ -516,11 +516,11 @@ TEST_F(OperandLoads, BankedFunctionAddresses) {
         {"narrowed to char: loaded first, its low byte",
          kFnBanked,
          [](ENode& n) { conv2char(&n); },
-         {"movw/16(AX, fn, 0)", "movw/20(BC, fn, 256)"}},
+         {"movw/16(AX, fn, 0)", "movw/20(BC, fn, 1)"}},
         {"pushed: the bank word first",
          kFnBanked,
          [](ENode& n) { cg_push(&n, 1); },
-         {"movw/20(AX, fn, 256)", "push/1(AX)", "movw/16(AX, fn, 0)", "push/1(AX)"}},
+         {"movw/20(AX, fn, 1)", "push/1(AX)", "movw/16(AX, fn, 0)", "push/1(AX)"}},
     };
     for (const Case& c : cases) {
         TearDown();

@@ -2,7 +2,9 @@
    bank 1 under mfbank) and in the common area: a pointer in a structure reached through a
    static pointer and through a parameter, a member of a static structure and static pointers,
    with int, char and long arguments (constants and an automatic) and results; the bank call
-   comes back with the caller's registers. */
+   comes back with the caller's registers. A function named as an argument to a
+   function-pointer parameter goes as all four bytes (address, bank and call kind), first in
+   registers or second on the stack. */
 /* crun settings: b48, b48+mfbank, b48+mfbank+nq, b48+mfbank+asm, b48+mf, b48+mfsm */
 /* crun modules: modules/banked_callees.c */
 int bset(int v);
@@ -34,6 +36,13 @@ long r10;
 /* expect r10: long = 0x12345678L + 0x10001L */
 
 int via(struct ops *p, int v) { return p->set(v); }
+int apply(int (*f)(int), int v) { return f(v) + 1; }
+int r11, r12, r13, r14;
+int later(int v, int (*f)(int)) { return f(v) - 1; }
+/* expect r13: int = 20 + 100 - 1 */
+/* expect r14: int = 5 * 3 - 1 */
+/* expect r11: int = 12 + 100 + 1 */
+/* expect r12: int = 4 * 3 + 1 */
 
 void main(void)
 {
@@ -48,4 +57,8 @@ void main(void)
     r8 = via(&o_common, keep);
     r9 = pc('a');
     r10 = pl(0x12345678L);
+    r11 = apply(bset, 12);
+    r12 = apply(cset, 4);
+    r13 = later(20, bset);
+    r14 = later(5, cset);
 }

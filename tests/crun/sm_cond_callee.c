@@ -3,7 +3,7 @@
    the places of functions, so their addresses were called, not the functions they hold;
    the normal model had no register class for the function type (internal error). Function
    names as arms, a constant condition, no arguments, and __flash callees the same way. */
-/* crun settings: a12+sm, a12+sm+nq, a12+sm+asm, a12+sm16+nc, d16+sm4, b48+sm, a12, a12+nq, a12+asm, d16, b48, a12+qr, smoptions */
+/* crun settings: a12+sm, a12+sm+nq, a12+sm+asm, a12+sm16+nc, d16+sm4, b48+sm, a12, a12+nq, a12+asm, d16, b48, a12+qr, b48+mf, b48+mf+nq, b48+mf+asm, b48+mfsm, smoptions */
 /* crun asm: sm_flash_callees.asm */
 __flash int fl3(int a, int b, int c);
 __flash int (*fltab[2])(int, int, int) = {fl3, fl3};

@@ -2,7 +2,7 @@
    and by a variable, a pointer without arguments, a pointer variable assigned at run time and
    called with and without the explicit *, pointers handed to a function as callbacks, a
    callback that calls its argument's result again, and a table entry as a callback. */
-/* crun settings: a12+sm, a12+sm+nc, a12+sm0, a12+sm16, d16+sm, b48+sm, a12+sm+nq, a12+sm+asm, a12, smoptions */
+/* crun settings: a12+sm, a12+sm+nc, a12+sm0, a12+sm16, d16+sm, b48+sm, a12+sm+nq, a12+sm+asm, a12, b48+mf, b48+mf+asm, b48+mfsm, smoptions */
 int cnt;
 int r1, r2, r3, r4, r5, r6, r7, r8, r9;
 unsigned char r_b;
