@@ -47,10 +47,6 @@ public:
     // source, and the walk derives every C source's rule. Every other code forgets it.
     static bool KeepsObjectWalk(uint32_t code);
     void ForgetObjectWalk() { walk_.reset(); }
-    void BeforeCode(uint32_t code) override {
-        if (!KeepsObjectWalk(code))
-            ForgetObjectWalk();
-    }
 
 private:
     const plugin::COptionSet* ModeSet() const;

@@ -44,4 +44,12 @@ CompilerPlugin& Plugin() {
 
 } // namespace
 
-Q3V_PLUGIN_EXPORTS(Plugin(), kCodes)
+// The compiler's gateway forgets its object walk before every code that does not keep it.
+extern "C" __attribute__((visibility("default"))) int32_t Gateway(uint32_t code, QvToolContext* ctx,
+                                                                   const void* in, void* out) {
+    if (!CompilerPlugin::KeepsObjectWalk(code))
+        Plugin().ForgetObjectWalk();
+    return q3v::plugin::RunGateway(Plugin(), kCodes, code, ctx, in, out);
+}
+
+Q3V_PLUGIN_ABI_VERSION_EXPORT()

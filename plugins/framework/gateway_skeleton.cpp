@@ -5,7 +5,6 @@ namespace q3v::plugin {
 int32_t RunGateway(OptionPlugin& plugin, std::span<const GatewayEntry> table, uint32_t code,
                    QvToolContext* ctx, const void* in, void* out) {
     try {
-        plugin.BeforeCode(code);
         if (!ctx || (code != QV_GATEWAY_INIT && !plugin.initialised()))
             return -1;
         for (const GatewayEntry& e : table) {

@@ -65,13 +65,17 @@ template <class Plugin> std::span<const GatewayEntry> SourceToolGatewayCodes() {
 
 } // namespace q3v::plugin
 
+// The interface version a plug-in's library was built for, exported beside its gateway.
+#define Q3V_PLUGIN_ABI_VERSION_EXPORT()                                                            \
+    extern "C" __attribute__((visibility("default"))) int32_t GatewayAbiVersion(void) {            \
+        return QV_GATEWAY_ABI;                                                                     \
+    }
+
 // The two functions a plug-in's library exports: the gateway, which runs `TABLE` for
-// `PLUGIN` (expressions), and the interface version it was built for.
+// `PLUGIN` (expressions), and the interface version.
 #define Q3V_PLUGIN_EXPORTS(PLUGIN, TABLE)                                                          \
     extern "C" __attribute__((visibility("default"))) int32_t Gateway(                             \
         uint32_t code, QvToolContext* ctx, const void* in, void* out) {                            \
         return q3v::plugin::RunGateway(PLUGIN, TABLE, code, ctx, in, out);                         \
     }                                                                                              \
-    extern "C" __attribute__((visibility("default"))) int32_t GatewayAbiVersion(void) {            \
-        return QV_GATEWAY_ABI;                                                                     \
-    }
+    Q3V_PLUGIN_ABI_VERSION_EXPORT()

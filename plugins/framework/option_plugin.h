@@ -45,10 +45,6 @@ struct PluginSpec {
 class OptionPlugin {
 public:
     explicit OptionPlugin(const PluginSpec& spec);
-    virtual ~OptionPlugin() = default;
-
-    // Called by the gateway before each code, whether or not the plug-in answers it.
-    virtual void BeforeCode(uint32_t) {}
 
     int32_t Init(QvToolContext* ctx, const void* in, void* out);
     int32_t Terminate(QvToolContext* ctx, const void* in, void* out);
